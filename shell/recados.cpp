@@ -9,11 +9,13 @@
 #include <QTimer>
 
 #include "foundation/componente.h"
+#include "foundation/geral/edit_find.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/colunas_grade.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/form.h"
@@ -46,13 +48,24 @@ RecadosUsuarios::RecadosUsuarios(QMainWindow& janela) : QObject(&janela) {
 void RecadosUsuarios::CriarPainelEnvio(QMainWindow& janela) {
   pEnvRec = Painel(janela, QStringLiteral("pEnvRec"));
   auto* g = new QGridLayout(pEnvRec);
-  g->addWidget(new QLabel(QStringLiteral("Usuário:"), pEnvRec), 0, 0);
-  eCodUsuDes = new QLineEdit(pEnvRec);
-  eCodUsuDes->setObjectName(QStringLiteral("eCodUsuDes"));
-  g->addWidget(eCodUsuDes, 0, 1);
-  g->addWidget(new QLabel(QStringLiteral("Recado:"), pEnvRec), 1, 0);
+  auto* lUsuario = new QLabel(QStringLiteral("&Usuário:"), pEnvRec);
+  g->addWidget(lUsuario, 0, 0);
+  // The recipient is searched in the users (F3) and shown by name beside
+  // its code.
+  eCodUsuDes = new tEditFind(pEnvRec);
+  eCodUsuDes->SetName(QStringLiteral("eCodUsuDes"));
+  eCodUsuDes->SetTabela(QStringLiteral("Usuario"));
+  eCodUsuDes->SetCampoChave(QStringLiteral("Cod"));
+  eCodUsuDes->SetCampoResposta(QStringLiteral("Usu"));
+  // It places its boxes itself: the layout must leave it its height.
+  eCodUsuDes->setMinimumSize(280, 26);
+  g->addWidget(eCodUsuDes, 0, 1, 1, 2);
+  auto* lRecado = new QLabel(QStringLiteral("&Recado:"), pEnvRec);
+  g->addWidget(lRecado, 1, 0);
   eRec = new QLineEdit(pEnvRec);
   eRec->setObjectName(QStringLiteral("eRec"));
+  lRecado->setBuddy(eRec);
+  lUsuario->setBuddy(eCodUsuDes->EditCodigo());
   g->addWidget(eRec, 1, 1, 1, 2);
   bCan = Botao(pEnvRec, QStringLiteral("bCan"), QStringLiteral("Cancelar"));
   bCon = Botao(pEnvRec, QStringLiteral("bCon"), QStringLiteral("&Confirmar"));
@@ -98,7 +111,7 @@ void RecadosUsuarios::bConClick() {
         << QStringLiteral("values (:ori, :des, :dat, :hor, :rec, 0)");
   const QDateTime agora = Relogio::Agora();
   q.SetParam(QStringLiteral("ori"), TextoOuNulo(Pg.gCodUsuario));
-  q.SetParam(QStringLiteral("des"), TextoOuNulo(eCodUsuDes->text()));
+  q.SetParam(QStringLiteral("des"), TextoOuNulo(eCodUsuDes->Text()));
   q.SetParam(QStringLiteral("dat"), agora);
   q.SetParam(QStringLiteral("hor"), agora.time().toString(QStringLiteral("HH:mm:ss")));
   q.SetParam(QStringLiteral("rec"), eRec->text());
@@ -111,7 +124,7 @@ void RecadosUsuarios::bResRecUsuClick(QPushButton& botao) {
   if (!qUsuRec || !qUsuRec->Active() || qUsuRec->IsEmpty()) return;
   const QString cod = qUsuRec->FieldByName(QStringLiteral("cod"))->AsString();
   if (Tag(&botao) == 1) {
-    eCodUsuDes->setText(qUsuRec->FieldByName(QStringLiteral("codusuori"))->AsString());
+    eCodUsuDes->SetText(qUsuRec->FieldByName(QStringLiteral("codusuori"))->AsString());
     EnviarRecado1Click();
   }
   Consulta u;
@@ -145,6 +158,12 @@ void RecadosUsuarios::tUsuEnvRecTimer(QTimer& timer) {
   q->SetParam(QStringLiteral("usuario"), TextoOuNulo(Pg.gCodUsuario));
   q->Open();
   if (q->IsEmpty()) return;
+  AjustarColunas(*q, {{QStringLiteral("codusuori"), QStringLiteral("Cód. Remetente")},
+                      {QStringLiteral("usu"), QStringLiteral("Remetente")},
+                      {QStringLiteral("datrec"), QStringLiteral("Data"), 0, QStringLiteral("dd/mm/yyyy")},
+                      {QStringLiteral("horrec"), QStringLiteral("Hora")},
+                      {QStringLiteral("rec"), QStringLiteral("Recado")},
+                      {QStringLiteral("cod"), QStringLiteral("Código")}});
   dsUsuRec->SetDataSet(q);
   ExibirPainelModal(pUsuRec, QStringLiteral("Recados Recebidos"), QStringLiteral("fRecRec"));
 }

@@ -2,7 +2,7 @@
 // Messages between users (table UsuRec).
 //
 // Sending ("Enviar Recado"): the panel pEnvRec as the modal dialog
-// "fEnvRec": recipient eCodUsuDes, text eRec, "Cancelar" and "&Confirmar";
+// "fEnvRec": recipient eCodUsuDes (a search on the users), text eRec, "Cancelar" and "&Confirmar";
 // confirming writes one row (sender = the current user, now, unread) and
 // says "Recado Enviado com Sucesso".  An empty recipient is stored empty.
 // Receiving (tUsuEnvRec, every 10 minutes): the current user's unread
@@ -21,6 +21,7 @@ class QMainWindow;
 class QPushButton;
 class QTimer;
 class TDataSource;
+class tEditFind;
 class TDBGrid;
 
 class RecadosUsuarios : public QObject {
@@ -37,7 +38,7 @@ public:
   void tUsuEnvRecTimer(QTimer& timer);
 
   QFrame* pEnvRec;
-  QLineEdit* eCodUsuDes;
+  tEditFind* eCodUsuDes;
   QLineEdit* eRec;
   QPushButton* bCon;
   QPushButton* bCan;

@@ -9,11 +9,13 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "foundation/geral/edit_find.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/datasource.h"
@@ -67,9 +69,12 @@ TEST_F(Recados, MostraNaoLidosEMarcaLido) {
   DialogosRoteiro dialogos;
   int linhas = -1;
   QString remetente;
+  QStringList titulos;
   dialogos.EsperarModal("fRecRec", [&](QWidget& w) {
     auto* grade = w.findChild<TDBGrid*>("dgUsuRec");
     linhas = grade ? grade->model()->rowCount() : -1;
+    for (int c = 0; grade && c < grade->model()->columnCount(); ++c)
+      titulos << grade->model()->headerData(c, Qt::Horizontal).toString();
     remetente = recados->dgUsuRec->DataSource()->DataSet()->FieldByName("usu")->AsString().trimmed();
     Clicar(w, "bLido");
     return 1;
@@ -77,6 +82,8 @@ TEST_F(Recados, MostraNaoLidosEMarcaLido) {
   recados->tUsuEnvRecTimer(timer);
   EXPECT_EQ(linhas, 1);
   EXPECT_EQ(remetente, "BIA");
+  // The columns are titled, none by its field name.
+  EXPECT_EQ(titulos, QStringList({"Cód. Remetente", "Remetente", "Data", "Hora", "Recado", "Código"}));
   EXPECT_EQ(Valor("select lid from usurec where rec = 'Reunião às 15h'"), "1");
   EXPECT_EQ(Valor("select lid from usurec where rec = 'para a Bia'"), "0");  // someone else's
   EXPECT_TRUE(timer.isActive());
@@ -97,13 +104,16 @@ TEST_F(Recados, NaoLidoVoltaNoProximoTique) {
 
 TEST_F(Recados, ResponderEnviaAoRemetenteEMarcaLido) {
   DialogosRoteiro dialogos;
-  QString destinatario;
+  QString destinatario, nome;
   dialogos.EsperarModal("fRecRec", [&](QWidget& w) {
     Clicar(w, "bResponder");
     return 1;
   });
   dialogos.EsperarModal("fEnvRec", [&](QWidget& w) {
     destinatario = w.findChild<QLineEdit*>("eCodUsuDes")->text();
+    // The recipient is a search on the users: its name shows beside the code.
+    auto* busca = w.findChild<tEditFind*>("eCodUsuDes");
+    nome = busca ? busca->EditDescricao()->text().trimmed() : QString("<sem busca>");
     w.findChild<QLineEdit*>("eRec")->setText("  Combinado  ");
     Clicar(w, "bCon");
     return 1;
@@ -111,6 +121,7 @@ TEST_F(Recados, ResponderEnviaAoRemetenteEMarcaLido) {
   dialogos.EsperarMensagem("Recado Enviado com Sucesso", 1);
   recados->tUsuEnvRecTimer(timer);
   EXPECT_EQ(destinatario, "2");
+  EXPECT_EQ(nome, "BIA");
   EXPECT_EQ(Valor("select lid from usurec where rec = 'Reunião às 15h'"), "1");
   EXPECT_EQ(Valor("select codusuori || '>' || codusudes || ' ' || lid || ' ' || horrec || ' ' || "
                   "to_char(datrec, 'DD/MM/YYYY HH24:MI:SS') from usurec where rec like '%Combinado%'"),
