@@ -51,6 +51,17 @@ void tcadPedEnt::PrepararMenuFinanceiro(QWidget* painelVenda) {
   ui.setupUi(pGerVen);
   pGerVen->setVisible(false);
   LigarBotoesPainel(ui.bCon, ui.bCan);
+  // The seller's and the customer's names beside their codes (F3 on a code
+  // opens its look-up).
+  auto nomeAoLado = [](QLineEdit* codigo, QLabel* nome, const QString& sql) {
+    QObject::connect(codigo, &QLineEdit::textChanged, nome, [codigo, nome, sql] {
+      bool numero = false;
+      const int cod = codigo->text().trimmed().toInt(&numero);
+      nome->setText(numero ? TextoEm(ExecutarMeu(sql, {cod}), 0, 0).trimmed() : QString());
+    });
+  };
+  nomeAoLado(ui.eCodVen, ui.lVen, QStringLiteral("select ven from vendedor where cod = $1"));
+  nomeAoLado(ui.eCodCli, ui.lCli, QStringLiteral("select fan from cliente where cod = $1"));
   CondicoesPagamento1->setVisible(FormularioRegistrado(QLatin1String(ClasseCondicoesPagamento)));
   bReCriar->setVisible(CondicoesPagamento1->isVisible());
   Despesas1->setVisible(FormularioRegistrado(QLatin1String(ClasseDespesasAdicionais)));

@@ -69,7 +69,7 @@ public:
   void ExcluirTamPad();
   // "Localizar" > "Referência" (true) or "Produto": the product lookup.
   void Localizar(bool porReferencia);
-  // "Imp.CAD": a CAD system's bill of materials into the general lines.
+  // "Imp.TopSolid": the CAD system's bill of materials into the general lines.
   void ImportarCad();
   // "Copiar de" on the composition and on the operations tab.
   void CopiarComposicaoDe();

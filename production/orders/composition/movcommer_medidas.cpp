@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include "foundation/mensagem.h"
+#include "foundation/ui/auxiliar_campo.h"
 #include "production/orders/composition/movcommer.h"
 #include "production/orders/composition/painel_edicao.h"
 #include "production/orders/composition/roteiro.h"
@@ -32,6 +33,14 @@ void TMovComMer::PrepararMedidas() {
   connect(findChild<QPushButton*>("bInsMed2"), &QPushButton::clicked, busca, [this, busca] {
     CampoTexto(*this, "eMedMed")->clear();
     busca->show();
+    CampoTexto(*this, "eMedMed")->setFocus();
+  });
+  // F3 in "Medida:" opens the look-up of the measures its hint names; the
+  // box watches for the key itself, the form not previewing its keys.
+  QLineEdit* medida = CampoTexto(*this, "eMedMed");
+  AoF3(medida, [medida] {
+    AbrirAuxiliarCampo(medida);
+    medida->setFocus();
   });
   connect(findChild<QPushButton*>("bCanMedMed"), &QPushButton::clicked, busca, &QWidget::hide);
   connect(findChild<QPushButton*>("bConMedMed"), &QPushButton::clicked, busca, [this, sg, busca] {

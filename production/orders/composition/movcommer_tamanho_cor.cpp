@@ -2,12 +2,10 @@
 // input reference, a working copy written by "Salvar".
 #include <QBrush>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <functional>
 
 #include "foundation/mensagem.h"
 #include "production/orders/composition/grade_tamanho_cor.h"
@@ -16,22 +14,6 @@
 
 namespace {
 using namespace composicao;
-
-// Runs acao when F3 is pressed in the watched control (the key goes no further).
-class F3NoInsumo : public QObject {
-public:
-  F3NoInsumo(QWidget* controle, std::function<void()> acao) : QObject(controle), acao_(std::move(acao)) {
-    controle->installEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F3) return false;
-    acao_();
-    return true;
-  }
-
-private:
-  std::function<void()> acao_;
-};
 
 // A header cell of a cross grid: not editable, greyed; data keeps the
 // value behind the caption (a colour's code).
@@ -121,7 +103,7 @@ void TMovComMer::PrepararTamanhoCor() {
   // chosen is what the box takes.  The box itself watches for it: this form
   // does not preview its keys.
   QLineEdit* insumo = CampoTexto(*this, "eInsTP");
-  new F3NoInsumo(insumo, [this, insumo] {
+  AoF3(insumo, [this, insumo] {
     const QString referencia = PesquisarReferencia(true);
     if (!referencia.isEmpty()) insumo->setText(referencia);
     insumo->setFocus();

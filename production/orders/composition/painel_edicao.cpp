@@ -1,6 +1,8 @@
 #include "production/orders/composition/painel_edicao.h"
 
+#include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -111,3 +113,22 @@ bool AceitarGravacao(QWidget& f, const std::optional<composicao::Recusa>& recusa
   if (QLineEdit* e = CampoTexto(f, QLatin1String(campos[static_cast<int>(recusa->campo)]) + sufixo)) e->setFocus();
   return false;
 }
+
+namespace {
+class TeclaF3 : public QObject {
+public:
+  TeclaF3(QWidget* controle, std::function<void()> acao) : QObject(controle), acao_(std::move(acao)) {
+    controle->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F3) return false;
+    acao_();
+    return true;
+  }
+
+private:
+  std::function<void()> acao_;
+};
+}  // namespace
+
+void AoF3(QWidget* controle, std::function<void()> acao) { new TeclaF3(controle, std::move(acao)); }

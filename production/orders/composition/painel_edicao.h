@@ -58,6 +58,11 @@ void AcrescentarLinha(QTableWidget* grade, int chave, const QStringList& celulas
 // A text field of the form by name.
 QLineEdit* CampoTexto(const QWidget& form, const QString& nome);
 
+// Runs acao when F3 is pressed in controle; the key goes no further.  The
+// composition editor does not preview its keys, so a look-up box of its
+// pop-up panels watches for F3 itself.
+void AoF3(QWidget* controle, std::function<void()> acao);
+
 // A refusal of the writing told and its field focused (the field named by
 // its kind and the tab's suffix); true when there was none.
 bool AceitarGravacao(QWidget& form, const std::optional<composicao::Recusa>& recusa, const QString& sufixo);

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -207,18 +208,25 @@ TEST_F(CompraFinanceiroForm, FreteRecusadoEEmitente) {
   EXPECT_EQ(CondicoesCompraRoteiro::recebidas.size(), 2u);
 }
 
-// "Gerar Venda": the panel's percentages and customer; none refused.
+// "Gerar Venda": the panel's percentages and customer; none refused.  The
+// seller's and the customer's names show beside their codes.
 TEST_F(CompraFinanceiroForm, GerarVendaPeloPainel) {
+  Preparar("insert into cliente (cod, fan) values (9, 'Loja Nove');"
+           "insert into vendedor (cod, ven) values (2, 'Ana')");
   UsuarioSem({});
   tcadPedEnt* f = Abrir();
   ASSERT_NE(f, nullptr);
   auto painel = [](const char* cliente) {
     return [cliente](QWidget& w) {
       auto campo = [&w](const char* nome) { return w.findChild<QLineEdit*>(QLatin1String(nome)); };
+      auto nome = [&w](const char* rotulo) { return w.findChild<QLabel*>(QLatin1String(rotulo))->text(); };
       campo("ePor1")->setText("10");
       campo("ePor4")->setText("5");
       campo("ePor5")->setText("30");
+      campo("eCodVen")->setText("2");
+      EXPECT_EQ(nome("lVen"), "Ana");
       campo("eCodCli")->setText(QLatin1String(cliente));
+      EXPECT_EQ(nome("lCli"), *cliente ? "Loja Nove" : "");
       return int(mrOk);
     };
   };

@@ -31,7 +31,7 @@ const char* const GatilhoFalha =
 
 class ComandosComposicao : public EditorComposicao {
 protected:
-  // The file chosen in "Selecionar o arquivo" for "Imp.CAD".
+  // The file chosen in "Selecionar o arquivo" for "Imp.TopSolid".
   // depois: the answers to what the import asks after the chooser.
   void Importar(const QByteArray& linhas, const std::function<void()>& depois = {}) {
     const QString caminho = pasta.filePath(QStringLiteral("bom.txt"));

@@ -532,6 +532,45 @@ TEST_F(EditorComposicao, MeasureTableOfTheActiveSizes) {
   EXPECT_EQ(sg->rowCount(), 1);
 }
 
+// "Medida:" is a look-up of the measures: F3 in the box opens it, the
+// measure chosen fills the box with its code and its name beside it, and
+// "Confirmar" adds it to the table.
+TEST_F(EditorComposicao, MedidaPelaPesquisaDoMenu) {
+  conexao->ExecSQL("insert into medida (cod, med) values (1, 'Busto'), (2, 'Comprimento')");
+  IncorporarArquivosIni(QStringLiteral("Pro"));   // the production module's part, as start-up merges it
+  const AuxiliaresCampo antes = InstalarAuxiliaresCampo({});
+  InstalarAuxiliaresCampoPadrao();   // as the program's start installs them
+  AbrirPeloMenuPrincipal({"Produção", "Composição das Mercadorias"}, [&](QMdiArea& area) {
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(area.subWindowList().isEmpty());
+    auto* f = qobject_cast<TMovComMer*>(area.subWindowList().first()->widget());
+    ASSERT_NE(f, nullptr);
+    EscolherNaPesquisa(1);
+    f->Referencia1->trigger();
+    ASSERT_EQ(f->eMer->text(), "Camisa branca P");
+    f->pc->setCurrentWidget(f->findChild<QWidget*>("tsMed"));
+    f->findChild<QPushButton*>("bInsMed2")->click();
+    auto* medida = f->findChild<QLineEdit*>("eMedMed");
+    ASSERT_TRUE(medida->isVisibleTo(f));
+    medida->setFocus();
+    // "Comprimento" (2) chosen in the look-up.
+    dialogos.EsperarModal("FinGer", [](QWidget& w) {
+      auto* busca = qobject_cast<TFinGer*>(&w);
+      if (!busca || !busca->DataSetAtual()) return int(mrCancel);
+      return busca->DataSetAtual()->Locate("cod", 2) ? int(mrOk) : int(mrCancel);
+    });
+    QTest::keyClick(medida, Qt::Key_F3);
+    EXPECT_EQ(dialogos.Pendentes(), 0u) << "F3 opened no look-up";
+    EXPECT_EQ(medida->text().trimmed(), "2");
+    EXPECT_EQ(f->findChild<QLabel*>("lNomMedMed")->text(), "Comprimento");
+    f->findChild<QPushButton*>("bConMedMed")->click();
+    QTableWidget* sg = f->findChild<QTableWidget*>("sgMed");
+    ASSERT_NE(sg->verticalHeaderItem(0), nullptr);
+    EXPECT_EQ(sg->verticalHeaderItem(0)->text(), "2 - Comprimento");
+  });
+  InstalarAuxiliaresCampo(antes);
+}
+
 // With sizes the cost grid of the variants replaces the composition's
 // cost; the size tab needs the right to see costs by size, which a fresh
 // installation does not grant.
