@@ -158,9 +158,6 @@ const TextoDado kTextosDados[] = {
     {"Utilitários|Calendário", "Panel5"},
     {"Comercial|Compra por Representante", "gMer.Uni"},
     {"Comercial|Compras", "lValImpT"},
-    // The purchase item's tax rows head their item and tax codes "CodIte" and "Cod".
-    {"Comercial|Compras", "gImp.CodIte"},
-    {"Comercial|Compras", "gImp.Cod"},
     // The newer sales form's taxes read "Imp:", as the purchase's do.
     {"Comercial|Vendas", "lValImp"},
     // The option's caption as the configuration loader writes it.

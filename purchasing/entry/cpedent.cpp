@@ -152,8 +152,8 @@ tcadPedEnt::tcadPedEnt(QWidget* dono) : TForm(dono) {
     TituloCampo(d, "valimp", QStringLiteral("Valor"), QStringLiteral("00.00"));
     TituloCampo(d, "bascal", QStringLiteral("BC"), QStringLiteral("00.00"));
     TituloCampo(d, "codsittri", QStringLiteral("CST"), QStringLiteral("00"));
-    TituloCampo(d, "coditepedent", QStringLiteral("CodIte"));
-    TituloCampo(d, "codimp", QStringLiteral("Cod"));
+    TituloCampo(d, "coditepedent", QStringLiteral("Cód. Item"));
+    TituloCampo(d, "codimp", QStringLiteral("Cód. Imp."));
     TituloCampo(d, "porbascal", QStringLiteral("%BC"), QStringLiteral("00.00"));
     OcultarCampo(d, "cod");
   };
