@@ -295,6 +295,10 @@ def _xdotool(*args):
     subprocess.run(["xdotool", *[str(a) for a in args]], check=True, env=os.environ)
 
 
+# Between a combination's modifier and its key: a keyboard never sends both at one instant.
+PAUSA_MODIFICADOR = 0.01
+
+
 class _TesteX:
     """The X test extension on the session's display, opened on first use (and again when the display
     changes: a scenario that starts a new session)."""
@@ -364,8 +368,13 @@ class _TesteX:
             sequencia.append(codigos)
         d = self.conexao()
         for codigos in sequencia:
-            for c in codigos:
+            for c in codigos[:-1]:
                 self.xt.XTestFakeKeyEvent(d, c, 1, 0)
+                # A person holds the modifier down before the key: pressed at the same instant, the
+                # toolkit takes Alt and the letter as two keys (Alt+O underlined the menu, opened nothing).
+                self.x.XSync(d, 0)
+                time.sleep(PAUSA_MODIFICADOR)
+            self.xt.XTestFakeKeyEvent(d, codigos[-1], 1, 0)
             for c in reversed(codigos):
                 self.xt.XTestFakeKeyEvent(d, c, 0, 0)
         self.x.XSync(d, 0)
