@@ -54,7 +54,7 @@ protected:
     Processar();
     dialogos.aoAbrirModal = {};
     // A window of its own beside the main window (the calculator, the
-    // calendar), the keys given to it as a window manager gives them.
+    // calendar): it takes the keys itself as it opens.
     QList<QPointer<QWidget>> soltas;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (!soltasAntes.contains(w)) soltas << w;
@@ -62,8 +62,6 @@ protected:
       auto* f = qobject_cast<TForm*>(w.data());
       if (!f || !f->isVisible() || f->Modal()) continue;
       QPointer<QWidget> vigia(f);
-      QApplication::setActiveWindow(f);
-      Processar();
       conferir(*f, [vigia] { return !vigia || !vigia->isVisible(); });
       if (vigia && vigia->isVisible()) vigia->close();
       Processar();
