@@ -102,7 +102,7 @@ def recusar(s, caixa):
         s.clicar(botoes[escolha])
     else:
         escolha = "botão fechar"
-        a.pedir_fechamento_x(a.nome(caixa))
+        a.pedir_fechamento_x(a.nome(caixa), a.extensao(caixa))
     with contextlib.suppress(a.Falha):
         a.esperar(lambda: s.fechada(caixa) or not s.vivo(), "a mensagem fechar", 3, 0.02)
         return escolha
