@@ -68,7 +68,13 @@ TfGetSen::TfGetSen(QWidget* dono) : TForm(dono) {
 
 void TfGetSen::Timer1Timer() {
   Timer1->stop();
-  if (SemUsuarioCadastrado()) CadastrarPrimeiroUsuario();
+  if (cadastrandoPrimeiro_ || !SemUsuarioCadastrado()) return;
+  cadastrandoPrimeiro_ = true;
+  struct Fim {
+    bool& b;
+    ~Fim() { b = false; }
+  } fim{cadastrandoPrimeiro_};
+  CadastrarPrimeiroUsuario();
 }
 
 bool TfGetSen::BitBtn2Click() {

@@ -31,6 +31,11 @@ public:
   void Timer1Timer();
   // The login check; true when a user is now logged in (the dialog closes).
   bool BitBtn2Click();
+
+private:
+  // The first user is being registered: the window, active again between
+  // the message and the register, does not ask a second time.
+  bool cadastrandoPrimeiro_ = false;
 };
 
 // Whether usuario has no row (the first-user situation).

@@ -47,11 +47,25 @@ protected:
       conferir(w, [f] { return !f || !f->Modal(); });
     };
     const QList<QMdiSubWindow*> antes = janela->Area()->subWindowList();
+    const QWidgetList soltasAntes = QApplication::topLevelWidgets();
     QAction* acao = Item(caminho);
     if (!acao) return {nome + QStringLiteral(": item não achado")};
     acao->trigger();
     Processar();
     dialogos.aoAbrirModal = {};
+    // A window of its own beside the main window (the calculator, the
+    // calendar): it takes the keys itself as it opens.
+    QList<QPointer<QWidget>> soltas;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (!soltasAntes.contains(w)) soltas << w;
+    for (const QPointer<QWidget>& w : soltas) {
+      auto* f = qobject_cast<TForm*>(w.data());
+      if (!f || !f->isVisible() || f->Modal()) continue;
+      QPointer<QWidget> vigia(f);
+      conferir(*f, [vigia] { return !vigia || !vigia->isVisible(); });
+      if (vigia && vigia->isVisible()) vigia->close();
+      Processar();
+    }
     for (QMdiSubWindow* s : janela->Area()->subWindowList()) {
       if (antes.contains(s) || !s->widget() || !s->isVisible()) continue;
       QPointer<QMdiSubWindow> vigia(s);
@@ -90,6 +104,21 @@ TEST_F(JanelasPeloTeclado, CadaJanelaAbreComOFocoDentroEFechaComEsc) {
   for (const QStringList& caminho :
        {QStringList{"Cadastros", "Clientes"}, QStringList{"Comercial", "Alterar Valores Merc./Ins."},
         QStringList{"Utilitários", "Informação Comerc. Cliente"}, QStringList{"Cadastros", "Produtos"}})
+    faltas << AbrirEFecharComEsc(caminho);
+  EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+  EXPECT_TRUE(falhas.empty());
+}
+
+// Windows whose every box is a composite (a period, a code with its
+// description) or that have no box at all: the keys are inside them as
+// they open, and Escape closes them from there.
+TEST_F(JanelasPeloTeclado, RelatoriosECalculadoraFechamComEsc) {
+  Iniciar();
+  QStringList faltas;
+  for (const QStringList& caminho :
+       {QStringList{"Faturamento", "Relatórios", "Nota Fiscal"}, QStringList{"Utilitários", "Relatório Log"},
+        QStringList{"Financeiro", "Comissão Vendedor 3"}, QStringList{"Comercial", "Relatórios", "Cheques das Vendas"},
+        QStringList{"Utilitários", "Calculadora"}, QStringList{"Utilitários", "Calendário"}})
     faltas << AbrirEFecharComEsc(caminho);
   EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
   EXPECT_TRUE(falhas.empty());

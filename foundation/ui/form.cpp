@@ -110,6 +110,10 @@ void MostrarAvulso(TForm* f, short& aberto) {
   f->resize(TamanhoDoConteudo(*f));
   f->QWidget::show();
   PosicionarJanela(*f);
+  // Opened by its key from anywhere: the keys go to it, as to any window
+  // that opens (with no window manager to hand them over, nothing else does).
+  f->raise();
+  f->activateWindow();
   FocarAoAbrir(*f);
 }
 

@@ -55,6 +55,29 @@ TEST_F(LoginTeste, PrimeiroUsuarioAbreCadastroInserindo) {
   EXPECT_EQ(Pg.gCodUsuario, "1");
 }
 
+// Under a window manager the login window is active again between the
+// message and the register, and its check comes round while the register
+// is open: the message and the register come once, what is typed there stays.
+TEST_F(LoginTeste, PrimeiroUsuarioPedidoUmaVezEnquantoCadastra) {
+  RegistrarFormulario("TcadUsu", [](QWidget* dono) {
+    auto* f = new TForm(dono);
+    f->SetName("cadUsu");
+    return f;
+  });
+  TfGetSen f;
+  int cadastros = 0;
+  dialogos.EsperarMensagem("Favor cadastrar o supervisor", 1).EsperarModal("cadUsu", [&](QWidget&) {
+    ++cadastros;
+    f.OnActivate(f);
+    f.Timer1Timer();   // an unscripted second message would fail the test
+    Usuario("Supervisor", "super", "s1");
+    return int(mrOk);
+  });
+  f.Timer1Timer();
+  EXPECT_EQ(cadastros, 1);
+  EXPECT_FALSE(SemUsuarioCadastrado());
+}
+
 TEST_F(LoginTeste, ComUsuarioNaoHaAvisoDePrimeiroUsuario) {
   Usuario("Ana", "ana", "x");
   TfGetSen f;

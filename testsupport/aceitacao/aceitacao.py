@@ -223,9 +223,11 @@ class _XEvent(ctypes.Union):
     _fields_ = [("xclient", _XClientMessage), ("pad", ctypes.c_long * 24)]
 
 
-def pedir_fechamento_x(titulo):
+def pedir_fechamento_x(titulo, lugar=None):
     """Asks the top-level window of that title to close, as a window manager's close button does
-    (WM_DELETE_WINDOW); there is no window manager on the virtual display.  True when found."""
+    (WM_DELETE_WINDOW); there is no window manager on the virtual display.  True when found.  A window
+    published under a name other than its caption (a message box is read by its heading, its caption is
+    "Mensagem" for every box) is found by its place (`lugar`: x, y, width, height on the screen)."""
     x = ctypes.cdll.LoadLibrary("libX11.so.6")
     x.XOpenDisplay.restype = ctypes.c_void_p
     x.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -242,6 +244,8 @@ def pedir_fechamento_x(titulo):
                                      ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
                                      ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
     x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong)] + \
+        [ctypes.POINTER(ctypes.c_int)] * 2 + [ctypes.POINTER(ctypes.c_uint)] * 4
     x.XFlush.argtypes = [ctypes.c_void_p]
     x.XCloseDisplay.argtypes = [ctypes.c_void_p]
     x.XFree.argtypes = [ctypes.c_void_p]
@@ -266,7 +270,7 @@ def pedir_fechamento_x(titulo):
             texto = ctypes.string_at(dados, itens.value).decode("utf-8", "replace") if dados.value else ""
             if dados.value:
                 x.XFree(dados)
-            if texto != titulo:
+            if texto != titulo and not (lugar is not None and _no_lugar(x, d, w, lugar)):
                 continue
             ev = _XEvent()
             ev.xclient.type = 33  # ClientMessage
@@ -284,6 +288,17 @@ def pedir_fechamento_x(titulo):
 
 
 
+def _no_lugar(x, d, janela, lugar):
+    """The top-level X window stands at `lugar` (x, y, width, height), within a pixel or two."""
+    raiz = ctypes.c_ulong()
+    px, py = ctypes.c_int(), ctypes.c_int()
+    w, h, borda, prof = ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint()
+    if not x.XGetGeometry(d, janela, ctypes.byref(raiz), ctypes.byref(px), ctypes.byref(py), ctypes.byref(w),
+                          ctypes.byref(h), ctypes.byref(borda), ctypes.byref(prof)):
+        return False
+    return all(abs(a - b) <= 2 for a, b in zip((px.value, py.value, w.value, h.value), lugar))
+
+
 # --- the session ------------------------------------------------------------
 
 # Input goes straight to the X server through its test extension, not through the accessibility
@@ -293,6 +308,10 @@ def pedir_fechamento_x(titulo):
 # any character to a key.
 def _xdotool(*args):
     subprocess.run(["xdotool", *[str(a) for a in args]], check=True, env=os.environ)
+
+
+# Between a combination's modifier and its key: a keyboard never sends both at one instant.
+PAUSA_MODIFICADOR = 0.01
 
 
 class _TesteX:
@@ -364,8 +383,13 @@ class _TesteX:
             sequencia.append(codigos)
         d = self.conexao()
         for codigos in sequencia:
-            for c in codigos:
+            for c in codigos[:-1]:
                 self.xt.XTestFakeKeyEvent(d, c, 1, 0)
+                # A person holds the modifier down before the key: pressed at the same instant, the
+                # toolkit takes Alt and the letter as two keys (Alt+O underlined the menu, opened nothing).
+                self.x.XSync(d, 0)
+                time.sleep(PAUSA_MODIFICADOR)
+            self.xt.XTestFakeKeyEvent(d, codigos[-1], 1, 0)
             for c in reversed(codigos):
                 self.xt.XTestFakeKeyEvent(d, c, 0, 0)
         self.x.XSync(d, 0)
@@ -1027,7 +1051,7 @@ class Sessao:
         if self.interna(janela):
             botao = ("botão fechar", lambda: self.clicar_fechar_interna(janela))
         else:
-            botao = ("botão fechar", lambda: pedir_fechamento_x(titulo))
+            botao = ("botão fechar", lambda: pedir_fechamento_x(titulo, extensao(janela)))
         tentativas.insert(0 if botao_primeiro else len(tentativas), botao)
         for como, acao in tentativas:
             acao()

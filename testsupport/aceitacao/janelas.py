@@ -102,7 +102,7 @@ def recusar(s, caixa):
         s.clicar(botoes[escolha])
     else:
         escolha = "botão fechar"
-        a.pedir_fechamento_x(a.nome(caixa))
+        a.pedir_fechamento_x(a.nome(caixa), a.extensao(caixa))
     with contextlib.suppress(a.Falha):
         a.esperar(lambda: s.fechada(caixa) or not s.vivo(), "a mensagem fechar", 3, 0.02)
         return escolha
@@ -253,36 +253,7 @@ def cabecalhos_cortados(nos):
 # and not failing the walk, so that every other fault does.  Mend one and take its line out.
 FALHAS_CONHECIDAS = {}
 
-# Windows that Escape does not close yet, though a user takes Escape for the way out of every window
-# (their captions): noted in falhas.txt instead of failing the walk, and closed with their close button.
-# They are being mended: this list is to be emptied, and then every window must close with Escape (a
-# listed window that already does is noted too, to be taken out).
-ESCAPE_AINDA_NAO_FECHA = (
-    "Cadastro de Clientes",
-    "Alterar Valores dos Produtos / Insumos",
-    "Informação Comercial de Cliente",
-    "Cadastro de Operações de Produção",
-    # Found by the walks once Escape came first (the window's frame holds the focus, no box of it), not
-    # yet looked into.
-    "Relatório de Nota Fiscal",
-    "Relatório de Itens da Nota Fiscal",
-    "Pagamento de Comissão aos Vendedores",
-    "Relatório de Cheques das Vendas",
-    "Relatório de Eficiência do Consignado",
-    "Relatório Histórico de Movimentação do Cliente",
-    "Relatório de Histórico dos Itens de Requisição",
-    "Relatório de Itens de Requisição",
-    "Relatório de Venda x Movimento de Estoque",
-    "Relatório de Devolução de Compras",
-    "Relatório de Log",
-    "Calculadora",
-    "Calendário",
-)
 NAO_FECHA_COM_ESCAPE = "Escape não fecha a janela %r"
-
-
-def escape_ainda_nao_fecha(titulo):
-    return titulo in ESCAPE_AINDA_NAO_FECHA
 
 
 def conhecida(linha):
@@ -474,14 +445,8 @@ class Percurso:
         if perguntou:
             self.recusar_perguntas(caminho, antes, "pergunta ao fechar com Escape")
         if s.fechada(janela):
-            if escape_ainda_nao_fecha(titulo):
-                self.nota(caminho, "a janela %r já fecha com Escape: tirá-la de ESCAPE_AINDA_NAO_FECHA" % titulo)
             return "Escape"
-        if perguntou:
-            pass
-        elif escape_ainda_nao_fecha(titulo):
-            self.nota(caminho, (NAO_FECHA_COM_ESCAPE % titulo) + " (conhecida, ainda por corrigir)")
-        else:
+        if not perguntou:
             self.falha(caminho, NAO_FECHA_COM_ESCAPE % titulo)
         # A window Escape left open sometimes lets the first click on its close button pass.
         return s.fechar(janela, escape=False, tempo=1.5) or s.fechar(janela, escape=False, tempo=3)

@@ -1,9 +1,9 @@
-"""(Not yet a ctest entry: named cenario_teclado.py once it passes within three minutes.)
-A new shop's first sale by the keyboard alone, under a window manager, as a person who cannot use a
+"""A new shop's first sale by the keyboard alone, under a window manager, as a person who cannot use a
 mouse does it (teclado.py): the first-start message, the supervisor registered, login; rights ticked in
-"Configurações > Usuários"; a customer whose city is found in its look-up; a product with its fiscal data;
-a sale of one item, stored.  No pointer event at all; after each step a control holds the focus and is
-announced by its name."""
+"Configurações > Usuários"; a customer whose city is found in its look-up by typing "São Paulo"; a product
+with its fiscal data; a sale of one item, stored.  No pointer event at all; after each step a control holds
+the focus and is announced by its name.  The road starts at the first start: the session lays a fresh
+installation of its own, as cenario_fumaca does.  The database is only read, to check what was stored."""
 import time
 
 import aceitacao as a
@@ -176,7 +176,7 @@ def vender(s, cliente, referencia="200", quantidade="2"):
         vendas = s.janela("Vendas", tempo=15)
         time.sleep(1)  # the form finishes its opening on its first timer tick
         t.conferir_foco(s, "as vendas abertas")
-        apertar(s, "Novo")
+        s.teclas(NOVO)
         s.janela("Inserindo Venda", tempo=15)
         t.conferir_foco(s, "a venda nova")
         t.digitar_em(s, "Cliente:", cliente)
