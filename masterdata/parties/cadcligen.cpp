@@ -222,6 +222,8 @@ void tcadCliGen::PrepararDados() {
 // formats, and the fields the user's rights keep read-only.
 void tcadCliGen::LigarCampos() {
   p->FieldByName(QStringLiteral("cod"))->DisplayFormat = QStringLiteral("000");
+  // The postal code is typed with its hyphen and stored as its eight digits.
+  if (TField* cep = p->FindField(QStringLiteral("Cep"))) cep->EditMask = QStringLiteral("99999\\-999;0;_");
   if (TField* codVen = p->FindField(QStringLiteral("CodVen")))
     codVen->ReadOnly = !DireitoSilenciosoCliente("CadPedSai.AltVenPad");
   if (TField* blo = p->FindField(QStringLiteral("Blo"))) blo->ReadOnly = !DireitoSilenciosoCliente("CadPedSai.VenCliBlo");

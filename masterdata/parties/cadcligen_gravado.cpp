@@ -49,7 +49,7 @@ void tcadCliGen::EnviarAoProgramaDeDados() {
   d.endereco = Texto(QStringLiteral("Rua"));
   d.cidade = eCid->text();
   d.bairro = eBai->text();
-  d.cep = eCep->text();
+  d.cep = Texto(QStringLiteral("Cep"));   // the stored digits, not the mask's hyphen
   d.estado = eUf->text();
   d.fone = eFon->text();
   d.fax = eFax->text();

@@ -58,6 +58,16 @@ void tcadPedSai::CriarComandosOperacoes() {
   AtribuirPorcentagemComissonosItens1 =
       ComandoMovimento("AtribuirPorcentagemComissonosItens1", QStringLiteral("Atribuir Porcentagem Comissão nos Itens"),
                        [this] { AtribuirPorcentagemComissonosItens1Click(); });
+  if (Variante().OutrosRecursos) {
+    QMenu* outros = movimento->addMenu(QStringLiteral("Outros Recursos"));
+    outros->setObjectName(QStringLiteral("OutrosRecursos1"));
+    if (QMenu* ftp = findChild<QMenu*>(QStringLiteral("EnviarFTP1"))) {
+      movimento->removeAction(ftp->menuAction());
+      outros->addAction(ftp->menuAction());
+    }
+    movimento->removeAction(AtribuirPorcentagemComissonosItens1);
+    outros->addAction(AtribuirPorcentagemComissonosItens1);
+  }
   VendaemConsignao1 =
       ComandoMovimento("VendaemConsignao1", QStringLiteral("Venda em Consignação"), [this] { VendaemConsignao1Click(); });
   VendaemConsignao1->setShortcut(QKeySequence(Qt::Key_F4));

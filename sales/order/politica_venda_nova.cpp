@@ -76,6 +76,7 @@ VariantePedSai MontarVarianteNova() {
   v.SecaoMaoObraPadrao = "parametros";
   v.MaoObraSoComModulo = true;
   v.LucratividadePorSecao = true;
+  v.OutrosRecursos = true;
   v.Impressao.entregaRetirada = false;
   v.Impressao.parcelasNoCabecalho = true;
   v.Impressao.trocaDoDocumento = true;

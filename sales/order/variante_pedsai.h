@@ -96,6 +96,9 @@ struct VariantePedSai {
   // 10 at its computed cost, and a sale being edited is posted before
   // either profitability view.
   bool LucratividadePorSecao = false;
+  // The FTP exports and the commission of every item sit in the submenu
+  // "Movimento" > "Outros Recursos".
+  bool OutrosRecursos = false;
   // What the sale's printout states differently.
   VarianteImpressaoVenda Impressao;
   // The old-style text prints "Venda Antigo" and "Configurar Venda Antiga"

@@ -184,6 +184,20 @@ TEST_F(CadCliTeste, RuaMontadaEVirgulaOuHifenRecusados) {
   EXPECT_EQ(Texto("select trim(fan) from cliente"), "Cliente Rua");   // the name stands for an empty trade name
 }
 
+// The postal code is typed through its mask: the hyphen shown, the eight
+// digits stored.
+TEST_F(CadCliTeste, CepDigitadoPelaMascaraGuardadoSemHifen) {
+  tcadCliGen f;
+  f.nav->Insert();
+  Digitar(f.eRaz, "Cliente Cep");
+  Digitar(f.eLog, "Rua B");
+  Digitar(f.eCep, "01310100");
+  EXPECT_EQ(f.eCep->text(), "01310-100");
+  f.nav->Post();
+  EXPECT_EQ(Texto("select trim(cep) from cliente"), "01310100");
+  EXPECT_EQ(f.eCep->text(), "01310-100");
+}
+
 TEST_F(CadCliTeste, TelefoneCompletoQuandoExigido) {
   RegCli.Cadastro[EmpresaAtual].ExigeTelefoneCompleto = true;
   tcadCliGen f;

@@ -63,6 +63,16 @@ TEST_F(CadForTeste, DescontoPadraoEmCascata) {
   EXPECT_EQ(Texto("select despad::numeric(10,4)::text from forneced"), "34.3900");
 }
 
+TEST_F(CadForTeste, CepDigitadoPelaMascaraGuardadoSemHifen) {
+  tcadFor f;
+  f.nav->Insert();
+  Digitar(f.eRaz, "Fornecedor Cep");
+  Digitar(f.eCep, "89010025");
+  EXPECT_EQ(f.eCep->text(), "89010-025");
+  f.nav->Post();
+  EXPECT_EQ(Texto("select trim(cep) from forneced"), "89010025");
+}
+
 // Every column of the list has a caption, never the field's bare name.
 TEST_F(CadForTeste, ListaComLegendaEmCadaColuna) {
   // The test schema carries every module's columns, the real-estate part's

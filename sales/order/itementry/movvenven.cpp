@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -43,6 +44,9 @@ TmovVenVen::TmovVenVen(QWidget* dono) : TForm(dono) {
   pVenVen = new QFrame(this);
   pVenVen->setObjectName(QStringLiteral("pVenVen"));
   pVenVen->setToolTip(QStringLiteral("Vendedores Auxiliares"));
+  // The panel's title, shown above its buttons inside the sales form.
+  auto* titulo = new QLabel(QStringLiteral("Vendedores Auxiliares"), pVenVen);
+  titulo->setObjectName(QStringLiteral("qt_lVenVen"));
   DBGrid1 = new TDBGrid(pVenVen);
   DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
   DBGrid1->SetDataSource(dsVenVen);
@@ -55,6 +59,7 @@ TmovVenVen::TmovVenVen(QWidget* dono) : TForm(dono) {
   botoes->addWidget(bExc);
   botoes->addStretch(1);
   auto* painel = new QVBoxLayout(pVenVen);
+  painel->addWidget(titulo);
   painel->addLayout(botoes);
   painel->addWidget(DBGrid1);
   auto* layout = new QVBoxLayout(this);
