@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <memory>
 
@@ -69,11 +70,7 @@ TfGetSen::TfGetSen(QWidget* dono) : TForm(dono) {
 void TfGetSen::Timer1Timer() {
   Timer1->stop();
   if (cadastrandoPrimeiro_ || !SemUsuarioCadastrado()) return;
-  cadastrandoPrimeiro_ = true;
-  struct Fim {
-    bool& b;
-    ~Fim() { b = false; }
-  } fim{cadastrandoPrimeiro_};
+  const QScopedValueRollback<bool> cadastrando(cadastrandoPrimeiro_, true);
   CadastrarPrimeiroUsuario();
 }
 
