@@ -33,10 +33,10 @@ namespace {
 // the looked-up columns are never written back.
 const char* const kSqlCadCheRec =
     "select chrec.codban, chrec.age, chrec.numcon, chrec.ch, chrec.emi, chrec.vlr, chrec.datpre, banco.ban, chrec.datlan, "
-    "chrec.datemi, chrec.con, chrec.datcon, chrec.his, chrec.codcat, categori.cat, "
+    "chrec.datemi, chrec.con, "
     "case chrec.con when 0 then 'Carteira' when 1 then 'Deposito' when 2 then 'Pagamento' when 3 then 'Trocado' "
     "when -1 then 'Devolvido' when -2 then 'Devolvido Definitivo' else chrec.con::text end as situacao, "
-    "chrec.cod, chrec.codcc, chrec.datdev, chrec.rep from chrec left join banco on banco.cod = chrec.codban "
+    "chrec.datcon, chrec.his, chrec.codcat, categori.cat, chrec.cod, chrec.codcc, chrec.datdev, chrec.rep from chrec left join banco on banco.cod = chrec.codban "
     "left join categori on categori.cod = chrec.codcat order by chrec.cod";
 
 struct TituloCheRec {
@@ -131,7 +131,9 @@ tCadCheRec::tCadCheRec(QWidget* dono) : TForm(dono) {
   p->Open();
   for (const TituloCheRec& t : kTitulosCheRec) p->FieldByName(QLatin1String(t.campo))->DisplayLabel = QString::fromUtf8(t.titulo);
   for (const char* n : {"ban", "cat", "con", "datcon", "situacao", "cod"}) p->FieldByName(QLatin1String(n))->ReadOnly = true;
-  p->FieldByName(QStringLiteral("con"))->Visible = false;
+  // The list shows the state by its name where the state's code stands;
+  // the key, the receiving account and the return data stay in the record.
+  for (const char* n : {"con", "cod", "codcc", "datdev", "rep"}) p->FieldByName(QLatin1String(n))->Visible = false;
   p->FieldByName(QStringLiteral("vlr"))->DisplayFormat = QStringLiteral("0.00");
   DBGrid1->setMinimumSize(800, 313);
   AlternarExibicaoLista(true, Lista1, DBGrid1, pDad);

@@ -19,6 +19,7 @@
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/ordem_colunas.h"
 #include "foundation/ui/colunas_grade.h"
 #include "foundation/ui/conjuntos_formulario.h"
 #include "foundation/ui/datasource.h"
@@ -37,6 +38,7 @@ namespace {
 // the cost centre by its name; codes and keys hidden.
 void PrepararRateioCadPag(TDataSet& t) {
   AdicionarNomesRateio(t);
+  OrdenarColunasConjunto(t, {QStringLiteral("SeqPlaCon"), QStringLiteral("NomPlaCon")});
   ExibirColunas(t, {{QStringLiteral("SeqPlaCon"), QStringLiteral("Seqüenc"), 10},
                     {QStringLiteral("NomPlaCon"), QStringLiteral("Plano Conta"), 25},
                     {QStringLiteral("val"), QStringLiteral("Valor"), 10, QStringLiteral("0.00")},

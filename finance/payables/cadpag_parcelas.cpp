@@ -18,6 +18,7 @@
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
+#include "foundation/ui/ordem_colunas.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/dbgrid_modelo.h"
@@ -131,6 +132,9 @@ void TCadPag::PostarPendentes() {
 
 void TCadPag::PrepararParcelas() {
   for (const auto& f : tParPag->Fields()) f->Visible = false;
+  QStringList ordem;
+  for (const ColunaParcelaPag& c : kColunasParcelaPag) ordem << QString::fromLatin1(c.campo);
+  OrdenarColunasConjunto(*tParPag, ordem);
   for (const ColunaParcelaPag& c : kColunasParcelaPag) {
     TField* f = tParPag->FieldByName(QString::fromLatin1(c.campo));
     f->Visible = true;

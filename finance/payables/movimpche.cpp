@@ -183,8 +183,15 @@ void TMovImpChe::PreencherGrade() {
   sgDes->setColumnCount(campos + 1);
   QStringList titulos{QString()};
   sgDes->setColumnWidth(0, m + 2);
+  // The query's first five fields: account, cheque, payee, value and date;
+  // a field without a title of its own gets the one its column stands for.
+  static const char* const kTitulos[] = {"Conta", "Cheque", "Nominal", "Valor", "Data"};
+  static const int kLarguras[] = {6, 8, 30, 12, 10};
   for (int c = 0; c < campos; ++c) {
-    const TField* f = q->Fields()[c].get();
+    TField* f = q->Fields()[c].get();
+    if (c < 5 && (f->DisplayLabel.isEmpty() || f->DisplayLabel.compare(f->FieldName(), Qt::CaseInsensitive) == 0))
+      f->DisplayLabel = QString::fromUtf8(kTitulos[c]);
+    if (c < 5 && f->DisplayWidth <= 0) f->DisplayWidth = kLarguras[c];
     titulos << f->DisplayLabel;
     sgDes->setColumnWidth(c + 1, f->DisplayWidth * m + 2);
   }

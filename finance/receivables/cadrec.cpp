@@ -21,6 +21,7 @@
 #include "foundation/sessao/opcoes_receber.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/colunas_grade.h"
+#include "foundation/ui/ordem_colunas.h"
 #include "foundation/ui/conjuntos_formulario.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbcombobox.h"
@@ -67,11 +68,45 @@ QString FormaPagamentoParcelaRec(int codForPag) {
 // the date and the cost centre by its name; codes and keys hidden.
 void PrepararRateioCadRec(TDataSet& t) {
   AdicionarNomesRateio(t);
+  OrdenarColunasConjunto(t, {QStringLiteral("SeqPlaCon"), QStringLiteral("NomPlaCon")});
   ExibirColunas(t, {{QStringLiteral("SeqPlaCon"), QStringLiteral("Seqüenc"), 10},
                     {QStringLiteral("NomPlaCon"), QStringLiteral("Plano Conta"), 25},
                     {QStringLiteral("val"), QStringLiteral("Valor"), 10, QStringLiteral("0.00")},
                     {QStringLiteral("dat"), QStringLiteral("Data"), 10, QStringLiteral("dd/mm/yyyy")},
                     {QStringLiteral("NomCenCus"), QStringLiteral("Centro de Custo"), 20}});
+}
+
+// The events of the instalment: the event by its name, the value and the
+// reason; codes and keys hidden.
+void PrepararEventosCadRec(TDataSet& eventos) {
+  eventos.AdicionarCampoCalculado(QStringLiteral("NomEve"), TFieldType::ftString, 40);
+  eventos.OnCalcFields = [](TDataSet& ds) {
+    const ResultadoPg r = ExecutarMeu(QStringLiteral("select eve from evefin where cod = $1"),
+                                      {ds.FieldByName(QStringLiteral("CodEveFin"))->AsInteger()});
+    ds.FieldByName(QStringLiteral("NomEve"))->SetAsString(r.Linhas() > 0 ? TextoEm(r, 0, 0).trimmed() : QString());
+  };
+  OrdenarColunasConjunto(eventos, {QStringLiteral("NomEve")});
+  ExibirColunas(eventos, {{QStringLiteral("NomEve"), QStringLiteral("Evento"), 25},
+                          {QStringLiteral("ValEve"), QStringLiteral("Valor"), 10, QStringLiteral("#,##0.00")},
+                          {QStringLiteral("MotEve"), QStringLiteral("Motivo"), 40}});
+}
+
+// The payment data grid: the cheques that paid the instalment (deposited or
+// not, the same columns) or the bank-account entry.
+void PrepararDadosPagamentoCadRec(TDataSet& cheques, TDataSet& depositados, TDataSet& conta) {
+  for (TDataSet* ds : {&cheques, &depositados})
+    ExibirColunas(*ds, {{QStringLiteral("ban"), QStringLiteral("Banco"), 15},
+                        {QStringLiteral("age"), QStringLiteral("Agência"), 8},
+                        {QStringLiteral("numcon"), QStringLiteral("Conta"), 12},
+                        {QStringLiteral("ch"), QStringLiteral("Cheque"), 10},
+                        {QStringLiteral("datpre"), QStringLiteral("Pré-Datado"), 10, QStringLiteral("dd/mm/yyyy")},
+                        {QStringLiteral("vlr"), QStringLiteral("Valor"), 10, QStringLiteral("0.00")},
+                        {QStringLiteral("concheque"), QStringLiteral("Con"), 4}});
+  ExibirColunas(conta, {{QStringLiteral("codcc"), QStringLiteral("CC"), 6},
+                        {QStringLiteral("ban"), QStringLiteral("Banco"), 15},
+                        {QStringLiteral("age"), QStringLiteral("Agência"), 8},
+                        {QStringLiteral("cc"), QStringLiteral("Conta"), 12},
+                        {QStringLiteral("datlan"), QStringLiteral("Lançamento"), 10, QStringLiteral("dd/mm/yyyy")}});
 }
 }  // namespace
 
@@ -86,6 +121,7 @@ TcadRec::TcadRec(QWidget* dono) : TForm(dono) {
   dsDadCobRec = CriarFonteFormulario(this, "dsDadCobRec", tDadCobRec);
   tMovEveFin = CriarConjuntoFormulario<Tabela>(this, "tMovEveFin", "MovEveFin");
   dsMovEveFin = CriarFonteFormulario(this, "dsMovEveFin", tMovEveFin);
+  PrepararEventosCadRec(*tMovEveFin);
   tMovPlaCo = CriarConjuntoFormulario<Tabela>(this, "tMovPlaCo", "MovPlaCo");
   dsMovPlaCo = CriarFonteFormulario(this, "dsMovPlaCo", tMovPlaCo);
   PrepararRateioCadRec(*tMovPlaCo);
@@ -93,6 +129,7 @@ TcadRec::TcadRec(QWidget* dono) : TForm(dono) {
   qDadChRecDep = CriarConjuntoFormulario<Consulta>(this, "qDadChRecDep");
   qDadCC = CriarConjuntoFormulario<Consulta>(this, "qDadCC");
   dsDadPag = CriarFonteFormulario(this, "dsDadPag", nullptr);
+  PrepararDadosPagamentoCadRec(*qDadChe, *qDadChRecDep, *qDadCC);
   for (TDataSet* ds : std::initializer_list<TDataSet*>{tParRec, tDadCobRec, tMovEveFin, tMovPlaCo, qDadChe, qDadChRecDep, qDadCC})
     ds->setTag(1);   // opened by the record shown
 
@@ -285,6 +322,9 @@ void TcadRec::AjustarPorModulo() {
 
 void TcadRec::PrepararParcelas() {
   for (const auto& f : tParRec->Fields()) f->Visible = false;
+  QStringList ordem;
+  for (const ColunaParcelaRec& c : kColunasParcelaRec) ordem << QString::fromLatin1(c.campo);
+  OrdenarColunasConjunto(*tParRec, ordem);
   for (const ColunaParcelaRec& c : kColunasParcelaRec) {
     TField* f = tParRec->FieldByName(QString::fromLatin1(c.campo));
     f->Visible = true;

@@ -33,21 +33,23 @@ int PagParcelaCadRec(const TDataSet* ds) {
 }
 
 const char* const kSqlChequesParcela =
-    "select chrec.codcc as cc, banco.ban, chrec.numcon, chrec.age, chrec.ch, chrec.datpre, chrec.con, chrec.vlr "
+    "select chrec.codcc as cc, banco.ban, chrec.age, chrec.numcon, chrec.ch, chrec.datpre, chrec.vlr, chrec.con, "
+    "case when coalesce(chrec.con, 0) < 1 then 'Não' else 'Sim' end as concheque "
     "from chxrec left join chrec on chxrec.codchrec = chrec.cod left join banco on banco.cod = chrec.codban "
     "where chxrec.codparrec = :parcela order by chrec.datpre";
 const char* const kSqlChequesDepositados =
-    "select l.codcc as cc, banco.ban, chrec.numcon, chrec.age, chrec.ch, chrec.datpre, chrec.con, chrec.vlr "
+    "select l.codcc as cc, banco.ban, chrec.age, chrec.numcon, chrec.ch, chrec.datpre, chrec.vlr, chrec.con, "
+    "case when coalesce(chrec.con, 0) < 1 then 'Não' else 'Sim' end as concheque "
     "from chxrec left join chrec on chxrec.codchrec = chrec.cod left join banco on banco.cod = chrec.codban "
     "left join chrecdep d on d.codchrec = chrec.cod left join lancc l on l.cod = d.codlancc "
     "where chxrec.codparrec = :parcela order by chrec.datpre";
 const char* const kSqlContaParcela =
-    "select banco.ban, cc.cc, lancc.codcc, cc.age, lancc.datlan from lancc left join cc on lancc.codcc = cc.cod "
+    "select lancc.codcc, banco.ban, cc.age, cc.cc, lancc.datlan from lancc left join cc on lancc.codcc = cc.cod "
     "left join banco on cc.codban = banco.cod where lancc.cod = :conta and lancc.codtipcc in (3, 9)";
 
 void AbrirConsultaCadRec(Consulta* q, const char* sql, const char* parametro, long long valor) {
   q->Close();
-  q->SQL = {QString::fromLatin1(sql)};
+  q->SQL = {QString::fromUtf8(sql)};
   q->SetParam(QLatin1String(parametro), valor);
   q->Open();
 }

@@ -1,10 +1,18 @@
 #include "finance/receivables/movrecbol.h"
 
+#include <functional>
+
+#include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
 
 #include "business/bloqueio_parcelas.h"
 #include "business/configuracao.h"
@@ -27,6 +35,80 @@
 namespace {
 
 QString DataBol(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+// A line of "Cobranças Lançadas" keeps eight tab-separated fields (the
+// instalment code first, the receivable code last); the list shows the six
+// between them under their headings.
+constexpr int kColunasCobrancas = 6;
+
+QString TextoColunaCobranca(const QString& linha, int coluna) { return linha.section(u'\t', coluna + 1, coluna + 1); }
+
+class DelegadoCobrancas : public QStyledItemDelegate {
+public:
+  DelegadoCobrancas(QHeaderView* cabecalho, QObject* dono) : QStyledItemDelegate(dono), cabecalho_(cabecalho) {}
+  void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
+    QStyleOptionViewItem o = opcao;
+    initStyleOption(&o, indice);
+    const QString linha = o.text;
+    o.text.clear();
+    const QWidget* w = o.widget;
+    QStyle* estilo = w ? w->style() : QApplication::style();
+    estilo->drawControl(QStyle::CE_ItemViewItem, &o, pintor, w);
+    pintor->save();
+    pintor->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    for (int c = 0; c < kColunasCobrancas; ++c) {
+      const QRect r(o.rect.left() + cabecalho_->sectionViewportPosition(c) + 3, o.rect.top(),
+                    cabecalho_->sectionSize(c) - 6, o.rect.height());
+      const bool valor = c == 3 || c == 4;
+      pintor->drawText(r, Qt::AlignVCenter | (valor ? Qt::AlignRight : Qt::AlignLeft),
+                       o.fontMetrics.elidedText(TextoColunaCobranca(linha, c).trimmed(), Qt::ElideRight, r.width()));
+    }
+    pintor->restore();
+  }
+
+private:
+  QHeaderView* cabecalho_;
+};
+
+// The headings over the list, in the list's own layout; a column resized
+// there redraws the list.
+void ColunasCobrancas(QListWidget* lista) {
+  auto* cabecalho = new QHeaderView(Qt::Horizontal, lista->parentWidget());
+  cabecalho->setObjectName(QStringLiteral("qt_cabecalhoCobrancas"));
+  auto* titulos = new QStandardItemModel(0, kColunasCobrancas, cabecalho);
+  titulos->setHorizontalHeaderLabels({QStringLiteral("Boleto"), QStringLiteral("Data Vcto"), QStringLiteral("Data Pagto"),
+                                      QStringLiteral("Vlr Original"), QStringLiteral("Vlr Pago"),
+                                      QStringLiteral("Cliente")});
+  cabecalho->setModel(titulos);
+  cabecalho->setFocusPolicy(Qt::NoFocus);
+  const int m = lista->fontMetrics().horizontalAdvance(u'0');
+  const int larguras[kColunasCobrancas] = {24, 11, 11, 14, 14, 30};
+  for (int c = 0; c < kColunasCobrancas; ++c) cabecalho->resizeSection(c, larguras[c] * m);
+  cabecalho->setStretchLastSection(true);
+  lista->setItemDelegate(new DelegadoCobrancas(cabecalho, lista));
+  QObject::connect(cabecalho, &QHeaderView::sectionResized, lista->viewport(), [lista] { lista->viewport()->update(); });
+  const std::function<bool(QLayout*)> inserir = [&](QLayout* l) {
+    for (int i = 0; l && i < l->count(); ++i) {
+      if (l->itemAt(i)->widget() == lista) {
+        if (auto* caixa = qobject_cast<QBoxLayout*>(l)) caixa->insertWidget(i, cabecalho);
+        return true;
+      }
+      if (inserir(l->itemAt(i)->layout())) return true;
+    }
+    return false;
+  };
+  inserir(lista->parentWidget()->layout());
+}
+
+// What a screen reader says of a line: its six columns, named.
+QString LeituraCobranca(const QString& linha) {
+  static const char* const nomes[kColunasCobrancas] = {"Boleto", "Data Vcto", "Data Pagto", "Vlr Original", "Vlr Pago",
+                                                       "Cliente"};
+  QStringList partes;
+  for (int c = 0; c < kColunasCobrancas; ++c)
+    partes << QString::fromUtf8(nomes[c]) + u' ' + TextoColunaCobranca(linha, c).trimmed();
+  return partes.join(QStringLiteral(", "));
+}
 
 }  // namespace
 
@@ -62,6 +144,7 @@ tmovRecBol::tmovRecBol(QWidget* dono) : TForm(dono) {
   eValPag = ui.eValPag;
   BitBtn1 = ui.BitBtn1;
   cb = ui.cb;
+  ColunasCobrancas(cb);
   Button1 = ui.Button1;
   eCodCc = ui.eCodCc;
   lCc = ui.lCc;
@@ -148,7 +231,8 @@ void tmovRecBol::BitBtn1Click() {
                               FormatoValorRec(pago, 13),
                               TextoEm(r, 0, 4),
                               TextoEm(r, 0, 5)};
-  cb->addItem(campos.join(u'\t') + u'\t');
+  auto* item = new QListWidgetItem(campos.join(u'\t') + u'\t', cb);
+  item->setData(Qt::AccessibleTextRole, LeituraCobranca(item->text()));
   (cbLei->isChecked() ? eLinDig : eDatPag)->setFocus();
 }
 

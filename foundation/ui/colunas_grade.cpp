@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/db/dataset.h"
+#include "foundation/ui/ordem_colunas.h"
 
 namespace {
 void AjustarColunasGrade(TDataSet& ds, const std::vector<ColunaGrade>& colunas) {
@@ -40,4 +41,20 @@ void ExibirColunas(TDataSet& conjunto, std::vector<ColunaGrade> colunas) {
 
 void AjustarColunas(TDataSet& conjunto, std::vector<ColunaGrade> colunas) {
   AplicarAoAbrir(conjunto, std::move(colunas), AjustarColunasGrade);
+}
+
+void OrdenarColunasConjunto(TDataSet& conjunto, const QStringList& campos) {
+  conjunto.setProperty("OrdemColunas", campos);
+}
+
+QStringList OrdemColunasConjunto(const TDataSet& conjunto, QStringList visiveis) {
+  const QStringList ordem = conjunto.property("OrdemColunas").toStringList();
+  QStringList r;
+  for (const QString& nome : ordem)
+    for (qsizetype i = 0; i < visiveis.size(); ++i)
+      if (visiveis[i].compare(nome, Qt::CaseInsensitive) == 0) {
+        r << visiveis.takeAt(i);
+        break;
+      }
+  return r + visiveis;
 }

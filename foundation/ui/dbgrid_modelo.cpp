@@ -6,6 +6,7 @@
 #include "foundation/ui/aplicacao.h"
 #include "foundation/ui/datalink.h"
 #include "foundation/ui/datasource.h"
+#include "foundation/ui/ordem_colunas.h"
 
 // How long after the rows show the count is taken.
 constexpr int EsperaContagem = 300;
@@ -125,8 +126,10 @@ void TDBGridModelo::Recarregar() {
   if (const TDataSet* ds = DataSet()) {
     temLivre_ = !livre_.isEmpty() && !ds->FindField(livre_);
     if (temLivre_) colunas_ << livre_;
+    QStringList visiveis;
     for (const auto& f : ds->Fields())
-      if (f->Visible) colunas_ << f->FieldName();
+      if (f->Visible) visiveis << f->FieldName();
+    colunas_ << OrdemColunasConjunto(*ds, visiveis);
   }
   linhas_ = Linhas();
   atual_ = LinhaAtual();

@@ -123,6 +123,20 @@ TEST_F(CadCheRecTeste, FiltroPorSituacaoECategoria) {
     f->bApl->click();
     EXPECT_EQ(Listados(*f), c.listados);
   }
+  // The list: the state by its name in the state's place; key, receiving
+  // account and return data not shown.
+  for (QCheckBox* caixa : {f->cbCar, f->cbDep, f->cbPag, f->cbDev, f->cbTro}) caixa->setChecked(false);
+  f->eCodCat->setText("");
+  f->bApl->click();
+  // The list grid shows the visible fields in their order, by their titles.
+  QStringList titulos;
+  for (const auto& campo : f->p->Fields())
+    if (campo->Visible) titulos << campo->DisplayLabel;
+  EXPECT_EQ(titulos, QStringList({"Banco", "Agência", "Conta", "Cheque", "Emitente", "Valor", "Pré-Datado",
+                                  "Nome do Banco", "Lançamento", "Emissão", "Situação", "Data Depósito",
+                                  "Histórico", "Cód. Categoria", "Categoria"}));
+  ASSERT_TRUE(f->p->Locate("cod", 5));
+  EXPECT_EQ(f->p->FieldByName("situacao")->DisplayText(), "Devolvido");
   f->eCodCat->setText("3");
   EXPECT_EQ(f->eCat->text(), "Loja");
   f->eCodCat->setText("9");

@@ -156,6 +156,11 @@ TEST_F(MovImpCheTeste, ChequeImpressoNoLayoutDoBanco) {
     EXPECT_EQ(f.eCc->text(), "5555-5");
     ASSERT_EQ(f.sgDes->rowCount(), 1);
     EXPECT_EQ(Coluna(f, 5), QStringList{"02/06/2026"});
+    QStringList titulos;
+    for (int c = 1; c < f.sgDes->columnCount(); ++c)
+      titulos << (f.sgDes->horizontalHeaderItem(c) ? f.sgDes->horizontalHeaderItem(c)->text() : QString());
+    // Every column under a title.
+    EXPECT_EQ(titulos, QStringList({"Conta", "Cheque", "Nominal", "Valor", "Data"}));
     cheques = Imprimir(f);
   });
   ASSERT_EQ(cheques.size(), 1u);

@@ -118,6 +118,17 @@ TEST_F(CadRecTeste, EstadoDaParcelaPorPagEFormaDePagamento) {
       EXPECT_EQ(mostrado ? mostrado->objectName() : QString(), QString(c.mostra));
       if (mostrado) {
         EXPECT_EQ(mostrado->RecordCount(), 1);
+        // The grid shows titles, never the query's column names.
+        const bool cheques = QString(c.mostra) != "qDadCC";
+        const QStringList esperados =
+            cheques ? QStringList{"Banco", "Agência", "Conta", "Cheque", "Pré-Datado", "Valor", "Con"}
+                    : QStringList{"CC", "Banco", "Agência", "Conta", "Lançamento"};
+        QAbstractItemModel* m = f.dbgDadPag->model();
+        QStringList titulos;
+        for (int i = 0; i < m->columnCount(); ++i) titulos << m->headerData(i, Qt::Horizontal).toString();
+        EXPECT_EQ(titulos, esperados);
+        if (cheques)
+          EXPECT_EQ(m->index(0, 6).data().toString(), c.conCheque < 1 ? QString("Não") : QString("Sim"));
       }
       EXPECT_EQ(f.btEst->isEnabled(), c.estornar);
       EXPECT_EQ(f.btpagar->isEnabled(), c.receber);
@@ -138,9 +149,13 @@ TEST_F(CadRecTeste, GradeDeParcelasComValorLiquidoSituacaoEForma) {
   PeloMenu([](TcadRec& f) {
     QAbstractItemModel* m = f.gPar->model();
     QMap<QString, int> coluna;
-    for (int c = 0; c < m->columnCount(); ++c) coluna[m->headerData(c, Qt::Horizontal).toString()] = c;
-    EXPECT_EQ(QStringList(coluna.keys()), (QStringList{"Diferença", "Forma Pgto", "Núm", "Pagamento", "Situação",
-                                                        "Valor", "Valor Líquido", "Vencimento"}));
+    QStringList titulos;
+    for (int c = 0; c < m->columnCount(); ++c) {
+      coluna[m->headerData(c, Qt::Horizontal).toString()] = c;
+      titulos << m->headerData(c, Qt::Horizontal).toString();
+    }
+    EXPECT_EQ(titulos, (QStringList{"Núm", "Vencimento", "Valor", "Diferença", "Valor Líquido", "Pagamento",
+                                    "Situação", "Forma Pgto"}));
     QStringList linhas;
     for (int r = 0; r < m->rowCount(); ++r) {
       QStringList celulas;
@@ -338,6 +353,24 @@ TEST_F(CadRecTeste, ExcluirPeloMenuApagaAConta) {
   EXPECT_EQ(Contar("select count(*) from bloalt"), 1);
 }
 
+// The allocation of the receivable: the account by its sequence and name
+// first, then the amount, the date and the cost centre.
+TEST_F(CadRecTeste, RateioMostraAContaAntesDoValor) {
+  Preparar("insert into placon (cod, codseq, placon) values (2, '1.01', 'Vendas') on conflict (cod) do update "
+           "set codseq = excluded.codseq, placon = excluded.placon");
+  PeloMenu([](TcadRec& f) {
+    QAbstractItemModel* m = f.gPlaCon->model();
+    QStringList titulos;
+    for (int i = 0; i < m->columnCount(); ++i) titulos << m->headerData(i, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, QStringList({"Seqüenc", "Plano Conta", "Valor", "Data", "Centro de Custo"}));
+    ASSERT_EQ(m->rowCount(), 1);
+    EXPECT_EQ(m->index(0, 0).data().toString(), "1.01");
+    EXPECT_EQ(m->index(0, 1).data().toString(), "Vendas");
+    EXPECT_EQ(m->index(0, 2).data().toString(), "330,50");
+  });
+  Abrir();
+}
+
 TEST_F(CadRecTeste, EventoSomaEExcluirDevolveExatamente) {
   (*modulos)->Imobiliaria = true;
   Preparar("insert into evefin (cod, eve) values (4, 'Taxa')");
@@ -347,6 +380,13 @@ TEST_F(CadRecTeste, EventoSomaEExcluirDevolveExatamente) {
     f.spInsEve->click();
     EXPECT_EQ(f.tMovEveFin->RecordCount(), 1);
     EXPECT_EQ(f.tParRec->FieldByName("VlrPag")->AsCurrency().Formatar(2), "112,34");
+    // The event by its name, its value and its reason; no code column.
+    QAbstractItemModel* m = f.gEve->model();
+    QStringList titulos;
+    for (int i = 0; i < m->columnCount(); ++i) titulos << m->headerData(i, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, QStringList({"Evento", "Valor", "Motivo"}));
+    EXPECT_EQ(m->index(0, 0).data().toString(), "Taxa");
+    EXPECT_EQ(m->index(0, 1).data().toString(), "12,34");
     f.spExcEve->click();
     EXPECT_TRUE(f.tMovEveFin->IsEmpty());
     ASSERT_TRUE(f.tParRec->Locate("Cod", 103));

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -106,6 +107,15 @@ TEST_F(ReceberBoletos, LeituraConfirmacaoEDeposito) {
   f->BitBtn1->click();
   ASSERT_EQ(f->cb->count(), 1);
   EXPECT_EQ(f->cb->item(0)->text().split(u'\t').mid(0, 4).join(u'|'), "160|12345678901234567|10/06/2026|10/06/2026");
+  // Shown in six columns under their headings: codes of the instalment and
+  // the receivable are kept in the line, not shown.
+  auto* cabecalho = f->findChild<QHeaderView*>("qt_cabecalhoCobrancas");
+  ASSERT_NE(cabecalho, nullptr);
+  QStringList titulos;
+  for (int c = 0; c < cabecalho->count(); ++c) titulos << cabecalho->model()->headerData(c, Qt::Horizontal).toString();
+  EXPECT_EQ(titulos, QStringList({"Boleto", "Data Vcto", "Data Pagto", "Vlr Original", "Vlr Pago", "Cliente"}));
+  EXPECT_TRUE(f->cb->item(0)->data(Qt::AccessibleTextRole).toString().startsWith(
+      "Boleto 12345678901234567, Data Vcto 10/06/2026, Data Pagto 10/06/2026, Vlr Original "));
   dialogos.EsperarMensagem("Boleto já lançado", 1);
   f->BitBtn1->click();
   EXPECT_EQ(f->cb->count(), 1);
