@@ -16,7 +16,6 @@
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
-#include "foundation/ui/ordem_colunas.h"
 
 namespace {
 // The slip data a wallet needs from its account.
@@ -38,10 +37,6 @@ void RecusarCarteira(const QString& titulo, const QString& texto, int figura) {
 
 void tcadCC::PrepararCarteiras() {
   tCarCobCc->SetIndexFieldNames(QStringLiteral("CodCc;Cod"));
-  // The wallet grid in the order of its captions, not of the table's columns.
-  QStringList ordem;
-  for (const CampoCarteira& c : CamposCarteira()) ordem << QString::fromLatin1(c.campo);
-  OrdenarColunasConjunto(*tCarCobCc, ordem);
   tCarCobCc->AfterOpen = [](TDataSet& ds) {
     for (const auto& f : ds.Fields()) f->Visible = false;
     for (const CampoCarteira& c : CamposCarteira()) {

@@ -193,12 +193,6 @@ TEST_F(CadCCTeste, ContaComCarteiraTravaOsDadosBancarios) {
   EXPECT_TRUE(f->eAge->isReadOnly());
   EXPECT_TRUE(f->DBEdit3->isReadOnly());
   EXPECT_FALSE(f->gCar->ReadOnly());   // the wallets are edited in place with the account
-  // The wallet grid shows its captions in their own order.
-  QStringList titulos;
-  for (int c = 0; c < f->gCar->model()->columnCount(); ++c)
-    titulos << f->gCar->model()->headerData(c, Qt::Horizontal).toString();
-  EXPECT_EQ(titulos.mid(0, 8), QStringList({"Carteira", "Variação", "Cedente", "Díg.Cedente", "Modalidade de Serviço",
-                                            "Nosso Número", "Protesto", "DiaProtesto"}));
   // A homologated wallet keeps only its instructions.
   f->tCarCobCc->First();
   f->tCarCobCc->Edit();
