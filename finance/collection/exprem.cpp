@@ -339,9 +339,10 @@ void tExpRem::MostrarTitulos() {
   for (int i = 0; i < static_cast<int>(titulos_.size()); ++i) {
     const TituloRemessa& t = titulos_[i];
     const QStringList valores = {QString::number(t.CodParRec), t.Raz, t.DatVen.toString(QStringLiteral("dd/MM/yyyy")),
-                                 t.VlrPag.Formatar(2), t.NumBlo, t.Car};
+                                 t.VlrPag.Formatar(2, false), t.NumBlo, t.Car};
     for (int c = 0; c < valores.size(); ++c) {
       auto* item = new QTableWidgetItem(valores[c]);
+      if (c == 3) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       item->setForeground(t.Imp ? palette().text() : QBrush(Qt::red));
       DBGrid1->setItem(i, c, item);
     }

@@ -88,9 +88,13 @@ void TcadRec::MontarRelatorios() {
   auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), pParImp);
   connect(confirmar, &QPushButton::clicked, pParImp, [this] { FecharComResultado(*FormularioDe(pParImp), mrOk); });
   connect(cancelar, &QPushButton::clicked, pParImp, [this] { FecharComResultado(*FormularioDe(pParImp), mrCancel); });
-  grade->addWidget(new QLabel(QStringLiteral("Parcela Inicial:"), pParImp), 0, 0);
+  auto* legendaInicio = new QLabel(QStringLiteral("Parcela Inicial:"), pParImp);
+  legendaInicio->setBuddy(eParIni);
+  auto* legendaFim = new QLabel(QStringLiteral("Final:"), pParImp);
+  legendaFim->setBuddy(eParFim);
+  grade->addWidget(legendaInicio, 0, 0);
   grade->addWidget(eParIni, 0, 1);
-  grade->addWidget(new QLabel(QStringLiteral("Final:"), pParImp), 0, 2);
+  grade->addWidget(legendaFim, 0, 2);
   grade->addWidget(eParFim, 0, 3);
   grade->addWidget(confirmar, 1, 2);
   grade->addWidget(cancelar, 1, 3);

@@ -163,12 +163,17 @@ void tmovEmiRec::MontarControles() {
   eValPag = campo("eValPag", "Valor Pago:", 2);
   ++linha;
   eCodCat = campo("eCodCat", "Categoria:");
+  // The company's name beside its code: the name is what the receipt prints.
   eCat = campo("eCat", nullptr);
+  eCat->setReadOnly(true);
+  eCat->setAccessibleName(QStringLiteral("Categoria"));
+  grade->addWidget(eCat, linha, 2);
+  eCat->setVisible(true);
   eCopRec = campo("eCopRec", nullptr);
-  grade->addWidget(eCopRec, linha, 2);
+  grade->addWidget(eCopRec, linha, 3);
   cbRecAVu = NovoComponenteEmiRec<QCheckBox>(this, "cbRecAVu");
   cbRecAVu->setText(QStringLiteral("Recibo Avulso"));
-  grade->addWidget(cbRecAVu, linha, 3);
+  grade->addWidget(cbRecAVu, linha, 4);
   ++linha;
   eNumBol = campo("eNumBol", nullptr);
   eDatVen = campo("eDatVen", nullptr);
@@ -192,6 +197,7 @@ void tmovEmiRec::MontarControles() {
   ::SetTag(eCodCat, 1);
   eCopRec->setVisible(false);
   connect(eValPag, &QLineEdit::textChanged, this, [this] { eValPagChange(); });
+  connect(eCodCat, &QLineEdit::textChanged, this, [this] { eCat->setText(DescricaoCategoria()); });
   connect(cbRecAVu, &QCheckBox::clicked, this, [this] { cbRecAVuClick(); });
   connect(bImp, &QPushButton::clicked, this, [this] { bImpClick(bImp); });
   connect(bCon, &QPushButton::clicked, this, [this] { bImpClick(bCon); });

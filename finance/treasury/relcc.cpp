@@ -35,7 +35,8 @@ QString DataRelCc(const QLineEdit* e) { return e->text(); }
 TRelCc::TRelCc(QWidget* dono) : TForm(dono) {
   Ui::TRelCc ui;
   ui.setupUi(this);
-  eCodCc = ui.eCodCc, eCc = ui.eCc, eBan = ui.eBan, eCat = ui.eCat, eDatIni = ui.eDatIni, eDatFin = ui.eDatFin;
+  eCodCc = ui.eCodCc, eCc = ui.eCc, eCodBan = ui.eCodBan, eBan = ui.eBan, eCodCat = ui.eCodCat, eCat = ui.eCat;
+  eDatIni = ui.eDatIni, eDatFin = ui.eDatFin;
   cbSalDia = ui.cbSalDia, cbPre = ui.cbPre, cbChe = ui.cbChe, button10 = ui.button10, pb = ui.pb;
   KeyPreview = true;
   connect(eCodCc, &QLineEdit::textChanged, this, [this] { MostrarConta(); });
@@ -52,13 +53,16 @@ TRelCc::TRelCc(QWidget* dono) : TForm(dono) {
 
 void TRelCc::MostrarConta() {
   const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select coalesce(rtrim(c.cc), ''), coalesce(rtrim(b.ban), ''), coalesce(rtrim(k.cat), '') from cc c "
+      QStringLiteral("select coalesce(rtrim(c.cc), ''), coalesce(rtrim(b.ban), ''), coalesce(rtrim(k.cat), ''), "
+                     "coalesce(c.codban::text, ''), coalesce(c.codcat::text, '') from cc c "
                      "left join banco b on b.cod = c.codban left join categori k on k.cod = c.codcat where c.cod = $1"),
       {eCodCc->text().trimmed().toInt()});
   const bool achou = r.Linhas() > 0;
   eCc->setText(achou ? TextoEm(r, 0, 0) : QString());
   eBan->setText(achou ? TextoEm(r, 0, 1) : QString());
   eCat->setText(achou ? TextoEm(r, 0, 2) : QString());
+  eCodBan->setText(achou ? TextoEm(r, 0, 3) : QString());
+  eCodCat->setText(achou ? TextoEm(r, 0, 4) : QString());
 }
 
 void TRelCc::button10Click() {

@@ -27,7 +27,7 @@ public:
 
   void button10Click();
 
-  QLineEdit *eCodCc, *eCc, *eBan, *eCat, *eDatIni, *eDatFin;
+  QLineEdit *eCodCc, *eCc, *eCodBan, *eBan, *eCodCat, *eCat, *eDatIni, *eDatFin;
   QCheckBox *cbSalDia, *cbPre, *cbChe;
   QPushButton* button10;
   QProgressBar* pb;

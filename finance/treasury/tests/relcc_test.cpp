@@ -114,6 +114,10 @@ TEST_F(RelCcTeste, ExtratoDeUmMesComoODourado) {
   auto f = Formulario();
   f->eCodCc->setText(QStringLiteral("1"));
   EXPECT_EQ(f->eBan->text(), QStringLiteral("Banco do Brasil"));
+  // The codes stand beside their names.
+  EXPECT_EQ(f->eCodBan->text(), QStringLiteral("1"));
+  EXPECT_EQ(f->eCodCat->text(), QStringLiteral("1"));
+  EXPECT_EQ(f->eCat->text(), QStringLiteral("Matriz"));
   f->eDatIni->setText(QStringLiteral("01/06/2026"));
   f->eDatFin->setText(QStringLiteral("30/06/2026"));
   for (QCheckBox* c : {f->cbSalDia, f->cbPre, f->cbChe}) c->setChecked(true);
