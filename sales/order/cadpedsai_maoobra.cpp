@@ -122,7 +122,7 @@ void tcadPedSai::CriarPainelMaoObra() {
   };
   // Each expense by its name and amount.
   ExibirColunas(*tDesAdi, {{QStringLiteral("DesAdi"), QStringLiteral("Despesa"), 24},
-                           {QStringLiteral("val"), QStringLiteral("Vlr"), 12, QStringLiteral("0.00")}});
+                           {QStringLiteral("val"), QStringLiteral("Valor"), 12, QStringLiteral("0.00")}});
   dsDesAdi = new TDataSource(this);
   dsDesAdi->SetDataSet(tDesAdi);
   auto* despesas = new TDBGrid(pDes);
