@@ -29,6 +29,9 @@ namespace {
 const QString ArquivoEtiCli = QStringLiteral("\\ini\\EtiCli.ini");
 const QString SecaoEtiCli = QStringLiteral("Cliente");
 const char* const ColunasGradeEtiCli[] = {"Sel", "cod", "Raz", "Fan", "Rua", "Bai", "Cid", "Cep", "email"};
+// What the grid shows over each of those columns; the export keeps the names.
+const char* const TitulosGradeEtiCli[] = {"Sel.", "Código", "Razão Social", "Fantasia", "Endereço",
+                                          "Bairro", "Cidade", "CEP", "E-mail"};
 
 // The layout's edits and check boxes: each one's name is its key.
 template <class Acao>
@@ -49,7 +52,7 @@ tRelEtiCli::tRelEtiCli(QWidget* dono) : TForm(dono) {
   pgc = ui.pgc; tsLayout = ui.tsLayout; grClientes = ui.grClientes;
   bSalvar = ui.bSalvar; bImprimir = ui.bImprimir; bCancelar = ui.bCancelar; bExportar = ui.bExportar;
   QStringList titulos;
-  for (const char* c : ColunasGradeEtiCli) titulos << QString::fromLatin1(c);
+  for (const char* c : TitulosGradeEtiCli) titulos << QString::fromUtf8(c);
   grClientes->setColumnCount(titulos.size());
   grClientes->setHorizontalHeaderLabels(titulos);
   grClientes->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -98,7 +101,7 @@ void tRelEtiCli::CarregarClientes() {
     sel->setCheckState(Qt::Checked);
     grClientes->setItem(linha, 0, sel);
     for (int c = 1; c < grClientes->columnCount(); ++c) {
-      const TField* f = q->FindField(grClientes->horizontalHeaderItem(c)->text());
+      const TField* f = q->FindField(QString::fromLatin1(ColunasGradeEtiCli[c]));
       grClientes->setItem(linha, c, new QTableWidgetItem(f ? f->AsString().trimmed() : QString()));
     }
   }
@@ -183,7 +186,7 @@ void tRelEtiCli::ExportarClick() {
   if (escolha.isEmpty() || escolha.first().isEmpty()) return;
   const QString nome = escolha.first();
   QString texto;
-  for (int c = 0; c < grClientes->columnCount(); ++c) texto += grClientes->horizontalHeaderItem(c)->text() + u'\t';
+  for (const char* c : ColunasGradeEtiCli) texto += QString::fromLatin1(c) + u'\t';
   texto += QStringLiteral("\r\n");
   for (int l = 0; l < grClientes->rowCount(); ++l) {
     if (!Marcado(l)) continue;

@@ -224,9 +224,10 @@ void TcadDocumento::PrepararGrades() {
     titulos[c.coluna] = c.coluna == 6 ? Membro.TituloQuantidade
                         : c.coluna == 21 ? Membro.TituloPedida
                                          : QString::fromUtf8(c.titulo);
-    const bool oculta = c.largura == 0 || ((c.coluna == 10 || c.coluna == 11) && !custo);
+    const int largura = c.coluna == 4 ? Membro.LarguraProduto : c.coluna == 6 ? Membro.LarguraQuantidade : c.largura;
+    const bool oculta = largura == 0 || ((c.coluna == 10 || c.coluna == 11) && !custo);
     for (QTableWidget* g : {sgIte, sgTot}) {
-      g->setColumnWidth(c.coluna, c.largura * m + 4);
+      g->setColumnWidth(c.coluna, largura * m + 4);
       g->setColumnHidden(c.coluna, oculta);
     }
   }

@@ -51,6 +51,7 @@ tcadOrc::tcadOrc(QWidget* dono) : TcadDocumento(MembroOrcamento(), dono) {
   // The quote has no commission.
   lValBru->setText(QStringLiteral("Vlr Produtos:"));
   DBEdit3->hide(), lPorCom->hide();
+  if (auto* l = findChild<QLabel*>(QStringLiteral("lPorDes"))) l->setText(QStringLiteral("Desc.: %"));
   lPed = new QLabel(QStringLiteral("Ped"), lPedSai->parentWidget());
   lPed->setObjectName(QStringLiteral("lPed"));
   lPed->hide();

@@ -76,6 +76,8 @@ const MembroDocumento& MembroConsignado() {
                        "AceCon", "Obs", "AutTecSof", "Exportou"}};
     d.LinhasAcessorio = false;
     d.CustoItem.clear();
+    d.LarguraProduto = 36;
+    d.LarguraQuantidade = 6;   // its quantities are shown "%6n"
     // The register has no seller filter, no date right and no money-total right.
     d.DireitosConcedidos = {QStringLiteral("VisPedOutVen"), QStringLiteral("AltDat"), QStringLiteral("VisValTot"),
                             QStringLiteral("SomQuaRefRep")};

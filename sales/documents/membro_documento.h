@@ -49,6 +49,8 @@ struct MembroDocumento {
   QString Encerrado{};               // item field that closes a line (1: nothing pending); empty: none
   QString FormatoCusto{};            // format of the cost column; empty: ForValUniCus of the configuration
   bool LargurasSalvas = true;        // the grid's column widths are read from and saved to the layout
+  int LarguraProduto = 35;           // width of grid column 4 (the product), in characters
+  int LarguraQuantidade = 9;         // width of grid column 6 (the quantity), in characters
   bool PrazoAVista = false;          // terms of "0 dias" read "A Vista"
   // Rights that order the item grid: OrdIteCodBar (by reference) of this
   // area, empty: of the sales area; with OrdemPorDescricao, OrdIteMer (by

@@ -73,12 +73,14 @@ void tcadPedSai::CriarPainelImpostos() {
       "from imppedsa i left join imposto m on m.cod = i.codimp where i.coditepedsai = :item order by i.codimp, i.cod");
   tImpVen->AfterOpen = [](TDataSet& d) {
     const std::pair<const char*, const char*> titulos[] = {{"codimp", "Cód"},    {"imp", "Imposto"},
-                                                           {"codsittri", "CST"}, {"ali", "Alíq."},
-                                                           {"bascal", "Base"},   {"porbascal", "% Base"},
-                                                           {"valimp", "Valor"}};
-    for (const char* oculto : {"cod", "coditepedsai"}) d.FieldByName(QLatin1String(oculto))->Visible = false;
+                                                           {"codsittri", "Cst"}, {"ali", "Alíq."},
+                                                           {"bascal", "Base"},   {"valimp", "Valor"}};
+    // The base as a percentage of the item total is kept, not shown.
+    for (const char* oculto : {"cod", "coditepedsai", "porbascal"}) d.FieldByName(QLatin1String(oculto))->Visible = false;
     for (const auto& [campo, titulo] : titulos) d.FieldByName(QLatin1String(campo))->DisplayLabel = QString::fromUtf8(titulo);
     d.FieldByName(QStringLiteral("codsittri"))->DisplayFormat = QStringLiteral("00");
+    d.FieldByName(QStringLiteral("ali"))->DisplayFormat = QStringLiteral("0.00");
+    for (const char* valor : {"bascal", "valimp"}) d.FieldByName(QLatin1String(valor))->DisplayFormat = QStringLiteral("00.00");
   };
   dsImpVen = new TDataSource(this);
   dsImpVen->setObjectName(QStringLiteral("dsImpVen"));

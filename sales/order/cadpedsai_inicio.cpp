@@ -143,6 +143,8 @@ void tcadPedSai::CriarPaineisInsercao() {
   Ui::PainelNovaVenda u;
   u.setupUi(pInsPed);
   LigarPropriedades(*pInsPed);
+  for (const auto& [nome, legenda] : variante_.LegendasInsercao)
+    if (auto* rotulo = pInsPed->findChild<QLabel*>(QLatin1String(nome))) rotulo->setText(QString::fromUtf8(legenda));
   pInsPed->hide();
   eCodVen_n1 = u.eCodVen_n1, eVenIns = u.eVenIns, eCodCli_n1 = u.eCodCli_n1, eCliIns = u.eCliIns;
   eCodCat_n1 = u.eCodCat_n1, eCatIns = u.eCatIns, eDatIns = u.eDatIns, eDatPreFatIns = u.eDatPreFatIns;

@@ -96,6 +96,14 @@ void tcadPedSai::CriarPainelMaoObra() {
   tMaoObr->AdicionarCampoCalculado(QStringLiteral("Ven"), TFieldType::ftString, 60);
   tMaoObr->OnCalcFields = [this](TDataSet&) { tMaoObrCalcFields(); };
   tMaoObr->OnNewRecord = [this](TDataSet&) { tMaoObrAfterInsert(); };
+  // Each line by its employee, commission and working time; the keys stay hidden.
+  ExibirColunas(*tMaoObr, {{QStringLiteral("CodMaoObr"), QStringLiteral("Cód"), 4},
+                           {QStringLiteral("Ven"), QStringLiteral("Funcionário"), 20},
+                           {QStringLiteral("Com"), QStringLiteral("Comiss"), 7, QStringLiteral("0.00")},
+                           {QStringLiteral("TotCom"), QStringLiteral("Total"), 8, QStringLiteral("0.00")},
+                           {QStringLiteral("Dat"), QStringLiteral("Data"), 10, QStringLiteral("dd/mm/yyyy")},
+                           {QStringLiteral("HorIni"), QStringLiteral("Início"), 5},
+                           {QStringLiteral("HorFin"), QStringLiteral("Fim"), 5}});
   dsMaoObr = new TDataSource(this);
   dsMaoObr->SetDataSet(tMaoObr);
   auto* grade = new TDBGrid(pMaoObr);
@@ -114,7 +122,7 @@ void tcadPedSai::CriarPainelMaoObra() {
   };
   // Each expense by its name and amount.
   ExibirColunas(*tDesAdi, {{QStringLiteral("DesAdi"), QStringLiteral("Despesa"), 24},
-                           {QStringLiteral("val"), QStringLiteral("Valor"), 12}});
+                           {QStringLiteral("val"), QStringLiteral("Valor"), 12, QStringLiteral("0.00")}});
   dsDesAdi = new TDataSource(this);
   dsDesAdi->SetDataSet(tDesAdi);
   auto* despesas = new TDBGrid(pDes);

@@ -33,6 +33,7 @@
 #include "foundation/ui/paineis.h"
 #include "foundation/ui/registro.h"
 #include "sales/order/cadpedsai.h"
+#include "sales/order/itementry/formato_item.h"
 #include "business/condicoes_pagamento.h"
 #include "sales/order/eventos_campo.h"
 #include "sales/order/plano_parcelas.h"
@@ -84,8 +85,8 @@ void tcadPedSai::CriarPainelParcelas() {
   grdParPed->SetDataSource(dsParPed);
   // The plan shows its due dates and amounts; the instalment's company only
   // where the installation splits instalments by company.
-  std::vector<ColunaGrade> colunas{{QStringLiteral("dat"), QStringLiteral("Vencimento"), 10},
-                                   {QStringLiteral("val"), QStringLiteral("Valor"), 12}};
+  std::vector<ColunaGrade> colunas{{QStringLiteral("dat"), QStringLiteral("Vencimento"), 10, QStringLiteral("dd/mm/yyyy")},
+                                   {QStringLiteral("val"), QStringLiteral("Valor"), 12, QStringLiteral("0.00")}};
   if (CodCatParPed) colunas.push_back({QStringLiteral("codcat"), QStringLiteral("Empresa"), 6});
   ExibirColunas(*tParPed, std::move(colunas));
   tParPed->BeforeEdit = [this](TDataSet&) {
@@ -179,7 +180,7 @@ bool tcadPedSai::OferecerCreditoCliente() {
   if (!saldo || *saldo <= Decimal()) return true;
   if (ExibirMensagemBotoes(QStringLiteral("Atenção."),
                            QStringLiteral("O cliente desta venda possui um crédito disponível com a loja de ") +
-                               QString::asprintf("%8.2f", saldo->Arredondar(2).ParaDouble()) +
+                               FormatarValorItem(QStringLiteral("%8.2f"), *saldo) +
                                QStringLiteral(" reais. Deseja utilizar este crédito ou parte dele para descontar no "
                                               "valor da venda?"),
                            2, {1, 2}, {QStringLiteral("&Utilizar"), QStringLiteral("&Não utilizar")}) != 1)
@@ -187,7 +188,7 @@ bool tcadPedSai::OferecerCreditoCliente() {
   eCliAbaCre->setText(QString::number(cliente));
   if (auto* nome = pAbaCreCli->findChild<QLabel*>(QStringLiteral("lFanCliAbaCre")))
     nome->setText(NomeCurtoClienteCredito(cliente));
-  eSalAbaCre->setText(QString::asprintf("%8.2f", saldo->Arredondar(2).ParaDouble()));
+  eSalAbaCre->setText(FormatarValorItem(QStringLiteral("%8.2f"), *saldo));
   eValAbaCre->clear();
   if (ExibirPainelModal(pAbaCreCli, QStringLiteral("Abater crédito de cliente"), QStringLiteral("fAbaCreCli")) != mrOk)
     return true;

@@ -85,6 +85,7 @@ VariantePedSai MontarVarianteNova() {
   v.ImpressaoAntiga = true;
   v.ProgramaDadosCliente = "ConCadCnpj";
   v.LegendaDocumento = QStringLiteral("CNPJ/CPF:");
+  v.LegendasInsercao = {{"lCliIns", "Clie&nte:"}, {"lCatIns", "Categoria:"}, {"lDatPreFatIns", "Fat:"}};
   v.DocumentoConferidoAoAbrir = true;
   v.CadastroDevolveCodigo = true;
   return v;

@@ -1,5 +1,7 @@
 #include "sales/order/suframa_venda.h"
 
+#include <utility>
+
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/db/tabela_memoria.h"
@@ -60,8 +62,11 @@ void PrepararGradeSuframa(TabelaMemoria& t) {
   if (t.FindField(QStringLiteral("CodImp"))) return;
   t.AdicionarCampo(QStringLiteral("CodImp"), TFieldType::ftInteger)->DisplayLabel = QStringLiteral("Cod");
   t.AdicionarCampo(QStringLiteral("Imp"), TFieldType::ftString, 10)->DisplayLabel = QStringLiteral("Imposto");
-  t.AdicionarCampo(QStringLiteral("AliImp"), TFieldType::ftNumeric)->DisplayLabel = QStringLiteral("Ali");
-  t.AdicionarCampo(QStringLiteral("ValImp"), TFieldType::ftNumeric)->DisplayLabel = QStringLiteral("Valor");
+  for (const auto& [nome, titulo] : {std::pair{"AliImp", "Ali"}, std::pair{"ValImp", "Valor"}}) {
+    TField* f = t.AdicionarCampo(QLatin1String(nome), TFieldType::ftNumeric);
+    f->DisplayLabel = QString::fromLatin1(titulo);
+    f->DisplayFormat = QStringLiteral("0.00");
+  }
 }
 
 bool PreencherGradeSuframa(TabelaMemoria& t, int codVenda) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "sales/order/importacao_venda.h"
@@ -109,6 +110,9 @@ struct VariantePedSai {
   // the caption of the document panels.
   const char* ProgramaDadosCliente = "ConsultaDadosCliente";
   QString LegendaDocumento = QStringLiteral("CPF/CNPJ:");
+  // Captions of the new-sale window's labels that differ from the designed
+  // ones (label name, caption).
+  std::vector<std::pair<const char*, const char*>> LegendasInsercao;
   // Each opening of the new-sale window looks for the programs again,
   // shows and enables "Novo" and empties the lookup's label (off: the
   // panels are settled when the form is created).

@@ -636,12 +636,12 @@ TEST_F(ItensVendaNovaForm, CreditoDoClienteAbatidoPeloPainel) {
   auto f = Abrir();
   for (const char* valor : {"40,00", "30,00"}) {
     SCOPED_TRACE(valor);
-    dialogos.EsperarMensagem("O cliente desta venda possui um crédito disponível com a loja de    50.00 reais.", 1);
+    dialogos.EsperarMensagem("O cliente desta venda possui um crédito disponível com a loja de    50,00 reais.", 1);
     dialogos.EsperarModal("fAbaCreCli", [&f, valor](QWidget& w) {
       EXPECT_EQ(w.windowTitle(), "Abater crédito de cliente");
       EXPECT_EQ(f->eCliAbaCre->text(), "1");
       EXPECT_EQ(f->pAbaCreCli->findChild<QLabel*>("lFanCliAbaCre")->text(), "Ana");
-      EXPECT_EQ(f->eSalAbaCre->text(), "   50.00");
+      EXPECT_EQ(f->eSalAbaCre->text(), "   50,00");
       Digitar(f->eValAbaCre, valor);
       f->pAbaCreCli->findChild<QPushButton*>("bOkAbaCre")->click();
       return static_cast<TForm&>(w).ModalResult();
