@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -12,7 +11,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStandardItemModel>
-#include <QStyledItemDelegate>
 
 #include "business/bloqueio_parcelas.h"
 #include "business/configuracao.h"
@@ -29,6 +27,7 @@
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/delegado_texto_proprio.h"
 #include "foundation/texto/numeros.h"
 #include "ui_movrecbol.h"
 
@@ -43,27 +42,19 @@ constexpr int kColunasCobrancas = 6;
 
 QString TextoColunaCobranca(const QString& linha, int coluna) { return linha.section(u'\t', coluna + 1, coluna + 1); }
 
-class DelegadoCobrancas : public QStyledItemDelegate {
+class DelegadoCobrancas : public DelegadoTextoProprio {
 public:
-  DelegadoCobrancas(QHeaderView* cabecalho, QObject* dono) : QStyledItemDelegate(dono), cabecalho_(cabecalho) {}
-  void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
-    QStyleOptionViewItem o = opcao;
-    initStyleOption(&o, indice);
-    const QString linha = o.text;
-    o.text.clear();
-    const QWidget* w = o.widget;
-    QStyle* estilo = w ? w->style() : QApplication::style();
-    estilo->drawControl(QStyle::CE_ItemViewItem, &o, pintor, w);
-    pintor->save();
-    pintor->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+  DelegadoCobrancas(QHeaderView* cabecalho, QObject* dono) : DelegadoTextoProprio(dono), cabecalho_(cabecalho) {}
+
+protected:
+  void PintarTexto(QPainter& pintor, const QStyleOptionViewItem& o, const QString& linha, const QRect&) const override {
     for (int c = 0; c < kColunasCobrancas; ++c) {
       const QRect r(o.rect.left() + cabecalho_->sectionViewportPosition(c) + 3, o.rect.top(),
                     cabecalho_->sectionSize(c) - 6, o.rect.height());
       const bool valor = c == 3 || c == 4;
-      pintor->drawText(r, Qt::AlignVCenter | (valor ? Qt::AlignRight : Qt::AlignLeft),
-                       o.fontMetrics.elidedText(TextoColunaCobranca(linha, c).trimmed(), Qt::ElideRight, r.width()));
+      pintor.drawText(r, Qt::AlignVCenter | (valor ? Qt::AlignRight : Qt::AlignLeft),
+                      o.fontMetrics.elidedText(TextoColunaCobranca(linha, c).trimmed(), Qt::ElideRight, r.width()));
     }
-    pintor->restore();
   }
 
 private:

@@ -1,6 +1,5 @@
 #include "inventory/labels/lista_etiquetas.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -19,15 +18,9 @@ QList<QPair<int, int>> ColunasListaEtiquetas(int tipo, bool variantes, int largu
   return {{0, 0}, {2, 9}, {3, 46}};
 }
 
-void DelegadoListaEtiquetas::paint(QPainter* p, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const {
-  QStyleOptionViewItem o = opcao;
-  initStyleOption(&o, indice);
-  const QString linha = o.text;
-  o.text.clear();
+void DelegadoListaEtiquetas::PintarTexto(QPainter& p, const QStyleOptionViewItem& o, const QString& linha,
+                                         const QRect& texto) const {
   const QWidget* lista = o.widget;
-  QStyle* estilo = lista ? lista->style() : QApplication::style();
-  estilo->drawControl(QStyle::CE_ItemViewItem, &o, p, lista);
-  const QRect texto = estilo->subElementRect(QStyle::SE_ItemViewItemText, &o, lista);
   const int tipo = lista ? lista->property("tipoEtiqueta").toInt() : kEtiquetaProdutos;
   const QStringList f = SepararLinhaEtiqueta(linha, CamposLinhaEtiqueta(tipo));
   static const int referencia = [] {
@@ -35,9 +28,6 @@ void DelegadoListaEtiquetas::paint(QPainter* p, const QStyleOptionViewItem& opca
     return tamanho > 0 ? tamanho : 23;
   }();
   const int m = QFontMetrics(o.font).horizontalAdvance(u'm');
-  p->save();
-  p->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
   for (auto [campo, coluna] : ColunasListaEtiquetas(tipo, RegCli.Cadastro[EmpresaAtual].CadMer_Padrao, referencia))
-    p->drawText(texto.adjusted(coluna * m, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, f.value(campo).trimmed());
-  p->restore();
+    p.drawText(texto.adjusted(coluna * m, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, f.value(campo).trimmed());
 }

@@ -1,11 +1,9 @@
 #include "masterdata/products/movinspadmer.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <functional>
 
 #include "foundation/db/conexao.h"
@@ -13,29 +11,22 @@
 #include "foundation/db/identificador.h"
 #include "foundation/erros.h"
 #include "foundation/geral/dicionario_leitura.h"
+#include "foundation/ui/delegado_texto_proprio.h"
 #include "ui_movinspadmer.h"
 
 namespace {
 
 // Code at the left edge, the name 7 "M" widths further.
-class DuasColunasPadMer : public QStyledItemDelegate {
+class DuasColunasPadMer : public DelegadoTextoProprio {
 public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
-    QStyleOptionViewItem o = opcao;
-    initStyleOption(&o, indice);
-    const QString texto = o.text;
-    o.text.clear();
-    const QWidget* w = o.widget;
-    QStyle* estilo = w ? w->style() : QApplication::style();
-    estilo->drawControl(QStyle::CE_ItemViewItem, &o, pintor, w);
-    const QRect area = estilo->subElementRect(QStyle::SE_ItemViewItemText, &o, w);
+  using DelegadoTextoProprio::DelegadoTextoProprio;
+
+protected:
+  void PintarTexto(QPainter& pintor, const QStyleOptionViewItem& o, const QString& texto,
+                   const QRect& area) const override {
     const int recuo = 7 * o.fontMetrics.horizontalAdvance(u'M');
-    pintor->save();
-    pintor->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-    pintor->drawText(area, Qt::AlignLeft | Qt::AlignVCenter, texto.section(u'\t', 0, 0));
-    pintor->drawText(area.adjusted(recuo, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, texto.section(u'\t', 1));
-    pintor->restore();
+    pintor.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, texto.section(u'\t', 0, 0));
+    pintor.drawText(area.adjusted(recuo, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, texto.section(u'\t', 1));
   }
 };
 
