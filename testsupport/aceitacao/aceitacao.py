@@ -909,9 +909,19 @@ class Sessao:
 
     # Input -------------------------------------------------------------------------
 
-    def clicar(self, no):
-        """A real mouse click in the middle of the control."""
-        x, y, w, h = extensao(no)
+    def clicar(self, no, tempo=10.0):
+        """A real mouse click in the middle of the control.  `no` may be a function that finds the node:
+        a grid that fills its rows after it shows replaces its cells meanwhile, so the node is found
+        again until its place on the screen can be read."""
+        if callable(no):
+            achar_no = no
+
+            def lido():
+                n = achar_no()
+                return n is not None and (n, extensao(n))
+            no, (x, y, w, h) = esperar(lido, "o controle a clicar", tempo)
+        else:
+            x, y, w, h = extensao(no)
         if w <= 0 or h <= 0:
             raise Falha("%s não está na tela" % descricao(no))
         self.clicar_em(x + w // 2, y + h // 2, no)
@@ -1054,7 +1064,14 @@ class Sessao:
             botao = ("botão fechar", lambda: pedir_fechamento_x(titulo, extensao(janela)))
         tentativas.insert(0 if botao_primeiro else len(tentativas), botao)
         for como, acao in tentativas:
-            acao()
+            try:
+                acao()
+            except Exception:
+                # Closed by itself (a register that closes with its list) while the key or the button was
+                # on its way: its node reads as gone or without interfaces.  Gone is what was asked.
+                if self.fechada(janela):
+                    return "fechada antes"
+                raise
             with contextlib.suppress(Falha):
                 esperar(lambda: self.fechada(janela), "fechar %r" % titulo, tempo, 0.02)
                 return como
@@ -1209,7 +1226,9 @@ def executar(cenario, modelo=False):
     except Falha as e:
         _log("CENÁRIO FALHOU: %s" % e)
         sys.exit(1)
-    except Exception:
+    except Exception as e:
         _log("CENÁRIO FALHOU com um erro do próprio cenário:\n%s" % traceback.format_exc())
-        sys.exit(2)
+        # A node the program replaced between two reads of the harness is a race of the reading, not a
+        # fault of the program: the runner may try the scenario again on a new session.
+        sys.exit(3 if sumiu(e) else 2)
     _log("cenário passou")

@@ -144,11 +144,7 @@ def cenario(s):
         e.fechar(s, lista)
         # The register the list was opened over, unless it closed with the list.
         for j in [j for j in s.janelas() + s.internas() if a.nome(j) == "Cadastro de Receitas"]:
-            try:
-                e.fechar(s, j)
-            except Exception as erro:
-                if not a.sumiu(erro):
-                    raise
+            e.fechar(s, j)
 
     hoje = datetime.date.today()
     nome_retorno = "CB%s01.RET" % hoje.strftime("%d%m")

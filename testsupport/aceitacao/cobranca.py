@@ -81,8 +81,9 @@ def trazer_coluna(s, tabela, linha, coluna):
     gx, _, gw, _ = a.extensao(tabela)
     barras = [b for b in a.percorrer(tabela) if a.papel(b) == "scroll bar" and a.extensao(b)[2] > a.extensao(b)[3]]
     for _ in range(80):
-        celula = t.getAccessibleAt(linha, coluna)
-        x, _, w, _ = a.extensao(celula)
+        # A cell the grid replaced meanwhile (its rows filled again) is asked for anew.
+        celula, (x, _, w, _) = a.esperar(lambda: (c := t.getAccessibleAt(linha, coluna)) and (c, a.extensao(c)),
+                                         "a célula %d, %d" % (linha, coluna), 5)
         passo = 1 if x + w > gx + gw - 4 else -1 if x < gx else 0
         if not passo or not barras:
             return celula

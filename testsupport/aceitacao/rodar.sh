@@ -29,6 +29,13 @@ for tentativa in 1 2 3; do
   codigo=${PIPESTATUS[0]}
   set -e
   [ "$codigo" -eq 0 ] && exit 0
+  # Code 3: the harness read a node the program had just replaced (a race of
+  # the reading, never an assertion of the scenario): once more from the start.
+  if [ "$codigo" -eq 3 ] && [ "$tentativa" -eq 1 ]; then
+    cp "$NORVEL_SAIDA/cenario.log" "$NORVEL_SAIDA/cenario-1.log"
+    echo "um objeto de acessibilidade sumiu durante a leitura (código 3): o cenário de novo, numa nova sessão"
+    continue
+  fi
   if grep -q "programa iniciado" "$NORVEL_SAIDA/cenario.log" &&
      ! grep -q "não encontrado em [0-9]* s: o programa no barramento de acessibilidade" "$NORVEL_SAIDA/cenario.log"; then
     exit "$codigo"

@@ -69,8 +69,9 @@ def ir_para_cfop(s, janela, cfop):
     for tentativa in range(3):
         e.menu_da_janela(s, janela, "Exibir", "Lista")
         s.responder("Você clicou em usar lista")
-        lista = a.esperar(lambda: next((t for t, c in grades(janela) if "Descr. NF" in c), None), "a lista de CFOP")
-        s.clicar(lista.queryTable().getAccessibleAt(0, 0))
+        def lista():
+            return next((t for t, c in grades(janela) if "Descr. NF" in c), None)
+        s.clicar(lambda: lista().queryTable().getAccessibleAt(0, 0))
         # The list's search starts afresh only after its typing interval, counted from the click on the
         # row as well as from the last key.
         time.sleep(e.INTERVALO_DA_BUSCA)
@@ -94,7 +95,7 @@ def digitar_na_linha(s, tabela, valores):
     titulos = cobranca.colunas(tabela)
     t = tabela.queryTable()
     linha = t.nRows - 1
-    s.clicar(t.getAccessibleAt(linha, titulos.index(valores[0][0])))
+    s.clicar(lambda: t.getAccessibleAt(linha, titulos.index(valores[0][0])))
     for n, (titulo, valor) in enumerate(valores):
         s.procurando("célula %r" % titulo)
         if n:
