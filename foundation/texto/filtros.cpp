@@ -1,6 +1,7 @@
 #include "foundation/texto/filtros.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 bool LetraAscii(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
@@ -42,12 +43,19 @@ QString RemoverAcentos(const QString& texto) {
   // Plain ASCII has nothing to change (the common case of files written
   // field by field).
   if (std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x80; })) return texto;
-  // Composed forms, so "a" + combining acute is treated as "á".
-  QString r = texto.normalized(QString::NormalizationForm_C);
-  for (QChar& c : r) {
-    const auto t = std::find_if(std::begin(Acentos), std::end(Acentos),
-                                [c](const Troca& x) { return x.de == c.unicode(); });
-    if (t != std::end(Acentos)) c = QChar(t->para);
-  }
+  // Every accented letter replaced lies in Latin-1: one table for them all.
+  static const std::array<char16_t, 256> trocas = [] {
+    std::array<char16_t, 256> t{};
+    for (int c = 0; c < 256; ++c) t[c] = char16_t(c);
+    for (const Troca& x : Acentos) t[x.de] = x.para;
+    return t;
+  }();
+  // Composed forms, so "a" + combining acute is treated as "á"; below the
+  // combining marks (U+0300) every text is already composed.
+  const bool composto = std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x300; });
+  QString r = composto ? texto : texto.normalized(QString::NormalizationForm_C);
+  // Written only where a letter changes: a text without one is not copied.
+  for (qsizetype i = 0; i < r.size(); ++i)
+    if (const char16_t u = r.at(i).unicode(); u < 256 && trocas[u] != u) r[i] = QChar(trocas[u]);
   return r;
 }

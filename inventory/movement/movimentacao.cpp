@@ -144,7 +144,8 @@ std::vector<int> GruposDosProdutos(const std::vector<LinhaMovimentacao>& produto
 
 // The detail rows from the documents in date order: a key's rows of one
 // document and kind (adjacent, as a document has one date) become one
-// row, dated by the document, with the codes of the key's last product.
+// row, dated by the document.  A row carries its key, not its products'
+// texts: the report finds the key's summary row for those.
 void MontarDetalhes(const std::vector<DocumentoMovimentado>& documentos, const std::vector<LinhaMovimentacao>& produtos,
                     AgrupamentoMovimento agrupamento, std::vector<DetalheMovimentacao>& detalhes) {
   std::vector<QString> chaves;   // by group
@@ -157,7 +158,6 @@ void MontarDetalhes(const std::vector<DocumentoMovimentado>& documentos, const s
   for (size_t i = 0; i < documentos.size(); ++i) {
     const DocumentoMovimentado& d = documentos[i];
     if (i == 0 || d.tipo != documentos[i - 1].tipo || d.cod != documentos[i - 1].cod) doDocumento.clear();
-    const LinhaMovimentacao& m = produtos[d.produto];
     const auto tipo = TipoMovimento(d.tipo);
     const int grupo = grupoDoProduto[d.produto];
     auto linha = std::find_if(doDocumento.begin(), doDocumento.end(), [grupo](const auto& g) { return g.first == grupo; });
@@ -167,8 +167,6 @@ void MontarDetalhes(const std::vector<DocumentoMovimentado>& documentos, const s
       linha = doDocumento.insert(doDocumento.end(), {grupo, detalhes.size() - 1});
     }
     DetalheMovimentacao& det = detalhes[linha->second];
-    det.codMer = m.codmer, det.codBar = m.codbar, det.codPad = m.codpad, det.codTam = m.codtam;
-    det.codSecMer = m.codSecMer;
     (SinalMovimento(tipo) > 0 ? det.quaEnt : det.quaSai) += d.qua;
     if (tipo == tmRequisicaoSaida) det.obs = d.codPedPro ? QString::number(d.codPedPro) : QString();
   }

@@ -73,12 +73,10 @@ struct LinhaMovimentacao {
 
 struct DetalheMovimentacao {
   QString chave;   // the summary key's value (CampoAgrup)
-  int codSecMer = 0, codMer = 0;
-  QString codBar, codPad, codTam;
   QDate dat;
   int codMov = 0;
   QString desMov;
-  Decimal quaEnt, quaSai, sal;
+  Decimal quaEnt, quaSai;
   QString obs;
 };
 
