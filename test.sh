@@ -29,6 +29,9 @@ cleanup() { "$root/scripts/pgcluster.sh" stop "$tmp/data"; rm -rf "$tmp"; }
 trap cleanup EXIT
 PG_FSYNC=off "$root/scripts/pgcluster.sh" start "$tmp/data" "$tmp/sock" "$port"
 export PGTEST_HOST="$tmp/sock" PGTEST_PORT="$port"
+# What every test program of the run may share instead of making again (the
+# throwaway certificates: seconds of key generation each time).
+export NORVEL_TESTE_COMUM="$tmp/comum"
 export QT_QPA_PLATFORM=offscreen
 build="${BUILD_DIR:-$root/build}"
 # The program writes each settings file whole and syncs it; the tests write

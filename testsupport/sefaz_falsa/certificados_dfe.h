@@ -1,7 +1,8 @@
 #pragma once
 // Throwaway certificates for the fiscal-document tests, made by the openssl
-// command once per test program in a temporary folder (nothing private is
-// checked in): an authority; client certificates of one key, each carrying
+// command once per test program in a temporary folder, or once per test run
+// in the folder NORVEL_TESTE_COMUM names (nothing private is checked in): an
+// authority; client certificates of one key, each carrying
 // the holder's CNPJ in another place; PKCS#12 exports of them; a server
 // certificate for localhost and 127.0.0.1; and a second authority with a
 // server certificate of its own.
