@@ -214,7 +214,8 @@ public:
   // ---- Labour, expenses, transport --------------------------------------------
   QWidget *pMaoObr = nullptr, *pEntMaoObr = nullptr, *pDes = nullptr;
   QLineEdit *eCodMaoObr = nullptr, *eMaoObr = nullptr, *eComMao = nullptr, *eDatMao = nullptr, *eHorIni = nullptr,
-            *eHorFin = nullptr, *eIniDes = nullptr, *eIniTra = nullptr;
+            *eHorFin = nullptr, *eIniDes = nullptr, *eIniTra = nullptr, *eTotMao = nullptr;
+  QCheckBox* cbComPag = nullptr;
   Tabela *tMaoObr = nullptr, *tDesAdi = nullptr;
   TDataSource *dsMaoObr = nullptr, *dsDesAdi = nullptr;
   QAction *Despesas1 = nullptr, *Transporte1 = nullptr;
@@ -228,6 +229,7 @@ public:
   void bConTraClick();
   void tMaoObrAfterInsert();
   void tMaoObrCalcFields();
+  Decimal TotalComissaoMaoObra(const Decimal& com) const;
   void Despesas1Click();
   void SpeedButton8Click();
   void Transporte1Click();

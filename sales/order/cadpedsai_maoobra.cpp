@@ -5,6 +5,7 @@
 // header.
 #include <QAction>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,7 +72,10 @@ void tcadPedSai::CriarPainelMaoObra() {
   u.setupUi(raiz);
   pMaoObr = u.pMaoObr, pEntMaoObr = u.pEntMaoObr, pDes = u.pDes;
   eCodMaoObr = u.eCodMaoObr, eMaoObr = u.eMaoObr, eComMao = u.eComMao, eDatMao = u.eDatMao;
-  eHorIni = u.eHorIni, eHorFin = u.eHorFin;
+  eHorIni = u.eHorIni, eHorFin = u.eHorFin, eTotMao = u.eTotMao, cbComPag = u.cbComPag;
+  // The total follows the commission as it is typed.
+  connect(eComMao, &QLineEdit::textChanged, this,
+          [this](const QString& texto) { eTotMao->setText(TotalComissaoMaoObra(ConverterMoeda(texto)).Formatar(2, false)); });
   for (QWidget* w : {pMaoObr, pEntMaoObr, pDes}) w->setParent(this);
   delete raiz;
   // Their controls are placed by hand: the panels keep their whole size.
@@ -209,11 +213,8 @@ void tcadPedSai::tMaoObrCalcFields() {
   const QString codPag = tMaoObr->FieldByName(QStringLiteral("CodPag"))->AsString().trimmed();
   tMaoObr->FieldByName(QStringLiteral("ComPag"))
       ->SetAsInteger(!codPag.isEmpty() && codPag != QLatin1String("0") ? 1 : 0);
-  const Decimal com = tMaoObr->FieldByName(QStringLiteral("Com"))->AsCurrency();
-  const Decimal total = ConverterMoeda(CelulaMaoObra(sgIte, 8));
-  const Decimal quantidade = ConverterMoeda(CelulaMaoObra(sgIte, 6));
   tMaoObr->FieldByName(QStringLiteral("TotCom"))
-      ->SetAsCurrency(vForComMaoObr == QLatin1String("1") ? com * total / Decimal(100) : com * quantidade);
+      ->SetAsCurrency(TotalComissaoMaoObra(tMaoObr->FieldByName(QStringLiteral("Com"))->AsCurrency()));
   tMaoObr->FieldByName(QStringLiteral("Ser"))->SetAsString(CelulaMaoObra(sgIte, 4));
   // No worker yet (an empty row): no name to look up.
   const TField* codigo = tMaoObr->FieldByName(QStringLiteral("CodMaoObr"));
@@ -223,6 +224,13 @@ void tcadPedSai::tMaoObrCalcFields() {
     if (r.Linhas() > 0) ven = TextoEm(r, 0, 0);
   }
   tMaoObr->FieldByName(QStringLiteral("Ven"))->SetAsString(ven);
+}
+
+// A labour commission's total: a percentage of the current item's total, or
+// a value per unit of its quantity ("UnidadeValor").
+Decimal tcadPedSai::TotalComissaoMaoObra(const Decimal& com) const {
+  if (vForComMaoObr == QLatin1String("1")) return com * ConverterMoeda(CelulaMaoObra(sgIte, 8)) / Decimal(100);
+  return com * ConverterMoeda(CelulaMaoObra(sgIte, 6));
 }
 
 void tcadPedSai::tMaoObrAfterInsert() {
@@ -239,6 +247,7 @@ void tcadPedSai::EditarLinhaMaoObra() {
   eDatMao->setText(data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString());
   eHorIni->setText(tMaoObr->FieldByName(QStringLiteral("HorIni"))->AsString());
   eHorFin->setText(tMaoObr->FieldByName(QStringLiteral("HorFin"))->AsString());
+  cbComPag->setChecked(tMaoObr->FieldByName(QStringLiteral("ComPag"))->AsInteger() == 1);
   if (ExibirPainelModal(pEntMaoObr, QStringLiteral("Entrada de Mão-de-Obra"), QStringLiteral("fEntMaoObr")) != mrOk &&
       tMaoObr->Editando())
     tMaoObr->Cancel();
@@ -258,7 +267,9 @@ void tcadPedSai::bConTraClick() {
       tMaoObr->FieldByName(QStringLiteral("Dat"))->Clear();
     tMaoObr->FieldByName(QStringLiteral("HorIni"))->SetAsString(eHorIni->text() == QLatin1String(":") ? QString() : eHorIni->text());
     tMaoObr->FieldByName(QStringLiteral("HorFin"))->SetAsString(eHorFin->text() == QLatin1String(":") ? QString() : eHorFin->text());
-    tMaoObr->FieldByName(QStringLiteral("CodPag"))->SetAsInteger(0);
+    // A new line is unpaid; an altered one keeps the payable that paid it,
+    // or the settlement would pay it again.
+    if (tMaoObr->State() == TDataSetState::dsInsert) tMaoObr->FieldByName(QStringLiteral("CodPag"))->SetAsInteger(0);
     tMaoObr->FieldByName(QStringLiteral("ForCom"))->SetAsString(vForComMaoObr);
     tMaoObr->Post();
   } catch (const std::exception& e) {

@@ -470,6 +470,22 @@ TEST_F(NovaVendaForm, ComissaoDaMaoDeObra) {
   EXPECT_EQ(f->tMaoObr->FieldByName("Ven")->AsString(), "Beto");
   f->tMaoObr->Next();
   EXPECT_EQ(f->tMaoObr->FieldByName("ComPag")->AsInteger(), 1);
+  // "Alt" on the paid line: the dialog shows its total and the paid mark,
+  // the total follows the commission typed, and confirming keeps the
+  // payable that paid it.
+  dialogos.EsperarModal("fEntMaoObr", [&](QWidget& w) {
+    EXPECT_EQ(f->eTotMao->text(), "10,00");
+    EXPECT_TRUE(f->cbComPag->isChecked());
+    EXPECT_FALSE(f->cbComPag->isEnabled());
+    EXPECT_EQ(w.findChild<QLabel*>("lTotMao")->text(), "Total:");
+    Digitar(f->eComMao, "6");
+    EXPECT_EQ(f->eTotMao->text(), "12,00");
+    w.findChild<QPushButton*>("bConTra")->click();
+    return int(mrOk);
+  });
+  f->findChild<QPushButton*>("SpeedButton5")->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select string_agg(com::float8 || '/' || codpag, ' ' order by codpag) from maoobr"), "5/0 6/9");
   // Another commission form: a value per unit.
   GravarValorIni("\\ini\\PreSer.cfg", "comissao", "UnidadeValor", "2");
   auto g = Abrir();
@@ -486,6 +502,7 @@ TEST_F(NovaVendaForm, LinhaDeMaoDeObraPeloPainel) {
   f->MaodeObra1->trigger();
   dialogos.EsperarModal("fEntMaoObr", [&](QWidget& w) {
     EXPECT_EQ(f->eComMao->text(), "7");
+    EXPECT_FALSE(f->cbComPag->isChecked());   // a new line is unpaid
     Digitar(f->eCodMaoObr, "1");
     auto* confirmar = w.findChild<QPushButton*>("bConTra");
     EXPECT_NE(confirmar, nullptr);
