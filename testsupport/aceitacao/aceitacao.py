@@ -1230,5 +1230,6 @@ def executar(cenario, modelo=False):
         _log("CENÁRIO FALHOU com um erro do próprio cenário:\n%s" % traceback.format_exc())
         # A node the program replaced between two reads of the harness is a race of the reading, not a
         # fault of the program: the runner may try the scenario again on a new session.
-        sys.exit(3 if sumiu(e) else 2)
+        # (A node gone reads as "No such object path", or as a node without the interface asked.)
+        sys.exit(3 if sumiu(e) or isinstance(e, NotImplementedError) else 2)
     _log("cenário passou")
