@@ -35,7 +35,8 @@ TEST_F(ImpressaoAcertoBanco, TresUnidadesNoRodape) {
                                   "(4, 'MEI', 'Meia', 'PR', 'U'), (5, 'LIN', 'Linha', 'MT', 'U')"));
   conexao->ExecSQL(QStringLiteral("update mercador set uni = 'PC' where cod in (1, 2)"));
   // The socks' unit value 1,5750 prints 1,58: rounded as a decimal, never
-  // through a binary double (1,57).
+  // through a binary double (1,57); their line total is 6 x 1,5750 = 9,45,
+  // what the sale charges, not 6 x 1,58.
   Movimento("S", QStringLiteral("1:4@10 2:3@10 3:2@25 4:6@1.575 5:10@0.5"));
   Movimento("E", QStringLiteral("2:1@10 5:10@0.5"));
   QFile f(pasta.Arquivo("ini/ImpMovVenCon.ini"));
