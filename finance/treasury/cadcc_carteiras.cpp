@@ -16,6 +16,7 @@
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
+#include "foundation/ui/ordem_colunas.h"
 
 namespace {
 // The slip data a wallet needs from its account.
@@ -39,12 +40,16 @@ void tcadCC::PrepararCarteiras() {
   tCarCobCc->SetIndexFieldNames(QStringLiteral("CodCc;Cod"));
   tCarCobCc->AfterOpen = [](TDataSet& ds) {
     for (const auto& f : ds.Fields()) f->Visible = false;
+    QStringList ordem;
     for (const CampoCarteira& c : CamposCarteira()) {
       TField* f = ds.FindField(QString::fromLatin1(c.campo));
       if (!f) continue;
       f->Visible = true;
       f->DisplayLabel = QString::fromUtf8(c.titulo);
+      ordem << f->FieldName();
     }
+    // The grid shows the wallet's columns in the order of their captions' list.
+    OrdenarColunasConjunto(ds, ordem);
   };
   tCarCobCc->BeforeInsert = [this](TDataSet&) { AntesDeInserirCarteira(); };
   tCarCobCc->OnNewRecord = [this](TDataSet& ds) {

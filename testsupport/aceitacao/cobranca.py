@@ -74,37 +74,32 @@ def colunas(tabela):
     return [a.nome(t.getColumnHeader(c)) if t.getColumnHeader(c) is not None else "" for c in range(t.nColumns)]
 
 
-def trazer_coluna(s, tabela, linha, coluna):
-    """The grid's horizontal scroll bar moved a step at a time until the cell lies inside the grid, as a
-    user drags it to reach a column beyond the visible part; returns the cell."""
-    t = tabela.queryTable()
-    gx, _, gw, _ = a.extensao(tabela)
-    barras = [b for b in a.percorrer(tabela) if a.papel(b) == "scroll bar" and a.extensao(b)[2] > a.extensao(b)[3]]
-    for _ in range(80):
-        # A cell the grid replaced meanwhile (its rows filled again) is asked for anew.
-        celula, (x, _, w, _) = a.esperar(lambda: (c := t.getAccessibleAt(linha, coluna)) and (c, a.extensao(c)),
-                                         "a célula %d, %d" % (linha, coluna), 5)
-        passo = 1 if x + w > gx + gw - 4 else -1 if x < gx else 0
-        if not passo or not barras:
-            return celula
-        valor = barras[0].queryValue()
-        valor.currentValue = max(valor.minimumValue, min(valor.maximumValue, valor.currentValue + passo))
-        s.ocioso(tabela)  # the grid scrolls as the program takes the bar's new value
-    raise a.Falha("a coluna %d fora da grade" % coluna)
-
-
 def digitar_na_grade(s, tabela, valores):
-    """The grid's last row: the cell under each column's title brought into sight, clicked and typed into
-    (typing opens the cell's editor), Enter; the cell then shows the value."""
+    """The grid's last row typed as a user types it: the first value's cell clicked, then each column
+    reached by the arrow keys (the grid brings the column into sight), its value typed and Enter, which,
+    as everywhere in the program, goes on to the next box: Shift+Tab comes back to the grid, on the cell
+    it left.  The cell then shows the value."""
     titulos = colunas(tabela)
+    faltam = [titulo for titulo, _ in valores if titulo not in titulos]
+    if faltam:
+        raise a.Falha("sem as colunas %r na grade (%r)" % (faltam, titulos))
     t = tabela.queryTable()
     linha = t.nRows - 1
+    # The arrows go by the columns as drawn, which a grid may order apart from its model's.
+    desenhadas = sorted((c for c in range(t.nColumns) if a.extensao(t.getColumnHeader(c))[2] > 0),
+                        key=lambda c: a.extensao(t.getColumnHeader(c))[0])
+    atual = titulos.index(valores[0][0])
+    s.clicar(lambda: t.getAccessibleAt(linha, atual))
     for titulo, valor in valores:
-        if titulo not in titulos:
-            raise a.Falha("sem a coluna %r na grade (%r)" % (titulo, titulos))
         coluna = titulos.index(titulo)
         s.procurando("célula %r" % titulo)
-        s.clicar(trazer_coluna(s, tabela, linha, coluna))
+        if not tabela.getState().contains(a.pyatspi.STATE_FOCUSED):
+            s.tecla("<Shift>Tab")
+            a.esperar(lambda: tabela.getState().contains(a.pyatspi.STATE_FOCUSED), "o foco de volta na grade", 5)
+        passos = desenhadas.index(coluna) - desenhadas.index(atual)
+        s.teclas(*(["Right"] * passos + ["Left"] * -passos))
+        s.ocioso(tabela)
+        atual = coluna
         s.digitar(valor)
         s.tecla("Return")
         a.esperar(lambda: a.nome(t.getAccessibleAt(linha, coluna)).strip() == valor,

@@ -88,28 +88,9 @@ def ir_para_cfop(s, janela, cfop):
 
 
 def digitar_na_linha(s, tabela, valores):
-    """The grid's last row typed as a user types it: the first column's cell clicked, then column after
-    column to the right, each value typed and Enter (which, as everywhere in the program, goes on to the
-    next box: Shift+Tab comes back to the grid), the arrow key to the next column (the grid brings it into
-    sight)."""
-    titulos = cobranca.colunas(tabela)
-    t = tabela.queryTable()
-    linha = t.nRows - 1
-    s.clicar(lambda: t.getAccessibleAt(linha, titulos.index(valores[0][0])))
-    for n, (titulo, valor) in enumerate(valores):
-        s.procurando("célula %r" % titulo)
-        if n:
-            if not tabela.getState().contains(a.pyatspi.STATE_FOCUSED):
-                s.tecla("<Shift>Tab")
-                a.esperar(lambda: tabela.getState().contains(a.pyatspi.STATE_FOCUSED), "o foco de volta na grade", 5)
-            s.tecla("Right")
-        if valor is None:
-            continue
-        s.digitar(valor)
-        s.tecla("Return")
-        coluna = titulos.index(titulo)
-        a.esperar(lambda: a.nome(t.getAccessibleAt(linha, coluna)).strip() == valor,
-                  "%r na coluna %r" % (valor, titulo), 5)
+    """The grid's last row typed as a user types it, column by column (a None value is a column passed
+    over): see `cobranca.digitar_na_grade`."""
+    cobranca.digitar_na_grade(s, tabela, [(titulo, valor) for titulo, valor in valores if valor is not None])
 
 
 def regrar_icms(s, cfop=CFOP, classe=CLASSE_FISCAL, regra=REGRA_ICMS):

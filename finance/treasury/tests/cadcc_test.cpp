@@ -286,6 +286,15 @@ TEST_F(CadCCTeste, CarteiraDigitadaNaGradeGravadaPeloConfirmar) {
                      .arg(conta));
   };
 
+  // The wallet's columns as their captions are listed, "DiasBaixa" last.
+  usuario::EscolherPagina(*f->pgCC, QStringLiteral("Emissão de Boleto (Carteiras)"));
+  QStringList titulos;
+  for (int c = 0; c < f->gCar->model()->columnCount(); ++c)
+    titulos << f->gCar->model()->headerData(c, Qt::Horizontal).toString();
+  EXPECT_EQ(titulos.join(u'|').toStdString(),
+            "Carteira|Variação|Cedente|Díg.Cedente|Modalidade de Serviço|Nosso Número|Protesto|DiaProtesto|TipoDia|"
+            "Código Empresa Banco|Aceite|Env.Email|Remessa|Ped Homol|Homologado|Dat Homol|Emissão|DiasBaixa");
+
   // The account only shown: the wallet alone is pending.
   digitarCarteira({{"Car", QStringLiteral("09")}, {"Ced", QStringLiteral("1234567")}, {"DiaBai", QStringLiteral("10")}},
                   true);
