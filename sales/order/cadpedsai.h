@@ -230,6 +230,7 @@ public:
   void tMaoObrAfterInsert();
   void tMaoObrCalcFields();
   Decimal TotalComissaoMaoObra(const Decimal& com) const;
+  void MostrarTotalMaoObra();
   void Despesas1Click();
   void SpeedButton8Click();
   void Transporte1Click();

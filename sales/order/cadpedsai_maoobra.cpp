@@ -74,8 +74,7 @@ void tcadPedSai::CriarPainelMaoObra() {
   eCodMaoObr = u.eCodMaoObr, eMaoObr = u.eMaoObr, eComMao = u.eComMao, eDatMao = u.eDatMao;
   eHorIni = u.eHorIni, eHorFin = u.eHorFin, eTotMao = u.eTotMao, cbComPag = u.cbComPag;
   // The total follows the commission as it is typed.
-  connect(eComMao, &QLineEdit::textChanged, this,
-          [this](const QString& texto) { eTotMao->setText(TotalComissaoMaoObra(ConverterMoeda(texto)).Formatar(2, false)); });
+  connect(eComMao, &QLineEdit::textChanged, this, [this] { MostrarTotalMaoObra(); });
   for (QWidget* w : {pMaoObr, pEntMaoObr, pDes}) w->setParent(this);
   delete raiz;
   // Their controls are placed by hand: the panels keep their whole size.
@@ -233,6 +232,10 @@ Decimal tcadPedSai::TotalComissaoMaoObra(const Decimal& com) const {
   return com * ConverterMoeda(CelulaMaoObra(sgIte, 6));
 }
 
+void tcadPedSai::MostrarTotalMaoObra() {
+  eTotMao->setText(TotalComissaoMaoObra(ConverterMoeda(eComMao->text())).Formatar(2, false));
+}
+
 void tcadPedSai::tMaoObrAfterInsert() {
   tMaoObr->FieldByName(QStringLiteral("CodMaoObr"))->SetAsString(vUltMaoObr);
   tMaoObr->FieldByName(QStringLiteral("CodItePedSai"))->SetAsInteger(CodigoItemSelecionado().toInt());
@@ -247,6 +250,7 @@ void tcadPedSai::EditarLinhaMaoObra() {
   eDatMao->setText(data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString());
   eHorIni->setText(tMaoObr->FieldByName(QStringLiteral("HorIni"))->AsString());
   eHorFin->setText(tMaoObr->FieldByName(QStringLiteral("HorFin"))->AsString());
+  MostrarTotalMaoObra();   // the same commission on another item changes no text, but the total
   cbComPag->setChecked(tMaoObr->FieldByName(QStringLiteral("ComPag"))->AsInteger() == 1);
   if (ExibirPainelModal(pEntMaoObr, QStringLiteral("Entrada de Mão-de-Obra"), QStringLiteral("fEntMaoObr")) != mrOk &&
       tMaoObr->Editando())
