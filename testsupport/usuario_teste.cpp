@@ -138,6 +138,12 @@ void EscolherPagina(QTabWidget& paginas, const QString& legenda) {
   ADD_FAILURE() << "sem a página " << legenda.toStdString();
 }
 
+QStringList TitulosDasColunas(const QAbstractItemModel& modelo) {
+  QStringList titulos;
+  for (int c = 0; c < modelo.columnCount(); ++c) titulos << modelo.headerData(c, Qt::Horizontal).toString();
+  return titulos;
+}
+
 void ClicarLinha(QAbstractItemView& vista, const QModelIndex& indice) {
   if (!Alcancavel(&vista, QStringLiteral("a lista")) || !indice.isValid()) {
     EXPECT_TRUE(indice.isValid()) << "linha ausente da lista " << vista.objectName().toStdString();

@@ -5,9 +5,11 @@
 // focus changes, edits) runs as it runs for the user; a control the user
 // cannot reach (hidden, disabled) fails the test instead of being worked
 // from behind.
+#include <QStringList>
 #include <Qt>
 
 class QAbstractButton;
+class QAbstractItemModel;
 class QAbstractItemView;
 class QComboBox;
 class QModelIndex;
@@ -39,6 +41,8 @@ void PressionarNavegador(tNavigatorNew& nav, const char* botao);
 void EscolherPagina(QTabWidget& paginas, const QString& legenda);
 // A click on the row of a list, table or tree (scrolled to it first).
 void ClicarLinha(QAbstractItemView& vista, const QModelIndex& indice);
+// What a person reads over a grid: its column titles, in the model's order.
+QStringList TitulosDasColunas(const QAbstractItemModel& modelo);
 
 // A click into the control, everything in it selected (Ctrl+A) and texto
 // typed over it.

@@ -26,6 +26,7 @@
 #include "foundation/ui/colunas_grade.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid_modelo.h"
+#include "foundation/ui/ordem_colunas.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/menu.h"
 #include "foundation/ui/radiogroup.h"
@@ -99,11 +100,8 @@ void FormNotaFiscal::CriarPainelImpostosItem() {
                           {QStringLiteral("PorDif"), QStringLiteral("% Dif.")},
                           {QStringLiteral("BasCal"), QStringLiteral("BaseCalc"), 0, {}, true},
                           {QStringLiteral("PorBasCal"), QStringLiteral("%Bas"), 0, {}, true}});
-  const auto ordenar = [this] {
-    DBGrid2->OrdenarColunas({QStringLiteral("imp"), QStringLiteral("Ali"), QStringLiteral("BasCalCal"),
-                             QStringLiteral("ValImp"), QStringLiteral("CodSitTri"), QStringLiteral("PorDif")});
-  };
-  connect(DBGrid2->Modelo(), &QAbstractItemModel::modelReset, this, ordenar);
+  OrdenarColunasConjunto(*tImpNF, {QStringLiteral("imp"), QStringLiteral("Ali"), QStringLiteral("BasCalCal"),
+                                   QStringLiteral("ValImp"), QStringLiteral("CodSitTri"), QStringLiteral("PorDif")});
   // "I", "A" and "E" under the grid, small buttons like those of the
   // instalments, hidden until the note calls for taxes typed by hand.
   auto* botoes = new QHBoxLayout;

@@ -41,6 +41,7 @@
 #include "masterdata/parties/endereco_cliente.h"
 #include "masterdata/parties/ficha_cadastro.h"
 #include "masterdata/parties/movrecado.h"
+#include "masterdata/parties/regras_parceiros.h"
 #include "foundation/geral/programas_externos.h"
 #include "masterdata/parties/troca_dados_cliente.h"
 #include "ui_cadcligen.h"
@@ -222,8 +223,7 @@ void tcadCliGen::PrepararDados() {
 // formats, and the fields the user's rights keep read-only.
 void tcadCliGen::LigarCampos() {
   p->FieldByName(QStringLiteral("cod"))->DisplayFormat = QStringLiteral("000");
-  // The postal code is typed with its hyphen and stored as its eight digits.
-  if (TField* cep = p->FindField(QStringLiteral("Cep"))) cep->EditMask = QStringLiteral("99999\\-999;0;_");
+  if (TField* cep = p->FindField(QStringLiteral("Cep"))) cep->EditMask = QLatin1String(kMascaraCep);
   if (TField* codVen = p->FindField(QStringLiteral("CodVen")))
     codVen->ReadOnly = !DireitoSilenciosoCliente("CadPedSai.AltVenPad");
   if (TField* blo = p->FindField(QStringLiteral("Blo"))) blo->ReadOnly = !DireitoSilenciosoCliente("CadPedSai.VenCliBlo");

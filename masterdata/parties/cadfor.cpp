@@ -81,8 +81,7 @@ tcadFor::tcadFor(QWidget* dono) : TForm(dono) {
 
 void tcadFor::LigarCampos() {
   p->FieldByName(QStringLiteral("cod"))->DisplayFormat = QStringLiteral("000");
-  // The postal code is typed with its hyphen and stored as its eight digits.
-  if (TField* cep = p->FindField(QStringLiteral("Cep"))) cep->EditMask = QStringLiteral("00000\\-000;0;_");
+  if (TField* cep = p->FindField(QStringLiteral("Cep"))) cep->EditMask = QLatin1String(kMascaraCep);
   for (const char* nome : {"Des1", "Des2", "Des3", "Des4"})
     p->FieldByName(QString::fromLatin1(nome))->OnChange = [this](TField&) { CalcularDescontoPadrao(); };
   p->FieldByName(QStringLiteral("CodCid"))->OnChange = [this](TField&) { MostrarCidade(); };

@@ -1,5 +1,5 @@
 #pragma once
-// Small rules of the supplier and seller registers.
+// Small rules of the party registers (customers, suppliers, sellers).
 #include <QString>
 
 #include "foundation/decimal.h"
@@ -14,3 +14,7 @@ int ProximoCodigoVendedor(int maiorCodigo);
 // The quantity of employee labels typed: a whole number above zero;
 // 0 for anything else.
 int QuantidadeEtiquetas(const QString& texto);
+
+// The postal code's edit mask: typed with its hyphen, stored as its eight
+// digits.
+inline constexpr const char* kMascaraCep = "00000\\-000;0;_";

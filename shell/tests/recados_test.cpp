@@ -23,6 +23,7 @@
 #include "shell/temporizadores.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/usuario_teste.h"
 
 namespace {
 class Recados : public BancoTeste {
@@ -73,8 +74,7 @@ TEST_F(Recados, MostraNaoLidosEMarcaLido) {
   dialogos.EsperarModal("fRecRec", [&](QWidget& w) {
     auto* grade = w.findChild<TDBGrid*>("dgUsuRec");
     linhas = grade ? grade->model()->rowCount() : -1;
-    for (int c = 0; grade && c < grade->model()->columnCount(); ++c)
-      titulos << grade->model()->headerData(c, Qt::Horizontal).toString();
+    if (grade) titulos = usuario::TitulosDasColunas(*grade->model());
     remetente = recados->dgUsuRec->DataSource()->DataSet()->FieldByName("usu")->AsString().trimmed();
     Clicar(w, "bLido");
     return 1;

@@ -39,6 +39,7 @@
 #include "shell/chaves_permissao.h"
 #include "shell/menu_principal.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/usuario_teste.h"
 
 namespace {
 
@@ -124,9 +125,7 @@ TEST_F(CadRecTeste, EstadoDaParcelaPorPagEFormaDePagamento) {
             cheques ? QStringList{"Banco", "Agência", "Conta", "Cheque", "Pré-Datado", "Valor", "Con"}
                     : QStringList{"CC", "Banco", "Agência", "Conta", "Lançamento"};
         QAbstractItemModel* m = f.dbgDadPag->model();
-        QStringList titulos;
-        for (int i = 0; i < m->columnCount(); ++i) titulos << m->headerData(i, Qt::Horizontal).toString();
-        EXPECT_EQ(titulos, esperados);
+        EXPECT_EQ(usuario::TitulosDasColunas(*m), esperados);
         if (cheques)
           EXPECT_EQ(m->index(0, 6).data().toString(), c.conCheque < 1 ? QString("Não") : QString("Sim"));
       }
@@ -148,12 +147,9 @@ TEST_F(CadRecTeste, GradeDeParcelasComValorLiquidoSituacaoEForma) {
            "(108, 10, '8', '2026-09-10', 10, -1, 1, 2), (109, 10, '9', '2026-09-10', 10, 0, 9, 4)");
   PeloMenu([](TcadRec& f) {
     QAbstractItemModel* m = f.gPar->model();
+    const QStringList titulos = usuario::TitulosDasColunas(*m);
     QMap<QString, int> coluna;
-    QStringList titulos;
-    for (int c = 0; c < m->columnCount(); ++c) {
-      coluna[m->headerData(c, Qt::Horizontal).toString()] = c;
-      titulos << m->headerData(c, Qt::Horizontal).toString();
-    }
+    for (int c = 0; c < titulos.size(); ++c) coluna[titulos[c]] = c;
     EXPECT_EQ(titulos, (QStringList{"Núm", "Vencimento", "Valor", "Diferença", "Valor Líquido", "Pagamento",
                                     "Situação", "Forma Pgto"}));
     QStringList linhas;
@@ -360,9 +356,7 @@ TEST_F(CadRecTeste, RateioMostraAContaAntesDoValor) {
            "set codseq = excluded.codseq, placon = excluded.placon");
   PeloMenu([](TcadRec& f) {
     QAbstractItemModel* m = f.gPlaCon->model();
-    QStringList titulos;
-    for (int i = 0; i < m->columnCount(); ++i) titulos << m->headerData(i, Qt::Horizontal).toString();
-    EXPECT_EQ(titulos, QStringList({"Seqüenc", "Plano Conta", "Valor", "Data", "Centro de Custo"}));
+    EXPECT_EQ(usuario::TitulosDasColunas(*m), QStringList({"Seqüenc", "Plano Conta", "Valor", "Data", "Centro de Custo"}));
     ASSERT_EQ(m->rowCount(), 1);
     EXPECT_EQ(m->index(0, 0).data().toString(), "1.01");
     EXPECT_EQ(m->index(0, 1).data().toString(), "Vendas");
@@ -382,9 +376,7 @@ TEST_F(CadRecTeste, EventoSomaEExcluirDevolveExatamente) {
     EXPECT_EQ(f.tParRec->FieldByName("VlrPag")->AsCurrency().Formatar(2), "112,34");
     // The event by its name, its value and its reason; no code column.
     QAbstractItemModel* m = f.gEve->model();
-    QStringList titulos;
-    for (int i = 0; i < m->columnCount(); ++i) titulos << m->headerData(i, Qt::Horizontal).toString();
-    EXPECT_EQ(titulos, QStringList({"Evento", "Valor", "Motivo"}));
+    EXPECT_EQ(usuario::TitulosDasColunas(*m), QStringList({"Evento", "Valor", "Motivo"}));
     EXPECT_EQ(m->index(0, 0).data().toString(), "Taxa");
     EXPECT_EQ(m->index(0, 1).data().toString(), "12,34");
     f.spExcEve->click();

@@ -288,10 +288,7 @@ TEST_F(CadCCTeste, CarteiraDigitadaNaGradeGravadaPeloConfirmar) {
 
   // The wallet's columns as their captions are listed, "DiasBaixa" last.
   usuario::EscolherPagina(*f->pgCC, QStringLiteral("Emissão de Boleto (Carteiras)"));
-  QStringList titulos;
-  for (int c = 0; c < f->gCar->model()->columnCount(); ++c)
-    titulos << f->gCar->model()->headerData(c, Qt::Horizontal).toString();
-  EXPECT_EQ(titulos.join(u'|').toStdString(),
+  EXPECT_EQ(usuario::TitulosDasColunas(*f->gCar->model()).join(u'|').toStdString(),
             "Carteira|Variação|Cedente|Díg.Cedente|Modalidade de Serviço|Nosso Número|Protesto|DiaProtesto|TipoDia|"
             "Código Empresa Banco|Aceite|Env.Email|Remessa|Ped Homol|Homologado|Dat Homol|Emissão|DiasBaixa");
 
