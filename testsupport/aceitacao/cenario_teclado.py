@@ -108,13 +108,19 @@ CIDADE = "São Paulo"
 CLIENTE = dict(e.CLIENTE, **{"Inscrição/RG:": "110042490114", "CEP:": "01001000", "Telefone:": "1133334444"})
 
 
+def abrir_em_insercao(s, atalho, titulo):
+    """A register opened by its shortcut and put in insertion by the keys; returns its window."""
+    s.teclas(atalho)
+    janela = s.janela(titulo, tempo=15)
+    t.conferir_foco(s, "%s aberto" % titulo)
+    s.teclas(NOVO)
+    a.esperar(lambda: a.achar(janela, "Inserção", ("label",)), "o cadastro em inserção")
+    return janela
+
+
 def cadastrar_cliente(s):
     with s.passo("cliente cadastrado pelo teclado"):
-        s.teclas("<Control>c")
-        janela = s.janela("Cadastro de Clientes", tempo=15)
-        t.conferir_foco(s, "o cadastro de clientes aberto")
-        s.teclas(NOVO)
-        a.esperar(lambda: a.achar(janela, "Inserção", ("label",)), "o cadastro em inserção")
+        janela = abrir_em_insercao(s, "<Control>c", "Cadastro de Clientes")
         t.conferir_foco(s, "o cliente novo")
         digitar_campos(s, CLIENTE)
         t.tab_ate(s, "Cidade:", ("text",))
@@ -145,11 +151,7 @@ def cadastrar_cliente(s):
 
 def cadastrar_produto(s, referencia="200", descricao="Meia", preco="20"):
     with s.passo("produto cadastrado pelo teclado"):
-        s.teclas("<Control>p")
-        janela = s.janela("Cadastro de Produtos", tempo=15)
-        t.conferir_foco(s, "o cadastro de produtos aberto")
-        s.teclas(NOVO)
-        a.esperar(lambda: a.achar(janela, "Inserção", ("label",)), "o cadastro em inserção")
+        janela = abrir_em_insercao(s, "<Control>p", "Cadastro de Produtos")
         campos = {"Referência:": referencia, "Descrição:": descricao}
         campos.update(e.FISCAIS)
         campos["Valor de Venda:"] = preco
