@@ -57,4 +57,16 @@ echo "Os dez programas de teste mais lentos (ctest):"
 # awk reads to the end (no early exit, so no broken pipe under pipefail).
 sed -nE 's/^.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/p' "$tmp/ctest.log" |
   sort -rn | awk 'NR <= 10 { printf "  %8.2f s  %s\n", $1, $2 }'
+# A long run's log may reach a reader cut in its middle: each failed test's
+# last lines again, after everything else.
+falhos=$(sed -nE 's/^[[:space:]]*[0-9]+ - ([^ ]+) \(.*\)$/\1/p' "$tmp/ctest.log")
+for teste in $falhos; do
+  echo
+  echo "Últimas linhas de $teste:"
+  awk -v t="$teste" '$0 ~ "^[0-9]+/[0-9]+ Test: " t "$" { dentro = 1; n = 0; next }
+                     dentro && /^<end of output>$/ { exit }
+                     dentro { linhas[n++ % 40] = $0 }
+                     END { for (i = (n > 40 ? n - 40 : 0); i < n; i++) print "  " linhas[i % 40] }' \
+    "$build/Testing/Temporary/LastTest.log" || true
+done
 exit "$rc"

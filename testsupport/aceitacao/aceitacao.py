@@ -211,6 +211,21 @@ def achar(raiz, legenda=None, papeis=None, contem=False):
     return None
 
 
+def achar_no_menu(menu, legenda, folha):
+    """The row of an open menu with that caption: an item (`folha`, a row with no submenu) or a submenu.
+    A submenu and an item may read the same ("Comercial > Relatórios > Romaneio", the submenu shown only
+    to who holds its right), and both are published as menu items: what tells them apart is the
+    submenu's own menu under its row.  Either, when only one reads so."""
+    achados = []
+    for no in percorrer(menu):
+        if no is not menu and papel(no) in ("menu", "menu item") and \
+                sem_mnemonico(nome(no)).strip().rstrip(":").strip() == sem_mnemonico(legenda).strip():
+            if (not filhos(no)) == folha:
+                return no
+            achados.append(no)
+    return achados[0] if achados else None
+
+
 # --- X input that the accessibility registry cannot give -------------------
 
 class _XClientMessage(ctypes.Structure):
@@ -1104,11 +1119,8 @@ class Sessao:
         no = self.controle(self.principal(), caminho[0], ("menu", "menu item"))
         for i, parte in enumerate(caminho):
             if i:
-                # A submenu and an item may read the same ("Comercial > Relatórios > Romaneio"): the
-                # path's last step is the item, the steps before it are submenus.
-                preferido = ("menu item",) if i == len(caminho) - 1 else ("menu",)
                 pai = no
-                no = esperar(lambda: achar(pai, parte, preferido) or achar(pai, parte, ("menu", "menu item")),
+                no = esperar(lambda: achar_no_menu(pai, parte, folha=i == len(caminho) - 1),
                              "%s em %s" % (parte, descricao(pai)), 10)
                 if mouse:
                     esperar(lambda: mostrando(no) and extensao(no)[2] > 0, "o item %r na tela" % parte, 5)
