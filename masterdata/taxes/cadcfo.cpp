@@ -26,6 +26,7 @@
 #include "foundation/ui/dbmemo.h"
 #include "foundation/ui/dbradiogroup.h"
 #include "foundation/ui/menu.h"
+#include "foundation/ui/ordem_colunas.h"
 #include "foundation/ui/paineis.h"
 #include "masterdata/taxes/duplicar_regras.h"
 #include "ui_cadcfo.h"
@@ -162,18 +163,13 @@ void tcadCFO::PrepararRegras() {
     for (const char* oculto : {"CodCFO", "CodImp", "CodClaFis", "Obs", "Cod"})
       if (TField* f = ds.FindField(QString::fromLatin1(oculto))) f->Visible = false;
   };
+  // The names first, then state, billing type, situation and the rates.
+  OrdenarColunasConjunto(*tConImp, {QStringLiteral("NomImp"), QStringLiteral("NomClaFis"), QStringLiteral("CodUF"),
+                                    QStringLiteral("CodTipCliFat"), QStringLiteral("CodTriIcm"), QStringLiteral("Ali"),
+                                    QStringLiteral("PorDif"), QStringLiteral("PorIva"), QStringLiteral("PorVal"),
+                                    QStringLiteral("AliDes")});
   FiltrarRegras();
   tConImp->Open();
-  // The names first, then state, billing type, situation and the rates;
-  // laid again whenever the list is read anew.
-  const auto ordenar = [this] {
-    DBGrid2->OrdenarColunas({QStringLiteral("NomImp"), QStringLiteral("NomClaFis"), QStringLiteral("CodUF"),
-                             QStringLiteral("CodTipCliFat"), QStringLiteral("CodTriIcm"), QStringLiteral("Ali"),
-                             QStringLiteral("PorDif"), QStringLiteral("PorIva"), QStringLiteral("PorVal"),
-                             QStringLiteral("AliDes")});
-  };
-  connect(DBGrid2->Modelo(), &QAbstractItemModel::modelReset, this, ordenar);
-  ordenar();
 }
 
 void tcadCFO::MostrarCfop() {

@@ -31,6 +31,7 @@
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
+#include "foundation/ui/ordem_colunas.h"
 #include "realestate/contracts/grade_marcada.h"
 #include "ui_movrecpag.h"
 
@@ -140,9 +141,11 @@ Consulta* TmovRecPag::PrepararEventos(const QString& nome, int tipMov) {
                                       {ds.FieldByName(QStringLiteral("codevefin"))->AsInteger()});
     ds.FieldByName(QStringLiteral("eve"))->SetAsString(r.Linhas() ? TextoEm(r, 0, 0) : QString());
   };
-  q->AfterOpen = [](TDataSet& ds) {
-    const QStringList visiveis = {QStringLiteral("codevefin"), QStringLiteral("eve"), QStringLiteral("valeve"),
-                                  QStringLiteral("moteve")};
+  // The event's name, a calculated field, sits beside its code.
+  const QStringList visiveis = {QStringLiteral("codevefin"), QStringLiteral("eve"), QStringLiteral("valeve"),
+                                QStringLiteral("moteve")};
+  OrdenarColunasConjunto(*q, visiveis);
+  q->AfterOpen = [visiveis](TDataSet& ds) {
     const QStringList titulos = {QStringLiteral("Evento"), QStringLiteral("Nome do Evento"), QStringLiteral("Valor"),
                                  QStringLiteral("Motivo")};
     for (const auto& f : ds.Fields()) {
@@ -281,14 +284,10 @@ void TmovRecPag::MostrarParcelas(long long voltarPara) {
 // The events of the current instalment; a paid side's events are read-only.
 void TmovRecPag::MostrarEventos() {
   const ParcelaMovimento* p = ParcelaAtual();
-  const QStringList colunas = {QStringLiteral("codevefin"), QStringLiteral("eve"), QStringLiteral("valeve"),
-                               QStringLiteral("moteve")};
-  for (auto [eventos, grade, cod] : {std::tuple{tMovEveFinRec, gEveRec, p ? p->rec.cod : 0},
-                                     std::tuple{tMovEveFinPag, gEvePag, p ? p->pag.cod : 0}}) {
+  for (auto [eventos, cod] : {std::pair{tMovEveFinRec, p ? p->rec.cod : 0}, std::pair{tMovEveFinPag, p ? p->pag.cod : 0}}) {
     eventos->Close();
     eventos->SetParam(QStringLiteral("parcela"), cod);
     eventos->Open();
-    grade->OrdenarColunas(colunas);
   }
   const bool recAberta = p && !p->rec.paga, pagAberta = p && p->pag.cod && !p->pag.paga;
   gEveRec->SetReadOnly(!recAberta);

@@ -21,6 +21,7 @@
 #include "foundation/ui/dbgrid.h"
 #include "realestate/contracts/movrecpag.h"
 #include "realestate/contracts/tests/banco_contratos.h"
+#include "testsupport/usuario_teste.h"
 
 namespace {
 
@@ -204,6 +205,11 @@ TEST_F(MovRecPagTeste, EventoInseridoSomaAParcela) {
     f.bInsEveRec->click();
     EXPECT_EQ(f.dgParRec->currentRow(), 4);
     EXPECT_EQ(f.tMovEveFinRec->RecordCount(), 2);
+    // The event's name (calculated) beside its code, as read anew for the instalment.
+    for (const TDBGrid* g : {f.gEveRec, f.gEvePag})
+      EXPECT_EQ(usuario::TitulosDasColunas(*g->model()),
+                (QStringList{QStringLiteral("Evento"), QStringLiteral("Nome do Evento"), QStringLiteral("Valor"),
+                             QStringLiteral("Motivo")}));
     EXPECT_EQ(Texto(QStringLiteral("select vlrpag::float8 from parrec where cod = %1").arg(ParcelaRec("5"))), "1020");
     EXPECT_EQ(Texto(QStringLiteral("select vlrpag::float8 from parpag where codpag = %1 and trim(numpar) = '5'")
                         .arg(PagarDe(100))),
