@@ -298,6 +298,59 @@ void GerarGradeTamanhos(const QTableWidget* Origem, QTableWidget* Destino, bool 
   EscreverGrade(destino, Destino);
 }
 
+namespace {
+
+// The whole values go into a copy of Origem's value column; each whole
+// text remembers the text Origem showed for it.
+void TrocarPorInteiros(CopiaGrade& copia, int coluna, const std::vector<Decimal>& valores,
+                       QHash<QString, QString>& mostrados) {
+  if (coluna < 0) return;
+  for (std::size_t l = 0; l < copia.linhas.size() && l < valores.size(); ++l) {
+    QStringList& linha = copia.linhas[l];
+    if (linha.size() <= coluna) continue;
+    const QString inteiro = valores[l].Formatar(4, false);
+    if (!mostrados.contains(inteiro)) mostrados.insert(inteiro, linha[coluna]);
+    linha[coluna] = inteiro;
+  }
+}
+
+void MostrarComoOrigem(CopiaGrade& destino, int coluna, const QHash<QString, QString>& mostrados) {
+  if (coluna < 0) return;
+  for (QStringList& linha : destino.linhas) {
+    if (linha.size() <= coluna) continue;
+    const auto achado = mostrados.constFind(linha[coluna]);
+    if (achado != mostrados.cend()) linha[coluna] = *achado;
+  }
+}
+
+}  // namespace
+
+void GerarGradeTamanhosValoresInteiros(const CopiaGrade& Origem, const std::vector<Decimal>& Valores,
+                                       const std::vector<Decimal>& Valores2, CopiaGrade& Destino, bool ContinuarBusca,
+                                       int ColReferencia, int ColCor, int ColunasFixas, int ColTamanho,
+                                       int ColQuantidade, int ColValor, int ColValor2, int ColTotal, int ColTotal2) {
+  CopiaGrade copia = Origem;
+  QHash<QString, QString> mostrados, mostrados2;
+  TrocarPorInteiros(copia, ColValor, Valores, mostrados);
+  TrocarPorInteiros(copia, ColValor2, Valores2, mostrados2);
+  GerarGradeTamanhos(copia, Destino, ContinuarBusca, ColReferencia, ColCor, ColunasFixas, ColTamanho, ColQuantidade,
+                     ColValor, ColValor2, ColTotal, ColTotal2);
+  MostrarComoOrigem(Destino, ColValor, mostrados);
+  MostrarComoOrigem(Destino, ColValor2, mostrados2);
+}
+
+void GerarGradeTamanhosValoresInteiros(const QTableWidget* Origem, const std::vector<Decimal>& Valores,
+                                       const std::vector<Decimal>& Valores2, QTableWidget* Destino,
+                                       bool ContinuarBusca, int ColReferencia, int ColCor, int ColunasFixas,
+                                       int ColTamanho, int ColQuantidade, int ColValor, int ColValor2, int ColTotal,
+                                       int ColTotal2) {
+  const CopiaGrade origem = CopiarGrade(Origem);
+  CopiaGrade destino;
+  GerarGradeTamanhosValoresInteiros(origem, Valores, Valores2, destino, ContinuarBusca, ColReferencia, ColCor,
+                                    ColunasFixas, ColTamanho, ColQuantidade, ColValor, ColValor2, ColTotal, ColTotal2);
+  EscreverGrade(destino, Destino);
+}
+
 void GerarGradeCruzada(const QTableWidget* Origem, QTableWidget* Destino) {
   const CopiaGrade origem = CopiarGrade(Origem);
   const int chaves = static_cast<int>(origem.titulos.size()) - 2;   // the row-key columns

@@ -4,8 +4,10 @@
 // per size.  Grids are string grids (QTableWidget): the header holds the
 // column titles, data rows start at row 0.
 #include <QStringList>
+#include <vector>
 
 #include "business/grade_celulas.h"
+#include "foundation/decimal.h"
 
 class QTableWidget;
 
@@ -28,6 +30,22 @@ void GerarGradeTamanhos(const QTableWidget* Origem, QTableWidget* Destino, bool 
 void GerarGradeTamanhos(const CopiaGrade& Origem, CopiaGrade& Destino, bool ContinuarBusca, int ColReferencia,
                         int ColCor, int ColunasFixas, int ColTamanho, int ColQuantidade, int ColValor, int ColValor2,
                         int ColTotal, int ColTotal2);
+
+// The same for a document that shows each unit value rounded (for print)
+// while it charges the quantity times the whole value: Valores[i] is the
+// whole unit value of Origem's row i, Valores2[i] its whole second value
+// (an empty list leaves the column as Origem has it).  The totals multiply
+// the whole values; the value columns of Destino then show the texts
+// Origem shows, so a line total is what the document charges for it.
+void GerarGradeTamanhosValoresInteiros(const CopiaGrade& Origem, const std::vector<Decimal>& Valores,
+                                       const std::vector<Decimal>& Valores2, CopiaGrade& Destino, bool ContinuarBusca,
+                                       int ColReferencia, int ColCor, int ColunasFixas, int ColTamanho,
+                                       int ColQuantidade, int ColValor, int ColValor2, int ColTotal, int ColTotal2);
+void GerarGradeTamanhosValoresInteiros(const QTableWidget* Origem, const std::vector<Decimal>& Valores,
+                                       const std::vector<Decimal>& Valores2, QTableWidget* Destino,
+                                       bool ContinuarBusca, int ColReferencia, int ColCor, int ColunasFixas,
+                                       int ColTamanho, int ColQuantidade, int ColValor, int ColValor2, int ColTotal,
+                                       int ColTotal2);
 
 // The registered sizes (table tamanho) in their print order: the first size
 // columns of every size grid.

@@ -125,6 +125,27 @@ TEST_F(GradeTamanhos, SegundoValorESegundoTotal) {
   EXPECT_EQ(C(0, 9), "3,5");
 }
 
+// A document that shows its unit values rounded to cents charges the
+// quantity times the whole value: 6 x 1,5750 = 9,45 and 2 x 1,58 = 3,16
+// (not 8 x 1,58 = 12,64); both show 1,58 and share a line, the value
+// columns print what the document shows.  A row past the list of whole
+// values adds what its text says; the second value works the same way.
+TEST_F(GradeTamanhos, TotaisMultiplicamOValorInteiro) {
+  Itens({{"R1", "AZ", "P", "6", "1,58"}, {"R1", "AZ", "M", "2", "1,58"}, {"R2", "AZ", "P", "3", "0,34"}});
+  for (int l = 0; l < 3; ++l) DefinirCelula(&origem, l, 9, l < 2 ? "0,34" : "0,33");
+  const auto d = [](const char* t) { return *Decimal::LerSimples(QString::fromLatin1(t)); };
+  GerarGradeTamanhosValoresInteiros(&origem, {d("1.575"), d("1.58")}, {d("0.335"), d("0.335"), d("0.3333")}, &destino,
+                                    false, Ref, ColCor, Fixas, Tam, Qtd, Val, 9, Tot, 10);
+  ASSERT_EQ(destino.rowCount(), 2);
+  EXPECT_EQ(QStringList({C(0, Ref), C(0, Val), C(0, Tot), C(0, 9), C(0, 10)}),
+            QStringList({"R1", "1,58", "12,61", "0,34", "2,68"}));
+  EXPECT_EQ(QStringList({C(1, Ref), C(1, Val), C(1, Tot), C(1, 9), C(1, 10)}),
+            QStringList({"R2", "0,34", "1,02", "0,33", "1,00"}));
+  // Without the whole values the totals are those of the rounded ones.
+  GerarGradeTamanhos(&origem, &destino, false, Ref, ColCor, Fixas, Tam, Qtd, Val, 9, Tot, 10);
+  EXPECT_EQ(C(0, Tot), "12,64");
+}
+
 // Every running sum is rounded as its text shows it before the next item
 // adds to it: sizes to units, the quantity to three places, the totals to
 // cents; fractions, a sum that returns to zero, a whole sum that turns

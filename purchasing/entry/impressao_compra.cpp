@@ -1,5 +1,6 @@
 #include "purchasing/entry/impressao_compra.h"
 
+#include <QHash>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -62,7 +63,8 @@ void PosicionarProdutoCompra(TDataSet* produtos, const QString& codMer) {
 }
 }  // namespace
 
-Decimal PreencherItensImpressaoCompra(int codPed, QTableWidget* sgIte, bool ordemReferencia, bool ordemNome) {
+Decimal PreencherItensImpressaoCompra(int codPed, QTableWidget* sgIte, bool ordemReferencia, bool ordemNome,
+                                      std::vector<Decimal>* valoresInteiros) {
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select i.cod, i.codped, i.codmer, coalesce(trim(m.codbar), ''), coalesce(trim(m.mer), ''), "
                      "coalesce(to_jsonb(i) ->> 'des', ''), coalesce(trim(m.desfor), ''), coalesce(trim(m.uni), ''), "
@@ -75,6 +77,7 @@ Decimal PreencherItensImpressaoCompra(int codPed, QTableWidget* sgIte, bool orde
   sgIte->setColumnCount(kColunasItensCompra);
   sgIte->setRowCount(r.Linhas());
   Decimal total;
+  QHash<QString, Decimal> inteiros;
   for (int l = 0; l < r.Linhas(); ++l) {
     ConversaoItemCompra k;
     k.Qua = DecimalEm(r, l, 8), k.Val = DecimalEm(r, l, 9), k.FatConUni = DecimalEm(r, l, 13);
@@ -94,9 +97,14 @@ Decimal PreencherItensImpressaoCompra(int codPed, QTableWidget* sgIte, bool orde
     DefinirCelula(sgIte, l, 17, TextoEm(r, l, 12));
     ImpostoImpressaoCompra(sgIte, l, InteiroEm(r, l, 0));
     total += k.Qua;
+    inteiros.insert(celulas[0], fornecedor ? k.ValUniCom.value_or(Decimal()) : k.Val);
   }
   const int coluna = ordemReferencia ? 3 : ordemNome ? 4 : 0;
   sgIte->sortItems(coluna, Qt::AscendingOrder);
+  if (valoresInteiros) {
+    valoresInteiros->clear();
+    for (int l = 0; l < sgIte->rowCount(); ++l) valoresInteiros->push_back(inteiros.value(Celula(sgIte, l, 0)));
+  }
   return total;
 }
 
@@ -129,8 +137,11 @@ void ValoresFinaisCompra(int codPed, const Decimal& totQua, const QString& prazo
 
 void ImprimirCompra(tRelSof1& motor, const ImpressaoCompra& c) {
   QTableWidget itens, grade;
-  const Decimal totQua = PreencherItensImpressaoCompra(c.CodPed, &itens, c.OrdemReferencia, c.OrdemNome);
-  GerarGradeTamanhos(&itens, &grade, false, 3, ColunaCorCompra(), kColTamanhosCompra, 15, 6, 7, -1, 8, -1);
+  std::vector<Decimal> valores;
+  const Decimal totQua = PreencherItensImpressaoCompra(c.CodPed, &itens, c.OrdemReferencia, c.OrdemNome, &valores);
+  // The totals multiply the whole unit value, as the purchase charges.
+  GerarGradeTamanhosValoresInteiros(&itens, valores, {}, &grade, false, 3, ColunaCorCompra(), kColTamanhosCompra, 15,
+                                    6, 7, -1, 8, -1);
   if (grade.columnCount() < kColTamanhosCompra) grade.setColumnCount(kColTamanhosCompra);
   // The report start carries the term text: printed by hand, then the
   // engine's automatic bands again.

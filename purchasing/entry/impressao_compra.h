@@ -6,6 +6,7 @@
 // sheet's closing values; and the label lines handed to the label form.
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "foundation/decimal.h"
 
@@ -15,8 +16,10 @@ class tRelSof1;
 
 // One row per item of the purchase (the sheet's 20 columns), in the order
 // the rights ask for: reference ("CadPedEnt.OrdIteCodBar"), product name
-// ("CadPedEnt.OrdIteMer") or entry.  Answers the total quantity.
-Decimal PreencherItensImpressaoCompra(int codPed, QTableWidget* sgIte, bool ordemReferencia, bool ordemNome);
+// ("CadPedEnt.OrdIteMer") or entry.  Answers the total quantity; the rows'
+// whole unit values (the sheet shows them rounded) go to valoresInteiros.
+Decimal PreencherItensImpressaoCompra(int codPed, QTableWidget* sgIte, bool ordemReferencia, bool ordemNome,
+                                      std::vector<Decimal>* valoresInteiros = nullptr);
 
 // The closing values: "Ven"k/"ValPar"k per instalment ("Ven001" "Pgto à
 // vista" without any), "ValBru", "TotQua", "DesConPag" and "CenCus".

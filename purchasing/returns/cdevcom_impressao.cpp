@@ -13,6 +13,7 @@
 #include "purchasing/returns/cdevcom.h"
 #include "reports/engine/rsof1.h"
 #include "sales/documents/impressao_troca.h"
+#include "sales/documents/membro_documento.h"
 
 namespace {
 // The menu timer stays off while the report is made, whatever happens.
@@ -56,6 +57,14 @@ void tcadDevCom::OrcSofClick(QObject* sender) {
   RelogioParadoDevCom parado(Timer1);
   DadosImpressaoTroca dados{p, sgIte, sgTot, sgTem};
   dados.colunaCor = ColunaCorDevCom();
+  // The return's items keep their whole unit values in itedevco.val.
+  static const MembroDocumento itensDevolucao = [] {
+    MembroDocumento m;
+    m.Itens = QStringLiteral("itedevco");
+    m.CustoItem.clear();
+    return m;
+  }();
+  dados.membro = &itensDevolucao;
   m->Proc = [this, m, dados] { ImprimirTrocaDevolucao(*m, dados, VisualizaRelatorio); };
   if (VisualizaRelatorio) {
     m->Proc();

@@ -195,7 +195,7 @@ void tcadTroDev::OrcSofClick(QObject* sender) {
   m->Arquivo = PastaSistema + Membro.Impressao;
   m->Carregar();
   RelogioParado parado(Timer1);
-  const DadosImpressaoTroca dados{p, sgIte, sgTot, sgTem};
+  const DadosImpressaoTroca dados{p, sgIte, sgTot, sgTem, 0, &Membro};
   m->Proc = [this, m, dados] { ImprimirTrocaDevolucao(*m, dados, VisualizaRelatorio); };
   if (VisualizaRelatorio) {
     m->Proc();

@@ -46,6 +46,7 @@ std::unique_ptr<tRelSof1> tcadVenCon::RelatorioMovimento(const QString& email) {
   dados.itens = sgIte;
   dados.totais = sgTot;
   dados.trabalho = sgTem;
+  dados.membro = &Membro;
   m->Proc = [this, m, dados] {
     const RelogioParado parado(Timer1);
     ImprimirMovimentoConsignado(*m, dados, VisualizaRelatorio);

@@ -76,6 +76,7 @@ void MontarGradesImpressaoConsignado(const DadosImpressaoConsignado& d) {
   sg1->clear();
   sg1->setColumnCount(18);
   sg1->setRowCount(static_cast<int>(d.motor->cIteCon.size()) + 1);
+  std::vector<Decimal> valores;
   int l = 1;
   for (const ProdutoConsignado& p : d.motor->cIteCon) {
     PorCelulaConsignado(sg1, l, 2, QString::number(p.codmer));
@@ -85,19 +86,16 @@ void MontarGradesImpressaoConsignado(const DadosImpressaoConsignado& d) {
     PorCelulaConsignado(sg1, l, 16, p.codpad);
     PorCelulaConsignado(sg1, l, 17, p.pad);
     PorCelulaConsignado(sg1, l, 6, FormatoNDecimal(p.QuaVen(), 6));
-    // The whole unit value: the size grid multiplies it by the quantity,
-    // and a total of the rounded value would not be what the sale charges.
-    PorCelulaConsignado(sg1, l, 7, p.valuni.Formatar(4, false));
+    PorCelulaConsignado(sg1, l, 7, FormatoNDecimal(p.valuni, 8));
     PorCelulaConsignado(sg1, l, 8, FormatoNDecimal(p.QuaVen() * p.valuni, 9));
+    valores.push_back(p.valuni);
     ++l;
   }
   // The fixed row is not an item.
   sg1->removeRow(0);
-  GerarGradeTamanhos(sg1, d.sg2, false, 3, 16, kColTamanhosConsignado, 15, 6, 7, 10, 8, 11);
-  // The unit value as it prints: two decimals, once the totals are summed.
-  for (int linha = 0; linha < d.sg2->rowCount(); ++linha)
-    if (!CelulaConsignado(d.sg2, linha, 7).isEmpty())
-      PorCelulaConsignado(d.sg2, linha, 7, FormatoNDecimal(ConverterMoeda(CelulaConsignado(d.sg2, linha, 7)), 8));
+  // The totals multiply the whole unit value, as the sale charges.
+  GerarGradeTamanhosValoresInteiros(sg1, valores, {}, d.sg2, false, 3, 16, kColTamanhosConsignado, 15, 6, 7, 10, 8,
+                                    11);
 }
 
 void ImprimirAcertoConsignado(tRelSof1& relatorio, const DadosImpressaoConsignado& d, bool visualizar) {

@@ -10,6 +10,7 @@
 #include "business/grade_celulas.h"
 #include "business/grade_tamanhos.h"
 #include "business/sql_meu.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/tabela_por_codigo.h"
 #include "foundation/db/conexao.h"
@@ -287,7 +288,39 @@ QStringList LinhasObservacaoDoc(QString texto, int largura) {
   return linhas;
 }
 
-void MontarGradeImpressaoDocumento(const QTableWidget* itens, QTableWidget* trabalho) {
+ValoresInteirosDoc LerValoresInteirosDoc(const MembroDocumento& m, const QTableWidget* itens) {
+  QHash<int, std::pair<Decimal, Decimal>> lidos;
+  QList<int> codigos;
+  for (int l = 0; l < itens->rowCount(); ++l) {
+    bool ok = false;
+    const int cod = Celula(itens, l, 0).trimmed().toInt(&ok);
+    if (ok) codigos << cod;
+  }
+  // As the grid reads them: an empty value is 0.
+  const auto campo = [](const QString& nome) {
+    return nome.isEmpty() ? QStringLiteral("0") : QStringLiteral("coalesce(i.%1, 0)").arg(nome);
+  };
+  if (!codigos.isEmpty() && !m.Itens.isEmpty()) {
+    const ResultadoPg r = ExecutarMeu(QStringLiteral("select i.cod, %2, %3 from %1 i where i.cod = any($1::integer[])")
+                                          .arg(m.Itens, campo(m.ValorItem), campo(m.CustoItem)),
+                                      {VetorPg(codigos)});
+    for (int i = 0; i < r.Linhas(); ++i) lidos.insert(InteiroEm(r, i, 0), {DecimalEm(r, i, 1), DecimalEm(r, i, 2)});
+  }
+  ValoresInteirosDoc v;
+  for (int l = 0; l < itens->rowCount(); ++l) {
+    const auto achado = lidos.constFind(Celula(itens, l, 0).trimmed().toInt());
+    const bool tem = achado != lidos.cend();
+    // A column the form leaves empty stays empty.
+    const QString valor = Celula(itens, l, 7), custo = Celula(itens, l, 10);
+    v.valores.push_back(tem && !m.ValorItem.isEmpty() && !valor.trimmed().isEmpty() ? achado->first
+                                                                                      : ConverterMoeda(valor));
+    v.custos.push_back(tem && !m.CustoItem.isEmpty() && !custo.trimmed().isEmpty() ? achado->second
+                                                                                     : ConverterMoeda(custo));
+  }
+  return v;
+}
+
+void MontarGradeImpressaoDocumento(const QTableWidget* itens, QTableWidget* trabalho, const ValoresInteirosDoc* inteiros) {
   if (OpcaoInstalacaoLigada(QStringLiteral("PedidoSemGradeTamanhos"))) {
     trabalho->clear();
     trabalho->setColumnCount(std::max(itens->columnCount(), kColTamanhosDoc));
@@ -296,7 +329,11 @@ void MontarGradeImpressaoDocumento(const QTableWidget* itens, QTableWidget* trab
       for (int c = 0; c < itens->columnCount(); ++c) DefinirCelula(trabalho, l, c, Celula(itens, l, c));
     return;
   }
-  GerarGradeTamanhos(itens, trabalho, false, 3, 16, kColTamanhosDoc, 15, 6, 7, 10, 8, 11);
+  if (inteiros)
+    GerarGradeTamanhosValoresInteiros(itens, inteiros->valores, inteiros->custos, trabalho, false, 3, 16,
+                                      kColTamanhosDoc, 15, 6, 7, 10, 8, 11);
+  else
+    GerarGradeTamanhos(itens, trabalho, false, 3, 16, kColTamanhosDoc, 15, 6, 7, 10, 8, 11);
   if (trabalho->columnCount() < kColTamanhosDoc) trabalho->setColumnCount(kColTamanhosDoc);
   // The ordered quantity (column 21) adds up over the same rows: the same
   // pivot over it gives each row's sum.
@@ -321,7 +358,8 @@ void ImprimirDocumento(tRelSof1& motor, const DadosImpressaoDocumento& d, bool v
   const OpcoesLoteDoc lotes = LerOpcoesLoteDoc(d.lotes && d.membro->Lote);
   QTableWidget comLotes;
   if (lotes.Ligados()) ReferenciasComLoteDoc(*d.membro, d.itens, &comLotes);
-  MontarGradeImpressaoDocumento(lotes.Ligados() ? &comLotes : d.itens, d.trabalho);
+  const ValoresInteirosDoc inteiros = LerValoresInteirosDoc(*d.membro, d.itens);
+  MontarGradeImpressaoDocumento(lotes.Ligados() ? &comLotes : d.itens, d.trabalho, &inteiros);
   if (lotes.Ligados()) SepararLotesDoc(d.trabalho);
   ConjuntosImpressaoDoc conjuntos = AbrirConjuntosDoc(d.cabecalho);
   QStringList nomes, valores;

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 #include <utility>
+#include <vector>
+
+#include "foundation/decimal.h"
 
 class QTableWidget;
 class TDataSet;
@@ -36,10 +39,22 @@ QString TamanhosTitulosDoc(const QTableWidget* g);
 QString TamanhosLinhaDoc(const QTableWidget* g, int l);
 QStringList LinhasObservacaoDoc(QString texto, int largura);
 
+// The whole unit values and costs of the item grid's rows, read from the
+// member's item table by the line code in column 0: the grid shows them
+// rounded by the configured formats, the document charges the quantity
+// times the whole value.  A row whose line is not found, or a member
+// without the field, keeps the figure its text shows.
+struct ValoresInteirosDoc {
+  std::vector<Decimal> valores, custos;
+};
+ValoresInteirosDoc LerValoresInteirosDoc(const MembroDocumento& m, const QTableWidget* itens);
+
 // The work grid from the item grid: one row per reference and colour with
 // the sizes from column 30 on, or, with the installation option
-// PedidoSemGradeTamanhos, a copy of the item grid.
-void MontarGradeImpressaoDocumento(const QTableWidget* itens, QTableWidget* trabalho);
+// PedidoSemGradeTamanhos, a copy of the item grid.  With the rows' whole
+// values a line's totals multiply them, as the document charges.
+void MontarGradeImpressaoDocumento(const QTableWidget* itens, QTableWidget* trabalho,
+                                   const ValoresInteirosDoc* inteiros = nullptr);
 
 // The observation width the layout asks for ("<<DES...SILABA=n,..."), 0
 // when it names none.

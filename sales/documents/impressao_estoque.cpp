@@ -15,12 +15,14 @@ namespace {
 constexpr int kColTamanhosEstoque = 30;
 }  // namespace
 
-void MontarGradeDocumentoEstoque(const QTableWidget* itens, QTableWidget* trabalho) {
+void MontarGradeDocumentoEstoque(const QTableWidget* itens, QTableWidget* trabalho,
+                                 const std::vector<Decimal>& valoresInteiros) {
   const bool porReferencia = TIni(QStringLiteral("\\ini\\config.ini"))
                                  .ReadString(QStringLiteral("Geral"), QStringLiteral("ImpPedSaiAgrPad"),
                                              QStringLiteral("0"))
                                  .trimmed() != QLatin1String("0");
-  GerarGradeTamanhos(itens, trabalho, false, 3, porReferencia ? -1 : 16, kColTamanhosEstoque, 15, 6, 7, -1, 8, -1);
+  GerarGradeTamanhosValoresInteiros(itens, valoresInteiros, {}, trabalho, false, 3, porReferencia ? -1 : 16,
+                                    kColTamanhosEstoque, 15, 6, 7, -1, 8, -1);
 }
 
 void ImprimirBandasDocumentoEstoque(tRelSof1& motor, const QTableWidget* g, const QTableWidget* totais) {

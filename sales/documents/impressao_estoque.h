@@ -4,6 +4,9 @@
 // band per reference, colour and unit value, then pNiv2 and the totals.
 #include <QString>
 #include <functional>
+#include <vector>
+
+#include "foundation/decimal.h"
 
 class QTableWidget;
 class QTimer;
@@ -11,8 +14,11 @@ class tRelSof1;
 
 // One row per reference, colour and unit value of the item grid, or per
 // reference and unit value when the installation groups colours
-// (ImpPedSaiAgrPad); sizes from column 30 on.
-void MontarGradeDocumentoEstoque(const QTableWidget* itens, QTableWidget* trabalho);
+// (ImpPedSaiAgrPad); sizes from column 30 on.  With the rows' whole unit
+// values (valoresInteiros) a line's total multiplies them, as the document's
+// own line totals do; without, the values as the grid shows them.
+void MontarGradeDocumentoEstoque(const QTableWidget* itens, QTableWidget* trabalho,
+                                 const std::vector<Decimal>& valoresInteiros = {});
 
 // The item bands (pNiv1) of the work grid, pNiv2, and pFinRel with the
 // totals row's quantity (TOTQUA) and value (VALLIQ).

@@ -26,12 +26,14 @@ QString CampoMovCon(const TDataSet* t, const char* nome) {
 }
 
 // One row per reference and colour, or per reference with ImpPedSaiAgrPad.
-void MontarGradeMovCon(const QTableWidget* itens, QTableWidget* trabalho) {
+void MontarGradeMovCon(const QTableWidget* itens, const MembroDocumento* membro, QTableWidget* trabalho) {
   const bool porReferencia = TIni(QStringLiteral("\\ini\\config.ini"))
                                  .ReadString(QStringLiteral("Geral"), QStringLiteral("ImpPedSaiAgrPad"),
                                              QStringLiteral("0"))
                                  .trimmed() != QLatin1String("0");
-  GerarGradeTamanhos(itens, trabalho, false, 3, porReferencia ? -1 : 16, kColTamanhosMovCon, 15, 6, 7, -1, 8, -1);
+  const std::vector<Decimal> valores = membro ? LerValoresInteirosDoc(*membro, itens).valores : std::vector<Decimal>();
+  GerarGradeTamanhosValoresInteiros(itens, valores, {}, trabalho, false, 3, porReferencia ? -1 : 16, kColTamanhosMovCon,
+                                    15, 6, 7, -1, 8, -1);
   if (trabalho->columnCount() < kColTamanhosMovCon) trabalho->setColumnCount(kColTamanhosMovCon);
   for (int l = 0; l < trabalho->rowCount(); ++l) {
     const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(ma.mar, '') from mercador m left join marca ma "
@@ -106,7 +108,7 @@ QString LayoutMovimentoConsignado(bool venCon) {
 }
 
 void ImprimirMovimentoConsignado(tRelSof1& motor, const DadosImpressaoMovimentoConsignado& d, bool visualizar) {
-  MontarGradeMovCon(d.itens, d.trabalho);
+  MontarGradeMovCon(d.itens, d.membro, d.trabalho);
   ConjuntosMovCon conjuntos = AbrirConjuntosMovCon(d);
   motor.ImprimeCabecalho(visualizar, conjuntos.lista, {QStringLiteral("Tamanhos"), QStringLiteral("ValLiq")},
                          {TamanhosTitulosDoc(d.trabalho), Celula(d.totais, 0, 8)});

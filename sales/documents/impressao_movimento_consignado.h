@@ -10,6 +10,7 @@
 class QTableWidget;
 class TDataSet;
 class tRelSof1;
+struct MembroDocumento;
 
 struct DadosImpressaoMovimentoConsignado {
   TDataSet* cabecalho = nullptr;        // the movement (`VenCon`)
@@ -17,6 +18,9 @@ struct DadosImpressaoMovimentoConsignado {
   const QTableWidget* itens = nullptr;  // the register's item grid
   const QTableWidget* totais = nullptr; // its totals row
   QTableWidget* trabalho = nullptr;     // the work grid the print fills
+  // The register's member: the items' whole unit values are read from its
+  // item table, so a line's total is what the movement charges.
+  const MembroDocumento* membro = nullptr;
 };
 
 // The layout of the mode, under the program folder.

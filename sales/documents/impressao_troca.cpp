@@ -7,6 +7,7 @@
 #include "foundation/ini/ini.h"
 #include "foundation/texto/numeros.h"
 #include "reports/engine/rsof1.h"
+#include "sales/documents/impressao_documento.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ int ColunaCorTroca() {
 }  // namespace
 
 void ImprimirTrocaDevolucao(tRelSof1& motor, const DadosImpressaoTroca& d, bool visualizar) {
-  GerarGradeTamanhos(d.itens, d.trabalho, false, 3, d.colunaCor ? d.colunaCor : ColunaCorTroca(), kColTamanhosTroca, 15, 6, 7, -1, 8, -1);
+  const std::vector<Decimal> valores = d.membro ? LerValoresInteirosDoc(*d.membro, d.itens).valores : std::vector<Decimal>();
+  GerarGradeTamanhosValoresInteiros(d.itens, valores, {}, d.trabalho, false, 3,
+                                    d.colunaCor ? d.colunaCor : ColunaCorTroca(), kColTamanhosTroca, 15, 6, 7, -1, 8, -1);
   if (d.trabalho->columnCount() < kColTamanhosTroca) d.trabalho->setColumnCount(kColTamanhosTroca);
   const QTableWidget* g = d.trabalho;
   motor.ImprimeCabecalho(visualizar, {d.cabecalho}, {QStringLiteral("Tamanhos")}, {TitulosTamanhosTroca(g)});

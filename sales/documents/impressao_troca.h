@@ -6,6 +6,7 @@
 class QTableWidget;
 class TDataSet;
 class tRelSof1;
+struct MembroDocumento;
 
 struct DadosImpressaoTroca {
   TDataSet* cabecalho = nullptr;
@@ -15,6 +16,9 @@ struct DadosImpressaoTroca {
   // The column that keeps rows of one reference apart (16 the colour, 3 the
   // reference itself: colours merged); 0 as ImpPedSaiAgrPad says for exchanges.
   int colunaCor = 0;
+  // The register's member: the items' whole unit values are read from its
+  // item table, so a line's total is what the exchange credits.
+  const MembroDocumento* membro = nullptr;
 };
 
 // Fills the report (the engine's print routine, run again from the preview).

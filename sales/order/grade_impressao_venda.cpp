@@ -11,6 +11,7 @@
 #include "foundation/db/vetor_pg.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/ini/ini.h"
+#include "foundation/texto/numeros.h"
 
 namespace {
 
@@ -88,6 +89,33 @@ void OrdenarGradeImpressao(QTableWidget* grade, std::initializer_list<int> colun
     for (int c = 0; c < grade->columnCount(); ++c) DefinirCelula(grade, l, c, copia.linhas[l].value(c));
 }
 
+// The whole unit value of each item row (the grid shows it rounded): the
+// item's price plus its sub-items', as the row's price is made; a row whose
+// item is not found keeps the figure its text shows.
+std::vector<Decimal> ValoresInteirosVenda(const QTableWidget* itens) {
+  QStringList codigos;
+  for (int l = 0; l < itens->rowCount(); ++l) {
+    bool ok = false;
+    const long long c = Celula(itens, l, 0).trimmed().toLongLong(&ok);
+    if (ok) codigos << QString::number(c);
+  }
+  QHash<long long, Decimal> lidos;
+  if (!codigos.isEmpty()) {
+    const ResultadoPg r = ExecutarMeu(
+        QStringLiteral("select i.cod, coalesce(i.valven, 0) + coalesce((select sum(coalesce(s.valven, 0)) from itepedsa s "
+                       "where s.coditepedsai = i.cod), 0) from itepedsa i where i.cod = any($1::bigint[])"),
+        {VetorPg(codigos)});
+    for (int i = 0; i < r.Linhas(); ++i) lidos.insert(TextoEm(r, i, 0).toLongLong(), DecimalEm(r, i, 1));
+  }
+  std::vector<Decimal> valores;
+  for (int l = 0; l < itens->rowCount(); ++l) {
+    const QString texto = Celula(itens, l, 7);
+    const auto achado = lidos.constFind(Celula(itens, l, 0).trimmed().toLongLong());
+    valores.push_back(achado != lidos.cend() && !texto.trimmed().isEmpty() ? *achado : ConverterMoeda(texto));
+  }
+  return valores;
+}
+
 }  // namespace
 
 OpcoesImpressaoVenda LerOpcoesImpressaoVenda(const QString& area) {
@@ -111,8 +139,10 @@ void MontarGradeImpressaoVenda(const QTableWidget* itens, const OpcoesImpressaoV
   for (int l = 0; l < itens->rowCount(); ++l)
     for (int c = 0; c < itens->columnCount(); ++c) DefinirCelula(&copia, l, c, Celula(itens, l, c));
   if (lotes) PrefixarLotesImpressao(&copia);
-  GerarGradeTamanhos(&copia, grade, false, kColReferenciaImp, o.agrPad ? kColReferenciaImp : kColCorImp,
-                     kColunaTamanhosImpressao, 15, 6, 7, 10, 8, 11);
+  // A line's total multiplies the whole unit values, as the sale charges.
+  GerarGradeTamanhosValoresInteiros(&copia, ValoresInteirosVenda(itens), {}, grade, false, kColReferenciaImp,
+                                    o.agrPad ? kColReferenciaImp : kColCorImp, kColunaTamanhosImpressao, 15, 6, 7, 10,
+                                    8, 11);
   if (grade->columnCount() < kColunaTamanhosImpressao) grade->setColumnCount(kColunaTamanhosImpressao);
   if (lotes) {
     if (o.ordLot) OrdenarGradeImpressao(grade, {kColReferenciaImp});

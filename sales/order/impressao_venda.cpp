@@ -8,6 +8,8 @@
 #include "business/grade_celulas.h"
 #include "business/grade_tamanhos.h"
 #include "business/sql_meu.h"
+#include "sales/documents/impressao_documento.h"
+#include "sales/documents/membro_documento.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/tabela_por_codigo.h"
 #include "foundation/db/catalogo.h"
@@ -203,7 +205,16 @@ void ImprimirItensDevolvidosVenda(tRelSof1& motor, const DadosImpressaoVenda& d,
   if (NaoImprimirTroca(devolvidos)) return;
   motor.ImpArray({QStringLiteral("codBar")}, {devolvidos}, motor.pNiv1);
   QTableWidget grade;
-  GerarGradeTamanhos(troca, &grade, false, 3, o.agrPad ? 3 : 16, kColunaTamanhosImpressao, 15, 6, 7, 10, 8, 11);
+  // The exchange's items keep their whole unit values and costs in
+  // itetrode: a line's totals multiply them, as the exchange credits.
+  static const MembroDocumento itensTroca = [] {
+    MembroDocumento m;
+    m.Itens = QStringLiteral("itetrode");
+    return m;
+  }();
+  const ValoresInteirosDoc inteiros = LerValoresInteirosDoc(itensTroca, troca);
+  GerarGradeTamanhosValoresInteiros(troca, inteiros.valores, inteiros.custos, &grade, false, 3, o.agrPad ? 3 : 16,
+                                    kColunaTamanhosImpressao, 15, 6, 7, 10, 8, 11);
   motor.ImpArray({QStringLiteral("Tamanhos")}, {TamanhosTitulosVenda(&grade)}, motor.pCabPag);
   for (int l = 0; l < grade.rowCount(); ++l) {
     const auto cel = [&](int c) { return Celula(&grade, l, c); };

@@ -17,7 +17,7 @@ void MontarGradeTrocaDocumento(long long codTroDev, QTableWidget* grade) {
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select coalesce(m.codbar, ''), coalesce(m.mer, ''), coalesce(m.uni, ''), coalesce(i.qua, 0), "
                      "coalesce(i.val, 0), coalesce(i.valcus, 0), coalesce(m.pesliq, 0), coalesce(m.pesbru, 0), "
-                     "coalesce(m.codtam::text, ''), coalesce(m.codpad::text, ''), coalesce(d.padmer, ''), i.codmer "
+                     "coalesce(m.codtam::text, ''), coalesce(m.codpad::text, ''), coalesce(d.padmer, ''), i.codmer, i.cod "
                      "from itetrode i left join mercador m on m.cod = i.codmer "
                      "left join padmer d on d.cod = m.codpad where i.codtrodev = $1 order by i.cod"),
       {codTroDev});
@@ -25,6 +25,7 @@ void MontarGradeTrocaDocumento(long long codTroDev, QTableWidget* grade) {
   for (int l = 0; l < r.Linhas(); ++l) {
     const Decimal qua = DecimalEm(r, l, 3), val = DecimalEm(r, l, 4), cus = DecimalEm(r, l, 5);
     const std::pair<int, QString> celulas[] = {
+        {0, TextoEm(r, l, 12).rightJustified(10, u'0')},
         {2, TextoEm(r, l, 11)},
         {3, TextoEm(r, l, 0)},
         {4, TextoEm(r, l, 1)},

@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTimer>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "business/grade_celulas.h"
 #include "business/grade_tamanhos.h"
@@ -102,13 +105,25 @@ void ItensVendaRelatorio::ListarItems() {
   sgIte->setRowCount(0);
   auto itens = std::unique_ptr<Consulta>(CriarConsultaRelatorio(nullptr, QStringLiteral("tItePed")));
   AbrirConsultaRelatorio(itens.get(), QString::fromLatin1(kSqlItensIVR), {{QStringLiteral("codped"), codigo}});
+  // The whole unit values and costs by item: the grid shows them rounded.
+  QHash<QString, std::pair<Decimal, Decimal>> inteiros;
   for (itens->First(); !itens->Eof(); itens->Next()) {
     sgIte->setRowCount(sgIte->rowCount() + 1);
     InserirItemGrid(*itens, sgIte, sgIte->rowCount() - 1);
+    inteiros.insert(Celula(sgIte, sgIte->rowCount() - 1, 0),
+                    {itens->FieldByName(QStringLiteral("valven"))->AsCurrency(),
+                     itens->FieldByName(QStringLiteral("valcus"))->AsCurrency()});
   }
   OrdenarGrade(sgIte, {3}, 0);
-  GerarGradeTamanhos(sgIte, sgIteT, false, 3, 16, kTamanhosIVR, 15, 6, 7, opcoes_.custoNaChave ? 10 : -1, 8,
-                     opcoes_.custoNaChave ? 11 : -1);
+  // A line's totals multiply the whole values, as the sale charges.
+  std::vector<Decimal> valores, custos;
+  for (int l = 0; l < sgIte->rowCount(); ++l) {
+    const auto& [valor, custo] = inteiros.value(Celula(sgIte, l, 0));
+    valores.push_back(valor);
+    if (opcoes_.custoNaGrade) custos.push_back(custo);
+  }
+  GerarGradeTamanhosValoresInteiros(sgIte, valores, custos, sgIteT, false, 3, 16, kTamanhosIVR, 15, 6, 7,
+                                    opcoes_.custoNaChave ? 10 : -1, 8, opcoes_.custoNaChave ? 11 : -1);
 }
 
 QString ItensVendaRelatorio::TextoTamanhos(int linha) const {

@@ -48,7 +48,8 @@ void tcadReqMat::OrcSofClick(QObject* sender) {
   VisualizaRelatorio = sender && sender->property("Tag").toInt() == 1;
   const std::unique_ptr<Consulta> centro = CentroCustoRequisicao(*p);
   ExecutarRelatorioEstoque(Timer1, LayoutRequisicao(), VisualizaRelatorio, [this, &centro](tRelSof1& m) {
-    MontarGradeDocumentoEstoque(sgIte, sgTem);
+    // The lines total the whole unit values, as the requisition's own lines.
+    MontarGradeDocumentoEstoque(sgIte, sgTem, LerValoresInteirosDoc(Membro, sgIte).valores);
     m.ImprimeCabecalho(VisualizaRelatorio, {p, centro.get()}, {QStringLiteral("Tamanhos")}, {TamanhosTitulosDoc(sgTem)});
     ImprimirBandasDocumentoEstoque(m, sgTem, sgTot);
     m.finalizar(true);

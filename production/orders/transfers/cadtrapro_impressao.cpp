@@ -75,7 +75,7 @@ void tcadTraPro::ImprimirTransferencias(QObject* sender, const std::vector<int>&
   m->Arquivo = PastaSistema + Membro.Impressao;
   m->Carregar();
   RelogioParado parado(Timer1);
-  const DadosImpressaoTransferencia dados{p, sgIte, sgTot, sgTem, double(logicalDpiY())};
+  const DadosImpressaoTransferencia dados{p, sgIte, sgTot, sgTem, double(logicalDpiY()), &Membro};
   m->Proc = [this, m, dados, codigos] {
     if (codigos.size() == 1) {
       ImprimirDocumentoTransferencia(*m, dados, VisualizaRelatorio);

@@ -20,6 +20,7 @@
 #include "foundation/texto/numeros.h"
 #include "foundation/texto/quebrar.h"
 #include "reports/engine/rsof1.h"
+#include "sales/documents/impressao_documento.h"
 #include "sales/order/itementry/formato_item.h"
 
 namespace {
@@ -35,7 +36,9 @@ bool GradeTamanhosLigada() { return OpcaoInstalacaoLigada(QStringLiteral("Imprim
 void MontarGradeImpressao(const DadosImpressaoTransferencia& d, bool tamanhos) {
   QTableWidget* g = d.trabalho;
   if (tamanhos) {
-    GerarGradeTamanhos(d.itens, g, false, 3, 16, kColTamanhosTra, 15, 6, 7, -1, 8, -1);
+    const std::vector<Decimal> valores =
+        d.membro ? LerValoresInteirosDoc(*d.membro, d.itens).valores : std::vector<Decimal>();
+    GerarGradeTamanhosValoresInteiros(d.itens, valores, {}, g, false, 3, 16, kColTamanhosTra, 15, 6, 7, -1, 8, -1);
     if (g->columnCount() < kColTamanhosTra) g->setColumnCount(kColTamanhosTra);
   } else {
     g->clear();

@@ -14,6 +14,7 @@ class QTableWidget;
 class TDataSet;
 class TIni;
 class tRelSof1;
+struct MembroDocumento;
 
 struct DadosImpressaoTransferencia {
   TDataSet* cabecalho = nullptr;       // the transfer (`p`)
@@ -21,6 +22,9 @@ struct DadosImpressaoTransferencia {
   const QTableWidget* totais = nullptr;
   QTableWidget* trabalho = nullptr;    // the print grid `sgTem`
   double dpiTela = 96;                 // the form's pixels per inch (photos on a printer)
+  // The register's member: with the size grid, the items' whole unit values
+  // are read from its item table, so a line's total is the transfer's own.
+  const MembroDocumento* membro = nullptr;
 };
 
 // The description width of the layout: the number after "SILABA" in the

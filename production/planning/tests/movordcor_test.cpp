@@ -317,8 +317,10 @@ TEST_F(OrdemCorteForm, VincularDuranteAInclusaoGravaAOrdemPrimeiroEDesvincularPe
   });
 }
 
-// Blue P at 10 twice (one summed row), blue G at 12 (a row of its own),
-// red P at 10; size M has no quantity and GG no variant: neither is titled.
+// Blue P at 10 twice (one summed row), blue G at 1,5750 (a row of its own,
+// the value printed 1,58, its total 6 x 1,5750 = 9,45 as the order's own
+// line, not 6 x 1,58), red P at 10; size M has no quantity and GG no
+// variant: neither is titled.
 TEST_F(OrdemCorteForm, ImpressaoPorReferenciaCorEValorComAFichaDoProduto) {
   QFile layout(pasta->Arquivo("ini/OrdCor.ini"));
   ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
@@ -330,7 +332,7 @@ TEST_F(OrdemCorteForm, ImpressaoPorReferenciaCorEValorComAFichaDoProduto) {
                                   {"pFinRel", {"totqua", "valliq"}}},
                                  "ordcor.txt"));
   layout.close();
-  const int cod = Ordem("11:2:10 11:1:10 13:4:12 14:5:10");
+  const int cod = Ordem("11:2:10 11:1:10 13:6:1.575 14:5:10");
   SaidasGravadas gravadas;
   Abrir([&](tmovOrdCor& f) {
     ASSERT_TRUE(f.p->Locate("cod", cod));

@@ -181,7 +181,9 @@ TEST_F(ImpressaoCompraBanco, VelintoComoODourado) {
 // "Imprimir > Compra" through a fixture layout in text mode that prints
 // every named value: a reference in two sizes at one value on one line,
 // the item description alone as "Des", the supplier's description alone
-// as "DesFor", and a purchase without instalments paid at sight.
+// as "DesFor", and a purchase without instalments paid at sight.  The
+// socks' unit value 1,5750 prints 1,58 and their line total is 6 x 1,5750 =
+// 9,45, what the purchase charges, not 6 x 1,58.
 TEST_F(ImpressaoCompraBanco, FolhaDaCompraComoODourado) {
   QFile layout(pasta->Arquivo(QStringLiteral("ini/ImpPedEnt.ini")));
   ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
@@ -192,9 +194,10 @@ TEST_F(ImpressaoCompraBanco, FolhaDaCompraComoODourado) {
                                   {"pFinRel", {"Ven001", "ValBru", "TotQua", "CenCus"}}}));
   layout.close();
   Executar("alter table itepeden add column des character(40)");
-  Preparar("update mercador set desfor = 'Camisa lisa' where cod <= 2; update pedent set valbru = 50 where cod = 20;"
+  Preparar("update mercador set desfor = 'Camisa lisa' where cod <= 2; update pedent set valbru = 59.45 where cod = 20;"
+           "update mercador set codbar = 'MEI', mer = 'Meia', uni = 'PR' where cod = 3;"
            "insert into itepeden (cod, codped, codmer, qua, val, des) values (201, 20, 1, 2, 10, 'azul'), "
-           "(202, 20, 2, 3, 10, 'azul')");
+           "(202, 20, 2, 3, 10, 'azul'), (203, 20, 3, 6, 1.575, 'branca')");
   SaidasGravadas gravadas;
   DialogosRoteiro dialogos;
   auto f = std::make_unique<tcadPedEnt>();

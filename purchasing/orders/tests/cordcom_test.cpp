@@ -489,9 +489,24 @@ TEST_F(ImpressaoOrdem, TamanhosNumaLinhaPorValor) {
   ItemOrdem(1, 30, 1, "2", "0", "10");   // P
   ItemOrdem(2, 30, 2, "3", "0", "10");   // M, same value: same line
   ItemOrdem(3, 30, 3, "1", "0", "12");   // G at another value: a line of its own
+  // P at 1,5750: shown 1,58, its total 6 x 1,5750 = 9,45 as the order's own
+  // line, not 6 x 1,58.
+  ItemOrdem(4, 30, 1, "6", "0", "1.575");
   const QStringList tamanhos = Imprimir("pNiv1.tamanhos:");
-  EXPECT_EQ(tamanhos, QStringList({"pNiv1.tamanhos: 2 3", "pNiv1.tamanhos: 1"}));
+  EXPECT_EQ(tamanhos, QStringList({"pNiv1.tamanhos: 2 3", "pNiv1.tamanhos: 1", "pNiv1.tamanhos: 6"}));
   EXPECT_EQ(Imprimir("pCabPag.Tamanhos:").value(0), QStringLiteral("pCabPag.Tamanhos: P M G"));
+  // Each label up to the next one printed on its line.
+  const auto ate = [](const QStringList& linhas) {
+    QStringList r;
+    for (const QString& l : linhas) r << l.left(l.indexOf(QLatin1String("pNiv"), 1)).trimmed();
+    return r;
+  };
+  gravadas.Limpar();
+  EXPECT_EQ(ate(Imprimir("pNiv1.ValVen:")),
+            QStringList({"pNiv1.ValVen: 10,00", "pNiv1.ValVen: 12,00", "pNiv1.ValVen: 1,58"}));
+  gravadas.Limpar();
+  EXPECT_EQ(ate(Imprimir("pNiv1.ValTot:")),
+            QStringList({"pNiv1.ValTot: 50,00", "pNiv1.ValTot: 12,00", "pNiv1.ValTot: 9,45"}));
 }
 
 TEST_F(ImpressaoOrdem, APrazoOuAVistaETotais) {

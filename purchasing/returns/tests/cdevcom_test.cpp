@@ -409,10 +409,13 @@ TEST_F(ImpressaoDevolucao, TamanhosPorCorComAgrPadUm) {
   Abrir([&](tcadDevCom& f) { CompararComDourado(Imprimir(f), "purchasing/returns/tests/dados/devolucao_por_cor.txt"); });
 }
 
+// ImpPedSaiAgrPad "0": the colours of a reference on one line.  Product 4's
+// unit value 1,5750 prints 1,58; its line total is 6 x 1,5750 = 9,45, what
+// the return credits, not 6 x 1,58.
 TEST_F(ImpressaoDevolucao, CoresJuntasComAgrPadZero) {
   Preparar(
       "insert into itedevco (cod, coddevcom, codmer, qua, val) values (23, 9, 2, 0.4, 4), (24, 9, 3, 2.6, 4);"
-      "delete from itedevco where cod = 22");
+      "update itedevco set qua = 6, val = 1.575 where cod = 22");
   TIni("\\ini\\config.ini").WriteString("Geral", "ImpPedSaiAgrPad", "0");
   Abrir([&](tcadDevCom& f) { CompararComDourado(Imprimir(f), "purchasing/returns/tests/dados/devolucao_cores_juntas.txt"); });
 }

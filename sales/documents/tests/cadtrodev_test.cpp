@@ -274,7 +274,8 @@ TEST_F(FormTroca, PedidoDaConsultaComecaOsItensUmaVez) {
 }
 
 // Two colours of one reference: two rows with ImpPedSaiAgrPad "0", one
-// with "1".
+// with "1".  The socks' unit value 1,5750 prints 1,58; their line total is
+// 6 x 1,5750 = 9,45, what the exchange credits, not 6 x 1,58.
 class ImpressaoTroca : public FormTroca {
 protected:
   void SetUp() override {
@@ -285,8 +286,10 @@ protected:
         "insert into tamanho (tam, ord) values ('P', 1), ('M', 2);"
         "update mercador set codbar = 'CAM', mer = 'Camisa', codtam = 'P', codpad = '01' where cod = 1;"
         "update mercador set codbar = 'CAM', mer = 'Camisa', codtam = 'M', codpad = '02' where cod = 2;"
-        "insert into itetrode (cod, codtrodev, codmer, qua, val) values (11, 7, 1, 2, 10), (12, 7, 2, 3, 10);"
-        "update trodev set valliq = 50 where cod = 7");
+        "update mercador set codbar = 'MEI', mer = 'Meia' where cod = 3;"
+        "insert into itetrode (cod, codtrodev, codmer, qua, val) values (11, 7, 1, 2, 10), (12, 7, 2, 3, 10), "
+        "(13, 7, 3, 6, 1.575);"
+        "update trodev set valliq = 59.45 where cod = 7");
     QFile arquivo(pasta.Arquivo("ini/ImpTroDev.ini"));
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
     arquivo.write(LayoutTroca());

@@ -42,7 +42,7 @@ protected:
         "update mercador set codbar = 'CAM', mer = 'Camisa', codtam = 'M', codpad = '01', codmar = 1, uni = 'PC' "
         "where cod = 2;"
         "update mercador set codbar = 'LIN', mer = 'Linha', uni = 'MT' where cod = 3;"
-        "insert into itevenco (codvencon, codmer, qua, val) values (21, 2, 3, 10), (21, 3, 12.5, 0.4)");
+        "insert into itevenco (codvencon, codmer, qua, val) values (21, 2, 3, 10), (21, 3, 12.5, 0.3975)");
     QFile f(pasta.Arquivo("ini/ImpVenCon.ini"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(LayoutPedidoTeste({{"pCabPag", {"Tamanhos", "ValLiq"}},
@@ -69,6 +69,8 @@ protected:
   SaidasGravadas gravadas;
 };
 
+// The thread's unit value 0,3975 prints 0,40; its line total is
+// 12,5 x 0,3975 = 4,97, what the movement charges, not 12,5 x 0,40.
 TEST_F(ImpressaoMovimentoConsignado, TresUnidadesNoRodapeDoMovimento) {
   GravarValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("Instalacao.") + QString::number(EmpresaAtual),
                  QStringLiteral("ImprimirTotaisPorUnidade"), QStringLiteral("1"));
@@ -112,7 +114,7 @@ TEST_F(ImpressaoMovimentoConsignado, RecusaDoCompanheiroParaAntesDoRelatorio) {
   EXPECT_TRUE(gravadas.Trabalhos().empty());
   // The emission of a consignment with the movement's total.
   EXPECT_TRUE(pedido.startsWith("00-00 = CSG")) << pedido.toStdString();
-  EXPECT_TRUE(pedido.contains("07-01 = 00000008500")) << pedido.toStdString();
+  EXPECT_TRUE(pedido.contains("07-01 = 00000008497")) << pedido.toStdString();
   Relogio::DefinirDormir({});
   QDir::setCurrent(antes);
 }

@@ -2,7 +2,9 @@
 // The order's printout from "Imprimir > Pedido": a fixture layout in text
 // mode whose labels print every named value, compared with the expected
 // pages; with and without instalments, grouped by section, and the
-// delivered lines left out without ImpRefQuaZer.
+// delivered lines left out without ImpRefQuaZer.  The socks' unit value
+// 1,5750 shows 1,58; their line total is 6 x 1,5750 = 9,45, what the order
+// charges, not 6 x 1,58.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -33,9 +35,10 @@ protected:
         "update mercador set codbar = 'CAM', mer = 'Camisa', codtam = 'P', codpad = '01', codsecmer = 1 where cod = 1;"
         "update mercador set codbar = 'CAM', mer = 'Camisa', codtam = 'M', codpad = '01', codsecmer = 1 where cod = 2;"
         "update mercador set codbar = 'BER', mer = 'Bermuda', codsecmer = 2 where cod = 3;"
+        "insert into mercador (cod, codbar, mer, uni, codsecmer) values (4, 'MEI', 'Meia', 'PR', 1);"
         "insert into iteped (cod, codped, codmer, quaped, quaent, val, obs) values (1, 4, 1, 2, 0, 10, null), "
-        "(2, 4, 2, 3, 0, 10, null), (3, 4, 3, 1, 1, 40, E'bainha curta\\r\\nsem bolso');"
-        "update ped set valbru = 50 where cod = 4");
+        "(2, 4, 2, 3, 0, 10, null), (3, 4, 3, 1, 1, 40, E'bainha curta\\r\\nsem bolso'), (4, 4, 4, 6, 0, 1.575, null);"
+        "update ped set valbru = 59.45 where cod = 4");
     QFile f(pasta.Arquivo("ini/ImpPed.ini"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(LayoutPedidoTeste({{"pIniRel", {"Ven001", "ValPar001", "Ven002", "ValPar002", "DesConPag", "totqua", "valliq"}},

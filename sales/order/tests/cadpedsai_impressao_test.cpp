@@ -42,7 +42,16 @@
 
 namespace {
 
+// The socks print their unit values 1,58 and 1,57 (1,5750 and 1,5749) and
+// the line totals the sale charges, 6 x 1,5750 = 9,45 and 6 x 1,5749 = 9,45,
+// not 6 x 1,58 = 9,48 and 6 x 1,57 = 9,42.
 TEST_F(ImpressaoVendaForm, SemParcelasPagamentoAVistaUmaLinhaPorCor) {
+  Exec("insert into mercador (cod, codbar, mer, uni, codtam, codpad, codsecmer, codmar, locdep) values "
+       "(5, 'MEI', 'Meia', 'PR', 'P', '01', 1, 1, 'A1'), (6, 'MEI', 'Meia', 'PR', 'P', '02', 1, 1, 'A1')");
+  Exec("insert into iteest (codest, codmer, estest, estatu) values (3, 5, 50, 50), (3, 6, 50, 50)");
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (44, 10, 5, 6, 1.575, 0), "
+       "(45, 10, 6, 6, 1.5749, 0)");
+  Exec("update pedsai set valbru = 118.9, valliq = 118.9 where cod = 10");
   auto f = Abrir(10);
   CompararComDourado(Imprimir(*f), "sales/order/tests/dados/venda_a_vista.txt");
   EXPECT_TRUE(f->isEnabled());
@@ -119,9 +128,11 @@ TEST_F(ImpressaoVendaForm, BaixaAoImprimirPostaEImprime) {
 TEST_F(ImpressaoVendaForm, TrocaEmLayoutNovoGravaAsChavesEImprimeODica) {
   std::vector<BandaTeste> bandas = kBandasVendaTeste;
   Layout(bandas);
-  Exec("insert into trodev (cod, dat, codcli, codpedsai, valliq) values (7, '2026-12-12', 1, 10, 20)");
-  Exec("insert into itetrode (codtrodev, codmer, qua, val) values (7, 4, 1, 20)");
-  Exec("update pedsai set codtrodev = 7, valdestro = 20, valliq = 80 where cod = 10");
+  // The returned unit value 1,5750 prints 1,58 and its line total is
+  // 6 x 1,5750 = 9,45, what the exchange credits, not 6 x 1,58.
+  Exec("insert into trodev (cod, dat, codcli, codpedsai, valliq) values (7, '2026-12-12', 1, 10, 9.45)");
+  Exec("insert into itetrode (codtrodev, codmer, qua, val) values (7, 4, 6, 1.575)");
+  Exec("update pedsai set codtrodev = 7, valdestro = 9.45, valliq = 90.55 where cod = 10");
   auto f = Abrir(10);
   f->RecarregarTroca();
   const QByteArray texto = Imprimir(*f);

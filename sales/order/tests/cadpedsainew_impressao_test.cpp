@@ -125,16 +125,18 @@ TEST_F(ImpressaoVendaNova, LinhaSemPrecoAbreASecao) {
 // The returned items come from the sale's exchange document.  A fresh
 // layout prints the hint as the heading and stores both keys; "NOT" prints
 // neither the returned items nor the heading of the sold ones, and the
-// second key is not written.
+// second key is not written.  The returned unit value 1,5750 and cost
+// 0,3333 print 1,58 and 0,33; the line's totals are 6 x 1,5750 = 9,45 and
+// 6 x 0,3333 = 2,00, what the exchange credits and costs, not 9,48 and 1,98.
 TEST_F(ImpressaoVendaNova, TrocaDoDocumentoComChaveAusenteOuNot) {
   struct Caso {
     const char* extra;
     const char* dourado;
     bool gravaVendidos;
   };
-  Exec("insert into trodev (cod, dat, codcli, valliq) values (7, '2026-12-12', 1, 20)");
-  Exec("insert into itetrode (codtrodev, codmer, qua, val, valcus) values (7, 4, 1, 20, 12)");
-  Exec("update pedsai set codtrodev = 7, valdestro = 20, valliq = 80 where cod = 10");
+  Exec("insert into trodev (cod, dat, codcli, valliq) values (7, '2026-12-12', 1, 9.45)");
+  Exec("insert into itetrode (codtrodev, codmer, qua, val, valcus) values (7, 4, 6, 1.575, 0.3333)");
+  Exec("update pedsai set codtrodev = 7, valdestro = 9.45, valliq = 90.55 where cod = 10");
   for (const Caso c : {Caso{"", "sales/order/tests/dados/venda_nova_troca.txt", true},
                        Caso{"IniciaItemsDevolvidosComTroca=not\r\n", "sales/order/tests/dados/venda_nova_troca_not.txt",
                             false}}) {

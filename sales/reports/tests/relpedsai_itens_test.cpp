@@ -117,14 +117,20 @@ TEST_F(RelPedSaiItensTeste, CustoSoComODireito) {
 
 // The order sheet of sale 103 through its bands: the size heading (the
 // sizes right-aligned to five), one row per reference, colour and price with
-// its sizes, the sale's gross and net values.
+// its sizes, the sale's gross and net values.  The socks' unit value
+// 1,5750 and cost 0,3333 print 1,58 and 0,33; their totals are 6 x 1,5750 =
+// 9,45 and 6 x 0,3333 = 2,00, what the sale charges and costs, not 9,48 and
+// 1,98.
 TEST_F(RelPedSaiItensTeste, FolhaDoPedido) {
+  Preparar("insert into mercador (cod, codbar, mer, uni, codtam, codpad) values (4, 'MEI', 'Meia', 'PR', 'P', '01');"
+           "insert into itepedsa (codped, codmer, quaven, valven, valcus) values (103, 4, 6, 1.575, 0.3333)");
   Layout(true);
   NoRelPedSai([&](tRelPedSai& f) {
     Buscar(f);
     f.sg->setCurrentCell(LinhaDaVenda(f, QStringLiteral("103")), 3);
     const QByteArray texto = TextoImpressoTeste(dialogos, gravadas, [&] { f.Button3->click(); });
     EXPECT_TRUE(texto.contains("    P    M GGGG")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("MEI")) << texto.toStdString();
     CompararComDourado(texto, QStringLiteral("sales/reports/tests/dados/relpedsai_folha_103.txt"));
   });
   EXPECT_EQ(dialogos.Pendentes(), 0u);

@@ -326,9 +326,12 @@ TEST_F(ReqMatForm, ImpressaoComTamanhosECentroDeCusto) {
            "insert into cencus (cod, cencus) values (4, 'Oficina');"
            "insert into mercador (cod, codbar, mer, uni, codtam, codpad) values (5, 'AAA', 'Produto A', 'UN', 'G', '01');"
            "update mercador set codtam = 'P', codpad = '01' where cod = 1");
-  const int cod = Requisicao("S", "1:2 5:3 3:1");
+  const int cod = Requisicao("S", "1:2 5:3 3:6");
   conexao->ExecSQL(QStringLiteral("update reqmat set codcencus = 4 where cod = %1").arg(cod));
-  conexao->ExecSQL(QStringLiteral("update itereqma set val = 10 where codreqmat = %1").arg(cod));
+  // Product C's unit value 1,5750 prints 1,58; its line total is
+  // 6 x 1,5750 = 9,45, as the requisition's own line, not 6 x 1,58.
+  conexao->ExecSQL(
+      QStringLiteral("update itereqma set val = case codmer when 3 then 1.575 else 10 end where codreqmat = %1").arg(cod));
   SaidasGravadas gravadas;
   Abrir([&](tcadReqMat& f) {
     ASSERT_TRUE(f.p->Locate(QStringLiteral("cod"), cod));

@@ -124,7 +124,11 @@ TEST_F(ImpressaoTra, CtrlPPrintsTheTransferAtOnceWithMaterialsOperationsAndAcces
   CompararComDourado(Texto(), "production/orders/transfers/tests/dados/transferencia.txt");
 }
 
+// Reference AAA's unit value 9,9975 prints 10,00; its line total is
+// 2 x 9,9975 + 3 x 9,9975 = 20,00 + 29,99 = 49,99, as the transfer's own
+// lines, not 5 x 10,00.
 TEST_F(ImpressaoTra, TheSizeOptionPrintsThePivotAndEachSizesMaterials) {
+  Preparar(QStringLiteral("update itetra set val = 9.9975 where codtra = %1 and codmer in (1, 2)").arg(cod_));
   Opcao("ImprimirGradeTamanhosTransferencia", true);
   Abrir([&](tcadTraPro& f) {
     dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
