@@ -31,6 +31,15 @@ Decimal LerGradeVenda(const QTableWidget* g, int linha, int coluna) {
   return i ? ConverterMoeda(i->text()) : Decimal();
 }
 
+// Where a row keeps its whole unit price, beside the rounded text it shows.
+constexpr int kPrecoInteiroVenda = Qt::UserRole;
+
+Decimal PrecoInteiroVenda(const QTableWidget* g, int linha) {
+  const QTableWidgetItem* i = g->item(linha, 7);
+  const std::optional<Decimal> inteiro = i ? Decimal::LerSimples(i->data(kPrecoInteiroVenda).toString()) : std::nullopt;
+  return inteiro ? *inteiro : LerGradeVenda(g, linha, 7);
+}
+
 QString TextoGradeVenda(const QTableWidget* g, int linha, int coluna) {
   const QTableWidgetItem* i = g->item(linha, coluna);
   return i ? i->text() : QString();
@@ -211,6 +220,9 @@ void tcadPedSai::MontarLinhasItens() {
   if (formatos != formatosDasLinhas_) textosDasLinhas_.clear();
   formatosDasLinhas_ = formatos;
   std::map<int, std::pair<QStringList, std::array<QString, 21>>> lidas;
+  // The whole unit price of each row: the grid shows it rounded, the sale
+  // charges it whole.
+  std::vector<Decimal> precos;
   if (CodPedAtu != 0) tItePed->First();
   const std::vector<const TField*> campos =
       CodPedAtu != 0 ? CamposItemVenda(*tItePed) : std::vector<const TField*>{};
@@ -222,6 +234,7 @@ void tcadPedSai::MontarLinhasItens() {
       const auto anterior = textosDasLinhas_.find(cod);
       linhas.push_back(anterior != textosDasLinhas_.end() && anterior->second.first == v ? anterior->second.second
                                                                                           : TextosItemGrid(v));
+      precos.push_back(Decimal::LerSimples(v[7]).value_or(Decimal()));
       lidas[cod] = {v, linhas.back()};
       continue;
     }
@@ -229,15 +242,18 @@ void tcadPedSai::MontarLinhasItens() {
     const QString codigoPai = CodigoItemGradeVenda(pai);
     const auto linha = std::find_if(linhas.begin(), linhas.end(), [&](const auto& l) { return l[0] == codigoPai; });
     if (linha == linhas.end()) continue;
-    const Decimal preco = ConverterMoeda((*linha)[7]) + Decimal::LerSimples(v[7]).value_or(Decimal());
+    Decimal& preco = precos[std::size_t(linha - linhas.begin())];
+    preco += Decimal::LerSimples(v[7]).value_or(Decimal());
     (*linha)[7] = FormatarValorItem(vForValUniVen, preco);
     (*linha)[8] =
         FormatarValorItem(QStringLiteral("%9n"), TotalLinhaVenda({ConverterMoeda((*linha)[6]), preco, Decimal()}));
   }
   textosDasLinhas_ = std::move(lidas);
   sgIte->setRowCount(static_cast<int>(linhas.size()));
-  for (int l = 0; l < sgIte->rowCount(); ++l)
+  for (int l = 0; l < sgIte->rowCount(); ++l) {
     for (int c = 0; c < 21; ++c) EscreverGradeVenda(sgIte, l, c, linhas[l][c]);
+    sgIte->item(l, 7)->setData(kPrecoInteiroVenda, precos[std::size_t(l)].TextoSimples());
+  }
   OrdenarGrade();
 }
 
@@ -288,7 +304,7 @@ int tcadPedSai::LinhaDoItem(int codItem) const {
 std::vector<LinhaItemVenda> tcadPedSai::LinhasDaGrade() const {
   std::vector<LinhaItemVenda> r;
   for (int l = 0; l < sgIte->rowCount(); ++l)
-    r.push_back({LerGradeVenda(sgIte, l, 6), LerGradeVenda(sgIte, l, 7), LerGradeVenda(sgIte, l, 9)});
+    r.push_back({LerGradeVenda(sgIte, l, 6), PrecoInteiroVenda(sgIte, l), LerGradeVenda(sgIte, l, 9)});
   return r;
 }
 

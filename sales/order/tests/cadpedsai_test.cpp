@@ -171,6 +171,21 @@ TEST_F(FormVenda, TotalErradoCorrigidoEAvisadoUmaVez) {
   EXPECT_EQ(dialogos.Pedidos().size(), 1u);
 }
 
+// Unit prices with more than two decimals show rounded (1,58 and 2,33) while
+// the sale charges them whole (6 x 1,5750 = 9,45 and 3 x 2,3333 = 7,00): the
+// totals agree with the items, nothing is told and nothing rewritten.
+TEST_F(FormVenda, PrecoComMaisCasasConfereComOTotal) {
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (1, 10, 7, 6, 1.575, 0), "
+       "(2, 10, 8, 3, 2.3333, 0)");
+  Exec("update pedsai set valbru = 16.45, valliq = 16.45 where cod = 10");
+  auto f = Abrir();
+  EXPECT_EQ(Linha(f->sgIte, f->LinhaDoItem(1), {7, 8}), (QStringList{"1,58", "9,45"}));
+  EXPECT_EQ(Linha(f->sgTot, 0, {8}), (QStringList{"16,45"}));
+  f->SomarItems();
+  EXPECT_TRUE(dialogos.Pedidos().empty());
+  EXPECT_EQ(Totais(), "16.45/16.45/0");
+}
+
 TEST_F(FormVenda, InserirItensPeloDialogo) {
   auto f = Abrir();
   EsperarItem("200", "3");
