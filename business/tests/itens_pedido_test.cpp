@@ -440,7 +440,10 @@ TEST_F(ItensPedido, DevolucaoAutomaticaTomaSuasLinhasNaOrdemDosProdutos) {
   bool inserido = false;
   EXPECT_TRUE(ConfirmarOutraNaEspera(
       *outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { inserido = TratarItemPedSai(d); },
-      [&] { outra->ExecSQL("update iteest set estest = estest + 4, estatu = estatu + 4 where codest = 3 and codmer = 8"); }));
+      [&] {
+        outra->ExecSQL("update iteest set estest = estest + 4, estatu = estatu + 4 "
+                       "where codest = 3 and codmer = 8");
+      }));
   EXPECT_TRUE(inserido) << UltimaMensagemErro.toStdString();
   EXPECT_EQ(Itens(), "7x2@20 8x2@10");
   EXPECT_EQ(Estoques(), "7:10/10 8:7/9");

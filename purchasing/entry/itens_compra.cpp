@@ -268,6 +268,7 @@ Decimal RetirarItemCompra(int codPed, int codItem, bool voltarParaOrigem) {
   ExecutarMeu(QStringLiteral("delete from itepeden where cod = $1"), {codItem});
   return impostos;
 }
+
 // The products of the purchase's items.
 QList<int> ProdutosItensCompra(int codPed) {
   const ResultadoPg r =

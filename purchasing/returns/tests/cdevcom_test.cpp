@@ -197,7 +197,10 @@ TEST_F(DevolucaoForm, UmaDevolucaoEUmaVendaNosMesmosProdutosEsperamUmaPelaOutra)
     FimDosPassos();
     EXPECT_TRUE(ConfirmarOutraNaEspera(
         *outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { f.BitBtn1->click(); },
-        [&] { outra->ExecSQL("update iteest set estest = estest - 7, estatu = estatu - 7 where codest = 3 and codmer = 2"); }));
+        [&] {
+          outra->ExecSQL("update iteest set estest = estest - 7, estatu = estatu - 7 "
+                         "where codest = 3 and codmer = 2");
+        }));
     EXPECT_EQ(dialogos.Pendentes(), 0u);
     EXPECT_EQ(ItensGravados(), "2x3@10 1x2@10");
     EXPECT_EQ(Estoques(), "1:93/93 2:90/90 3:100/100 4:100/100");

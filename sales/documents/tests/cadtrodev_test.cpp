@@ -153,10 +153,14 @@ TEST_F(FormTroca, UmaTrocaEUmaVendaNosMesmosProdutosEsperamUmaPelaOutra) {
     FimDosPassos();
     EXPECT_TRUE(ConfirmarOutraNaEspera(
         *outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { f.BitBtn1->click(); },
-        [&] { outra->ExecSQL("update iteest set estest = estest - 7, estatu = estatu - 7 where codest = 3 and codmer = 2"); }));
+        [&] {
+          outra->ExecSQL("update iteest set estest = estest - 7, estatu = estatu - 7 "
+                         "where codest = 3 and codmer = 2");
+        }));
     EXPECT_EQ(dialogos.Pendentes(), 0u);
     EXPECT_EQ(Estoques(), "1:47/47 2:46/46 3:50/50");
-    EXPECT_EQ(Texto("select string_agg(codmer || 'x' || qua::float8, ' ' order by cod) from itetrode where codtrodev = 7"),
+    EXPECT_EQ(Texto("select string_agg(codmer || 'x' || qua::float8, ' ' order by cod) from itetrode "
+                    "where codtrodev = 7"),
               "2x3 1x2");
     EXPECT_EQ(Texto("select valliq::float8::text from trodev where cod = 7"), "50");
     EXPECT_FALSE(conexao->InTransaction());

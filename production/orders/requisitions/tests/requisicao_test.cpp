@@ -111,7 +111,10 @@ TEST_F(RequisicaoDados, UmaRequisicaoEUmaVendaNosMesmosProdutosEsperamUmaPelaOut
     EXPECT_TRUE(ConfirmarOutraNaEspera(
         *outra, *OutraConexao("OBSERVADOR-usuario3"),
         [&] { ultimo = InserirItensRequisicao(cod, {{"3", Q(2)}, {"1", Q(1)}}, Q(4), {}, {}); },
-        [&] { outra->ExecSQL("update iteest set estest = estest - 1, estatu = estatu - 1 where codest = 3 and codmer = 3"); }));
+        [&] {
+          outra->ExecSQL("update iteest set estest = estest - 1, estatu = estatu - 1 "
+                         "where codest = 3 and codmer = 3");
+        }));
     EXPECT_GT(ultimo, 0);
     EXPECT_EQ(Itens(cod), "3:2 1:1");
   }

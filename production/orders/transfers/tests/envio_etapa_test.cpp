@@ -147,7 +147,10 @@ TEST_F(EnvioEtapaBanco, EnvioParaFinalEUmaVendaNosMesmosProdutosEsperamUmPeloOut
   EXPECT_TRUE(ConfirmarOutraNaEspera(
       *outra, *OutraConexao("OBSERVADOR-usuario3"),
       [&] { nova = EnviarParaProximaEtapa(cod, {kDiaTransferencia, 3, 10, Decimal(7), std::nullopt}); },
-      [&] { outra->ExecSQL("update iteest set estest = estest + 20, estatu = estatu + 20 where codest = 3 and codmer = 2"); }));
+      [&] {
+        outra->ExecSQL("update iteest set estest = estest + 20, estatu = estatu + 20 "
+                       "where codest = 3 and codmer = 2");
+      }));
   ASSERT_GT(nova, 0);
   EXPECT_EQ(Itens(nova), "2:3@7 1:6@7");
   EXPECT_EQ(Estoques(), "1:11/11 2:23/23");
