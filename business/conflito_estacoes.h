@@ -32,3 +32,9 @@ auto RepetirSeConflito(Transacao transacao) -> decltype(transacao()) {
 // after the other in product order: the order every set of stock rows is
 // taken in.
 void BloquearLinhasEstoque(QList<int> produtos);
+
+// The same for the transactions that leave out a line whose stock the
+// database refuses: a row that cannot be made or locked is skipped (its
+// line's own move then fails and is left out, as before); a conflict
+// between workstations still aborts the whole transaction.
+void BloquearLinhasEstoquePossiveis(QList<int> produtos);

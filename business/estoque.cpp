@@ -133,6 +133,20 @@ void BloquearLinhasEstoque(QList<int> produtos) {
   }
 }
 
+void BloquearLinhasEstoquePossiveis(QList<int> produtos) {
+  std::sort(produtos.begin(), produtos.end());
+  produtos.erase(std::unique(produtos.begin(), produtos.end()), produtos.end());
+  for (int produto : produtos) {
+    try {
+      PontoSalvamento ponto;
+      BloquearLinhasEstoque({produto});
+      ponto.Confirmar();
+    } catch (const std::exception& e) {
+      if (ConflitoEntreEstacoes(e)) throw;
+    }
+  }
+}
+
 bool BaixarEstoque(bool Saida, bool Estorno, int CodPed) {
   if (UsarGBD) return BaixarEstoqueGBD(Saida, Estorno, CodPed);
   UltimaMensagemErro.clear();

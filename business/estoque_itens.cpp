@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/gbd.h"
 #include "business/quadro.h"
@@ -147,6 +148,11 @@ int InserirItensEstoque(const QString& tabMas, int codTabMas, bool somarQtd, con
   const QStringList produtos = codMer.split(u'\t');
   const QStringList quantidades = quaVen.split(u'\t');
   TransacaoProcedimento transacao;
+  if (cab.direcao == QLatin1String("S") || cab.direcao == QLatin1String("E")) {
+    QList<int> linhas;
+    for (const QString& produto : produtos) linhas << produto.trimmed().toInt();
+    BloquearLinhasEstoque(linhas);
+  }
   int ultimo = 0;
   for (qsizetype i = 0; i < produtos.size(); ++i) {
     if (produtos[i].trimmed().isEmpty()) continue;

@@ -10,6 +10,7 @@
 #include "business/itens_pedido_partes.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
@@ -133,6 +134,13 @@ bool InserirItensPedidoLido(tTratarItemPedSai& dados, const PedidoSaiLido& pedid
   Decimal impostos;
   QList<int> linhas;
   for (const QString& produto : produtos) linhas << produto.trimmed().toInt();
+  // The products the sale brings back (automatic returns) move with it.
+  if (UsarDevolucaoAutomatica) {
+    const ResultadoPg r = ExecutarMeu(
+        QStringLiteral("select codmersla from devaut where codmermas = any($1::integer[]) and codmersla is not null"),
+        {VetorPg(linhas)});
+    for (int l = 0; l < r.Linhas(); ++l) linhas << InteiroEm(r, l, 0);
+  }
   BloquearLinhasEstoque(linhas);
   for (qsizetype i = 0; i < produtos.size(); ++i) {
     const QString produto = produtos[i].trimmed();

@@ -423,4 +423,32 @@ TEST_F(ItensPedido, UmaVendaEUmBalancoNosMesmosProdutosEsperamUmPeloOutro) {
   EXPECT_FALSE(conexao->InTransaction());
 }
 
+// A sale of product 8, whose automatic return brings product 7 back, while
+// another workstation has moved 7 and goes on to move 8: locking only the
+// sold product the sale would hold 8 and wait on 7 for the return, and the
+// two would deadlock.  The returned products are locked with the sold ones,
+// in product order: the sale waits on 7, the other workstation moves 8 and
+// commits, the sale then finishes.
+TEST_F(ItensPedido, DevolucaoAutomaticaTomaSuasLinhasNaOrdemDosProdutos) {
+  PedidoComItem();
+  UsarDevolucaoAutomatica = true;
+  Preparar("insert into devaut (codmermas, codmersla, qua) values (8, 7, 1)");
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update iteest set estest = estest + 3, estatu = estatu + 3 where codest = 3 and codmer = 7");
+  tTratarItemPedSai d = Inserir("8", "2", "10,00");
+  bool inserido = false;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(
+      *outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { inserido = TratarItemPedSai(d); },
+      [&] {
+        outra->ExecSQL("update iteest set estest = estest + 4, estatu = estatu + 4 "
+                       "where codest = 3 and codmer = 8");
+      }));
+  EXPECT_TRUE(inserido) << UltimaMensagemErro.toStdString();
+  EXPECT_EQ(Itens(), "7x2@20 8x2@10");
+  EXPECT_EQ(Estoques(), "7:10/10 8:7/9");
+  EXPECT_EQ(Contar("select count(*) from itetrode where codtrodev = -1 and codmer = 7"), 1);
+  EXPECT_FALSE(conexao->InTransaction());
+}
+
 }  // namespace

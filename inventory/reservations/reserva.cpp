@@ -1,5 +1,6 @@
 #include "inventory/reservations/reserva.h"
 
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
@@ -172,6 +173,15 @@ int GerarRequisicaoReserva(int codResMer, const std::vector<LinhaRequisicaoReser
   gerou = EmTransacao(kErroDesconhecido, kNaoInseriu, [&] {
     TravarReserva(codResMer);
     codReqMat = CriarRequisicaoSaida(codResMer);
+    QList<int> itens;
+    for (const LinhaRequisicaoReserva& l : linhas)
+      if (l.qua != Decimal()) itens << l.codItem;
+    const ResultadoPg produtos = ExecutarMeu(
+        QStringLiteral("select coalesce(codmer, 0) from iteresmer where codresmer = $1 and cod = any($2::integer[])"),
+        {codResMer, VetorPg(itens)});
+    QList<int> linhasEstoque;
+    for (int l = 0; l < produtos.Linhas(); ++l) linhasEstoque << InteiroEm(produtos, l, 0);
+    BloquearLinhasEstoque(linhasEstoque);
     const FalhaReserva faltando{QStringLiteral("Erro ao inserir item"), QStringLiteral("Item não encontrado na Reserva")};
     for (const LinhaRequisicaoReserva& l : linhas) {
       if (l.qua == Decimal()) continue;

@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <exception>
 
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
@@ -128,6 +129,13 @@ ConclusaoDesossa ConcluirPecaDesossa(const QString& operacao, int compra, int pe
     // One conclusion of the purchase at a time: two workstations would
     // otherwise both find no requisition and each make one.
     ExecutarMeu(QStringLiteral("select cod from pedent where cod = $1 for update"), {compra});
+    // The piece, the weighed cuts and the cuts weighed before (taken back).
+    QList<int> produtos{peca};
+    for (const PesagemDesossa& p : pesagens) produtos << p.CodMer;
+    const int entrada = RequisicaoEntradaDesossa(operacao, compra);
+    if (entrada > 0)
+      for (const PesagemDesossa& p : PesagensGravadas(entrada, peca)) produtos << p.CodMer;
+    BloquearLinhasEstoquePossiveis(produtos);
     QStringList falhas;
     const int codReqEnt = GravarEntradaDesossa(operacao, compra, peca, pesagens, falhas);
     GravarSaidaDesossa(operacao, compra, peca, pesagens, falhas);

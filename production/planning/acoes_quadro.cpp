@@ -5,6 +5,7 @@
 
 #include "business/bloqueio_parcelas.h"
 #include "business/envio_producao.h"
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
@@ -203,6 +204,14 @@ int InserirTransferenciaQuadro(const EnvioQuadro& e, int sitDes) {
       0, 0);
 }
 
+// The products of the first column of rows read (a null one is left out).
+QList<int> ProdutosQuadro(const ResultadoPg& itens) {
+  QList<int> produtos;
+  for (int l = 0; l < itens.Linhas(); ++l)
+    if (!itens.Nulo(l, 0)) produtos << InteiroEm(itens, l, 0);
+  return produtos;
+}
+
 // Every item within what the cell still holds, read again under the lock.
 void ConferirSaldoQuadro(const EnvioQuadro& e) {
   const SaldoCelula s = LerSaldoCelula(e.codPedPro, e.codCelOri);
@@ -226,6 +235,11 @@ ResultadoEnvioQuadro GravarEnvioQuadro(const EnvioQuadro& e) {
     ConferirSaldoQuadro(e);
     r.sitDes = TipoDaOperacaoQuadro(e.codEtaDes);
     r.codTra = InserirTransferenciaQuadro(e, r.sitDes);
+    if (r.sitDes == 2) {
+      QList<int> produtos;
+      for (const QuantidadeTransferencia& i : e.itens) produtos << i.codMer;
+      BloquearLinhasEstoque(produtos);
+    }
     for (const QuantidadeTransferencia& i : e.itens) {
       if (r.sitDes == 2 && !BaixarEstoqueItem(QString::number(i.codMer), false, i.qua, true, true))
         RecusarFalhaEstoqueItem();
@@ -290,6 +304,7 @@ ResultadoEstorno EstornarMovimento(const UltimoMovimento& m) {
     const int sitDes = InteiroEm(u, 0, 2);
     const ResultadoPg itens = ExecutarMeu(
         QStringLiteral("select codmer, coalesce(qua, 0) from itetra where codtra = $1 order by cod"), {m.codTra});
+    if (sitDes == 2) BloquearLinhasEstoque(ProdutosQuadro(itens));
     for (int l = 0; l < itens.Linhas(); ++l) {
       const Decimal qua = DecimalEm(itens, l, 1);
       if (sitDes == 2 && !itens.Nulo(l, 0) &&
@@ -329,6 +344,7 @@ bool ExcluirOrdemProducaoQuadro(int codPedPro) {
         QStringLiteral("select i.codmer, coalesce(i.qua, 0) from itetra i join transfer t on t.cod = i.codtra "
                        "where t.codpedpro = $1 and t.sitdes = 2 and i.codmer is not null order by i.cod"),
         {codPedPro});
+    BloquearLinhasEstoque(ProdutosQuadro(itens));
     for (int l = 0; l < itens.Linhas(); ++l)
       if (!BaixarEstoqueItem(QString::number(InteiroEm(itens, l, 0)), true, DecimalEm(itens, l, 1), true, true))
         RecusarFalhaEstoqueItem();

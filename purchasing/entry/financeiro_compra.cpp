@@ -1,6 +1,7 @@
 #include "purchasing/entry/financeiro_compra.h"
 
 #include "business/codigos_meu.h"
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/estorno_pagamento.h"
 #include "business/sql_meu.h"
@@ -210,6 +211,10 @@ bool BaixarEstoqueCompra(int codPed, bool estornar) {
         QStringLiteral("select i.codmer, coalesce(i.qua, 0), m.cod from itepeden i left join mercador m on m.cod = i.codmer "
                        "where i.codped = $1 order by i.cod"),
         {codPed});
+    QList<int> produtos;
+    for (int l = 0; l < itens.Linhas(); ++l)
+      if (!TextoEm(itens, l, 2).isEmpty()) produtos << InteiroEm(itens, l, 2);
+    BloquearLinhasEstoque(produtos);
     for (int l = 0; l < itens.Linhas(); ++l) {
       if (TextoEm(itens, l, 2).isEmpty())
         throw RecusaSobBloqueio{QStringLiteral("Erro fatal"), QStringLiteral("Tabela de Dados Violada")};

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QVariant>
 
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
@@ -101,6 +102,9 @@ bool GerarRequisicaoMateriais(QList<LinhaGerReqMat>& linhas, const QString& cenC
   QList<EmitidaGerReqMat> emitidas;
   try {
     TransacaoGuarda transacao;
+    QList<int> produtos;
+    for (int i : aEmitir) produtos << linhas[i].codMer;
+    BloquearLinhasEstoquePossiveis(produtos);
     const int plano = ContaDoPlanoGerReqMat(planoSeq);
     int requisicao = 0;
     for (int i : aEmitir) {

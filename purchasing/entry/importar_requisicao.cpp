@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QVariant>
 
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/intercambio_importa.h"
 #include "business/quadro.h"
@@ -35,6 +36,9 @@ void EstoqueImportacaoCompra(const QString& codMer, const Decimal& qua) {
 
 int GravarTransferenciaCompra(const QList<LinhaTransferenciaCompra>& linhas) {
   const QString numPed = linhas.isEmpty() ? QString() : linhas.last().codReqMat;
+  QList<int> produtos;
+  for (const LinhaTransferenciaCompra& l : linhas) produtos << l.codMer.trimmed().toInt();
+  BloquearLinhasEstoque(produtos);
   const ResultadoPg cabecalho = ExecutarMeu(
       QStringLiteral("insert into pedent (dat, codcat, numped, bai, valbru, valimp) values ($1, $2, $3, 0, 0, 0) "
                      "returning cod"),

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/itens_origem.h"
 #include "business/sql_meu.h"
@@ -240,6 +241,7 @@ bool AlterarItemCompra(const AlteracaoItemCompra& a) {
   return EmTransacaoCompra(FalhaItemCompra, [&] {
     ExigirCompraAberta(OperacaoItemCompra::Alterar, a.CodPed, a.CodItem);
     const ItemCompraLido antes = LerItemCompra(a.CodPed, a.CodItem, true);
+    BloquearLinhasEstoque({antes.codMer, a.CodMer});
     MoverEstoqueCompra(antes.codMer, true, antes.qua);
     const Decimal novaQua = ConverterMoeda(a.Qua);
     const QString novoVal = ValorUnitarioCompra(a.Val, a.CasasValor);
@@ -266,6 +268,15 @@ Decimal RetirarItemCompra(int codPed, int codItem, bool voltarParaOrigem) {
   ExecutarMeu(QStringLiteral("delete from itepeden where cod = $1"), {codItem});
   return impostos;
 }
+
+// The products of the purchase's items.
+QList<int> ProdutosItensCompra(int codPed) {
+  const ResultadoPg r =
+      ExecutarMeu(QStringLiteral("select coalesce(codmer, 0) from itepeden where codped = $1"), {codPed});
+  QList<int> produtos;
+  for (int l = 0; l < r.Linhas(); ++l) produtos << InteiroEm(r, l, 0);
+  return produtos;
+}
 }  // namespace
 
 bool ExcluirItemCompra(int codPed, int codItem, bool voltarParaOrigem) {
@@ -288,6 +299,7 @@ bool ExcluirCompra(int codPed) {
   return EmTransacaoCompra(FalhaItemCompra, [&] {
     ExigirCompraAberta(OperacaoItemCompra::ExcluirCompra, codPed);
     const ResultadoPg itens = ExecutarMeu(QStringLiteral("select cod from itepeden where codped = $1 order by cod"), {codPed});
+    BloquearLinhasEstoque(ProdutosItensCompra(codPed));
     for (int i = 0; i < itens.Linhas(); ++i) RetirarItemCompra(codPed, InteiroEm(itens, i, 0), true);
     ExecutarMeu(QStringLiteral("delete from parped where codped = $1 and tip in ('C', 'F')"), {codPed});
     ExecutarMeu(QStringLiteral("delete from trapeden where codpedent = $1"), {codPed});

@@ -1,5 +1,6 @@
 #include "purchasing/entry/venda_compra.h"
 
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/sql_meu.h"
 #include "foundation/erros.h"
@@ -33,6 +34,9 @@ int GerarVendaDaCompra(int codPed, int codVen, int codCli, const PercentuaisVend
     const ResultadoPg itens = ExecutarMeu(
         QStringLiteral("select codmer, coalesce(qua, 0), coalesce(val, 0) from itepeden where codped = $1 order by cod"),
         {codPed});
+    QList<int> produtos;
+    for (int l = 0; l < itens.Linhas(); ++l) produtos << InteiroEm(itens, l, 0);
+    BloquearLinhasEstoque(produtos);
     const int venda = InteiroEm(
         ExecutarMeu(QStringLiteral("insert into pedsai (dat, codven, codcli, valbru, valliq) values ($1, $2, $3, 0, 0) "
                                    "returning cod"),

@@ -31,8 +31,11 @@ private:
   bool Cabecalho();
   void Parcelas();
   // False stops the document (stock).
-  bool Item(int indice);
+  bool Item(int indice, int cod);
   int ProdutoDoItem(int indice);
+  // Every item's product (0: left out), its warnings kept for the item's
+  // turn; the stock rows of those products locked in product order.
+  QHash<int, int> ProdutosDosItens();
   int ItemDaOrdem(const ProdutoXml& produto);
   void Impostos(const TDetCollectionItem& det, int item, const Decimal& totalItem, const VinculoProdutoXml& vinculo);
   void Avisar(const AvisoXml& aviso, bool pulou = true);
@@ -50,5 +53,6 @@ private:
   QHash<QString, VinculoEscolhidoXml> escolhidos_;
   QSet<QString> apagar_;
   QList<AvisoXml> avisos_;
+  QHash<int, QList<AvisoXml>> avisosProduto_;
   Decimal valImp_;
 };

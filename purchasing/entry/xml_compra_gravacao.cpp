@@ -6,10 +6,12 @@
 #include <QLocale>
 #include <QVariant>
 
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/db/resultado.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/sessao/sessao.h"
 #include "nfe/model/nfe_documento.h"
 #include "purchasing/entry/impostos_compra.h"
@@ -47,8 +49,9 @@ bool DocumentoXmlCompra::Gravar() {
     GravarVinculoProdutoXml(fornecedor_.cod, it.key(), it->codBar, it->cstIcm, it->cstIpi, it->cstPisCof);
   if (!Cabecalho()) return false;
   Parcelas();
+  const QHash<int, int> produtos = ProdutosDosItens();
   for (int i = 0; i < nfe_.Det.Count(); ++i)
-    if (!fora_.contains(i) && !Item(i)) return false;
+    if (!fora_.contains(i) && !Item(i, produtos.value(i))) return false;
   // The header's totals as the form keeps them: the items' and the signed
   // sum of their tax rows.
   ExecutarMeu(QStringLiteral("update pedent set valbru = (select coalesce(sum(round(qua * val, 2)), 0) from itepeden "
@@ -96,6 +99,26 @@ int DocumentoXmlCompra::ProdutoDoItem(int indice) {
   return vinculo.codMer;
 }
 
+QHash<int, int> DocumentoXmlCompra::ProdutosDosItens() {
+  QHash<int, int> produtos;
+  QList<int> codigos;
+  for (int i = 0; i < nfe_.Det.Count(); ++i) {
+    if (fora_.contains(i)) continue;
+    QList<AvisoXml> anteriores;
+    anteriores.swap(avisos_);
+    produtos[i] = ProdutoDoItem(i);
+    avisosProduto_[i] = avisos_;
+    avisos_ = anteriores;
+    if (produtos[i] > 0) codigos << produtos[i];
+  }
+  const ResultadoPg existentes =
+      ExecutarMeu(QStringLiteral("select cod from mercador where cod = any($1::integer[])"), {VetorPg(codigos)});
+  QList<int> registrados;
+  for (int l = 0; l < existentes.Linhas(); ++l) registrados << InteiroEm(existentes, l, 0);
+  BloquearLinhasEstoque(registrados);
+  return produtos;
+}
+
 // The order's item of this product (0: not in the order, told).
 int DocumentoXmlCompra::ItemDaOrdem(const ProdutoXml& produto) {
   const ResultadoPg r = ExecutarMeu(
@@ -107,11 +130,11 @@ int DocumentoXmlCompra::ItemDaOrdem(const ProdutoXml& produto) {
   return 0;
 }
 
-bool DocumentoXmlCompra::Item(int indice) {
+bool DocumentoXmlCompra::Item(int indice, int cod) {
   const TDetCollectionItem& det = nfe_.Det.Items(indice);
   const TProd& prod = det.Prod;
   ProdutoXml produto;
-  const int cod = ProdutoDoItem(indice);
+  avisos_ += avisosProduto_.value(indice);
   if (cod == 0) return true;
   if (!LerProdutoXml(cod, produto)) {
     Avisar({QStringLiteral("Produto não encontrado"),

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "business/bloqueio_parcelas.h"
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/sql_meu.h"
 #include "foundation/geral/banco.h"
@@ -82,6 +83,10 @@ int GerarCompraOrdens(int codOrdComTela, const QList<int>& ordens, const std::ve
   int codPed = 0;
   const bool ok = ConfirmarOrdem(QStringLiteral("Erro desconhecido"), QStringLiteral("Não foi possível inserir.||Mensagem:|"), [&] {
     codPed = InserirCabecalhoCompra(codOrdComTela);
+    QList<int> produtos;
+    for (const LinhaEntregaOrdem& l : linhas)
+      if (l.Qua != Decimal()) produtos << l.CodMer;
+    BloquearLinhasEstoque(produtos);
     Decimal total;
     for (const LinhaEntregaOrdem& l : linhas) {
       if (l.Qua == Decimal()) continue;

@@ -3,8 +3,10 @@
 #include <QVariant>
 
 #include "business/bloqueio_parcelas.h"
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/sql_meu.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/erros.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/transacao.h"
@@ -59,6 +61,16 @@ bool MensagemExclusaoDevCom(const std::exception& e) {
   return false;
 }
 
+// The stock rows of the products of the return's items about to go back.
+void BloquearEstoqueItensDevCom(int codDevCom, const std::vector<int>& codItens) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(codmer, 0) from itedevco where coddevcom = $1 and cod = any($2::integer[])"),
+      {codDevCom, VetorPg(QList<int>(codItens.begin(), codItens.end()))});
+  QList<int> produtos;
+  for (int l = 0; l < r.Linhas(); ++l) produtos << InteiroEm(r, l, 0);
+  BloquearLinhasEstoque(produtos);
+}
+
 }  // namespace
 
 std::optional<GuardaDevolucao> GuardaDaDevolucao(int blo, int codPedSai) {
@@ -81,6 +93,9 @@ std::vector<int> InserirItensDevolucao(int codDevCom, const std::vector<ItemDevo
   try {
     TransacaoGuarda transacao;
     ExigirDevolucaoLivre(codDevCom);
+    QList<int> produtos;
+    for (const ItemDevolucaoCompra& i : itens) produtos << i.CodMer;
+    BloquearLinhasEstoque(produtos);
     for (const ItemDevolucaoCompra& i : itens) {
       if (!BaixarEstoqueItem(QString::number(i.CodMer), true, i.Qua, true, true)) RecusarFalhaEstoqueItem();
       const ResultadoPg r = ExecutarMeu(
@@ -122,6 +137,7 @@ bool ExcluirDevolucao(int codDevCom, const std::vector<int>& codItens) {
   try {
     TransacaoGuarda transacao;
     ExigirDevolucaoLivre(codDevCom);
+    BloquearEstoqueItensDevCom(codDevCom, codItens);
     for (int cod : codItens) {
       const LinhaDevCom l = LerLinhaDevCom(codDevCom, cod);
       if (!l.achada) throw RecusaSobBloqueio{QStringLiteral("Erro ao Excluir"), QStringLiteral("Item não encontrado")};

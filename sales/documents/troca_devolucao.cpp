@@ -3,8 +3,10 @@
 #include <QVariant>
 
 #include "business/bloqueio_parcelas.h"
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/sql_meu.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/erros.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/transacao.h"
@@ -50,6 +52,16 @@ void MensagemExclusaoTrocaDev(const std::exception& e) {
                  QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|") + TextoErroTrocaDev(e), 1, 1);
 }
 
+// The stock rows of the products of the exchange's items about to go out.
+void BloquearEstoqueItensTrocaDev(int codTroca, const std::vector<int>& codItens) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(codmer, 0) from itetrode where codtrodev = $1 and cod = any($2::integer[])"),
+      {codTroca, VetorPg(QList<int>(codItens.begin(), codItens.end()))});
+  QList<int> produtos;
+  for (int l = 0; l < r.Linhas(); ++l) produtos << InteiroEm(r, l, 0);
+  BloquearLinhasEstoque(produtos);
+}
+
 }  // namespace
 
 bool TrocaDevolucaoVinculada(int codTroca) {
@@ -61,6 +73,9 @@ std::vector<int> InserirItensTrocaDevolucao(int codTroca, const std::vector<Item
   std::vector<int> novos;
   try {
     TransacaoGuarda transacao;
+    QList<int> produtos;
+    for (const ItemTrocaDevolucao& i : itens) produtos << i.CodMer;
+    BloquearLinhasEstoque(produtos);
     for (const ItemTrocaDevolucao& i : itens) {
       if (!BaixarEstoqueItem(QString::number(i.CodMer), false, i.Qua, true, true)) RecusarFalhaEstoqueItem();
       const ResultadoPg r = ExecutarMeu(
@@ -107,6 +122,7 @@ bool ExcluirItemTrocaDevolucao(int codTroca, int codItem) {
 bool ExcluirTrocaDevolucao(int codTroca, const std::vector<int>& codItens) {
   try {
     TransacaoGuarda transacao;
+    BloquearEstoqueItensTrocaDev(codTroca, codItens);
     for (int cod : codItens) {
       const LinhaTrocaDev l = LerLinhaTrocaDev(codTroca, cod);
       // Told once the transaction has rolled back.

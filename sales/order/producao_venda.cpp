@@ -3,6 +3,7 @@
 #include <QTableWidget>
 #include <stdexcept>
 
+#include "business/conflito_estacoes.h"
 #include "business/envio_producao.h"
 #include "business/estoque.h"
 #include "business/producao.h"
@@ -41,6 +42,10 @@ QString EnvioVendaProducao::Enviar(const std::vector<ItemVendaProducao>& itens,
   try {
     TransacaoGuarda transacao;
     const int codTra = CodTra > 0 ? CodTra : GravarTransferencia(transferencia);
+    QList<int> produtos;
+    for (const ItemVendaProducao& item : itens)
+      for (const auto& [codMer, qua] : Materiais(item)) produtos << codMer;
+    BloquearLinhasEstoque(produtos);
     for (const ItemVendaProducao& item : itens) GravarItem(codTra, item);
     transacao.Confirmar();
     CodTra = codTra;
@@ -60,8 +65,7 @@ void EnvioVendaProducao::GravarItem(int codTra, const ItemVendaProducao& item) {
                                  " returning cod"),
                   {numero, Relogio::Hoje()}),
       0, 0);
-  BaixarComponentes(codReqMat, item);
-  BaixarComposicao(codReqMat, item);
+  for (const auto& [codMer, qua] : Materiais(item)) BaixarMaterial(codReqMat, codMer, qua);
 }
 
 int EnvioVendaProducao::GravarTransferencia(const TransferenciaVendaProducao& t) {
@@ -83,16 +87,23 @@ void EnvioVendaProducao::GravarLinha(int codTra, const ItemVendaProducao& item) 
                obs.isEmpty() ? QVariant() : QVariant(obs)});
 }
 
+std::vector<std::pair<int, Decimal>> EnvioVendaProducao::Materiais(const ItemVendaProducao& item) {
+  std::vector<std::pair<int, Decimal>> materiais;
+  Componentes(item, materiais);
+  Composicao(item, materiais);
+  return materiais;
+}
+
 // The components the installation keeps in `ItePed` under the sale's and
 // the item's codes, per unit of the item.
-void EnvioVendaProducao::BaixarComponentes(int codReqMat, const ItemVendaProducao& item) {
+void EnvioVendaProducao::Componentes(const ItemVendaProducao& item, std::vector<std::pair<int, Decimal>>& materiais) {
   const ResultadoPg r = ExecutarMeu(QStringLiteral("select codmer, qua from iteped where codped = $1"
                                                    " and iteped.coditeped = $2 order by cod"),
                                     {codPedSai_, item.CodItem});
-  for (int i = 0; i < r.Linhas(); ++i) BaixarMaterial(codReqMat, InteiroEm(r, i, 0), DecimalEm(r, i, 1) * item.Qua);
+  for (int i = 0; i < r.Linhas(); ++i) materiais.emplace_back(InteiroEm(r, i, 0), DecimalEm(r, i, 1) * item.Qua);
 }
 
-void EnvioVendaProducao::BaixarComposicao(int codReqMat, const ItemVendaProducao& item) {
+void EnvioVendaProducao::Composicao(const ItemVendaProducao& item, std::vector<std::pair<int, Decimal>>& materiais) {
   QTableWidget sg;
   sg.setColumnCount(24);
   ListarComposicaoMercadoria(item.CodMer, 0, &sg, true, false, item.Qua.ParaDouble());
@@ -101,7 +112,7 @@ void EnvioVendaProducao::BaixarComposicao(int codReqMat, const ItemVendaProducao
     const int codMer = material ? material->text().trimmed().toInt() : 0;
     if (codMer <= 0) continue;
     const QTableWidgetItem* q = sg.item(l, ColunaComposicao::Quantidade);
-    BaixarMaterial(codReqMat, codMer, Decimal::DeDouble(q ? ConverterReal(q->text()) : 0.0));
+    materiais.emplace_back(codMer, Decimal::DeDouble(q ? ConverterReal(q->text()) : 0.0));
   }
 }
 

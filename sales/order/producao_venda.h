@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/decimal.h"
@@ -58,8 +59,11 @@ private:
   void GravarItem(int codTra, const ItemVendaProducao& item);
   int GravarTransferencia(const TransferenciaVendaProducao& t);
   void GravarLinha(int codTra, const ItemVendaProducao& item);
-  void BaixarComponentes(int codReqMat, const ItemVendaProducao& item);
-  void BaixarComposicao(int codReqMat, const ItemVendaProducao& item);
+  // The materials the item takes out of stock (product, quantity): its
+  // components, then its composition.
+  std::vector<std::pair<int, Decimal>> Materiais(const ItemVendaProducao& item);
+  void Componentes(const ItemVendaProducao& item, std::vector<std::pair<int, Decimal>>& materiais);
+  void Composicao(const ItemVendaProducao& item, std::vector<std::pair<int, Decimal>>& materiais);
   void BaixarMaterial(int codReqMat, int codMer, const Decimal& qua);
 
   int codPedSai_;

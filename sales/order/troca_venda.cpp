@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
@@ -165,6 +166,9 @@ bool RemoverTrocaVenda(int codVenda, const QString& manTroDev) {
       const ResultadoPg itens = ExecutarMeu(
           QStringLiteral("select cod, codmer, coalesce(qua, 0) from itetrode where codtrodev = $1 order by cod"),
           {codTroca});
+      QList<int> produtos;
+      for (int i = 0; i < itens.Linhas(); ++i) produtos << InteiroEm(itens, i, 1);
+      BloquearLinhasEstoque(produtos);
       for (int i = 0; i < itens.Linhas(); ++i) {
         if (!BaixarEstoqueItem(TextoEm(itens, i, 1), true, DecimalEm(itens, i, 2), true, true))
           RecusarTroca(TituloFalhaEstoqueItem, UltimaMensagemErro);
@@ -194,6 +198,10 @@ bool InserirItensTroca(int codVenda, const std::vector<ItemTroca>& itens, std::v
   const int codTroca = TrocaDaVenda(codVenda);
   std::vector<int> novos;
   const bool ok = TransacaoTroca(QStringLiteral("Erro desconhecido"), [&] {
+    QList<int> produtos;
+    for (const ItemTroca& i : itens)
+      if (i.Qua > Decimal()) produtos << i.CodMer;
+    BloquearLinhasEstoque(produtos);
     for (const ItemTroca& i : itens) {
       if (i.Qua <= Decimal()) continue;
       if (!BaixarEstoqueItem(QString::number(i.CodMer), false, i.Qua, true, true))

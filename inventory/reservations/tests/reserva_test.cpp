@@ -5,11 +5,15 @@
 // deleting a reservation that leaves its requisitions.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "business/itens_origem.h"
 #include "business/tests/banco_vendas.h"
+#include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "inventory/reservations/reserva.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -88,6 +92,29 @@ TEST_F(Reserva, RequisicaoBaixaOsDoisEstoquesESomaAoEntregue) {
   EXPECT_EQ(Estoques(), "1:17/17 3:2/2");
   EXPECT_EQ(Texto("select temreqmat from resmer where cod = 50"), "1");
   EXPECT_EQ(Texto("select count(*) from log where tipmov = 'ResMer' and codmov = '50' and ope like 'Gerou Req%'"), "1");
+}
+
+// BLU (3) then CAM (1) taken out by the requisition while a sale at another
+// workstation has moved CAM and goes on to move BLU: in the lines' order
+// the requisition would hold BLU and wait on CAM, and the two would
+// deadlock.  In product order it waits on CAM, the sale moves BLU and
+// commits, the requisition then finishes.
+TEST_F(Reserva, RequisicaoEUmaVendaNosMesmosProdutosEsperamUmaPelaOutra) {
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update iteest set estest = estest - 2, estatu = estatu - 2 where codest = 3 and codmer = 1");
+  bool gerou = false;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(
+      *outra, *OutraConexao("OBSERVADOR-usuario3"),
+      [&] { GerarRequisicaoReserva(50, {{502, 3, Q(1), {}}, {501, 1, Q(3), {}}}, gerou); },
+      [&] {
+        outra->ExecSQL("update iteest set estest = estest - 1, estatu = estatu - 1 "
+                       "where codest = 3 and codmer = 3");
+      }));
+  EXPECT_TRUE(gerou);
+  EXPECT_EQ(Requisicoes(), "S50:7,11,12=502x1 501x3");
+  EXPECT_EQ(Itens(), "1:10/5 3:4/1c");
+  EXPECT_EQ(Estoques(), "1:15/15 3:0/0");
 }
 
 TEST_F(Reserva, TudoZeradoGeraSoOCabecalho) {

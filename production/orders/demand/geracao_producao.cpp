@@ -2,6 +2,7 @@
 
 #include "business/composicao_carregada.h"
 #include "business/envio_producao.h"
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/grade_celulas.h"
 #include "business/producao.h"
@@ -153,6 +154,17 @@ public:
   GravacaoOrdens(ResultadoGeracao& resultado, const std::vector<OrdemPlanejada>& ordens)
       : resultado_(resultado), composicao_(ProdutosDasOrdens(ordens)) {}
 
+  // The stock rows of the materials every order takes, before the first
+  // order takes any.
+  void BloquearMateriais(const std::vector<OrdemPlanejada>& ordens) const {
+    std::vector<MaterialOrdem> materiais;
+    for (const OrdemPlanejada& o : ordens)
+      for (const LinhaDemanda* l : o.linhas) ListarMateriais(*l, materiais);
+    QList<int> produtos;
+    for (const MaterialOrdem& m : materiais) produtos << m.CodMer;
+    BloquearLinhasEstoquePossiveis(produtos);
+  }
+
   void Gravar(const OrdemPlanejada& o) {
     const RespostaOrdemProducao& r = o.resposta;
     const int numero = o.numeroProposto ? ConfirmarNumeroProducao(r.CodPedPro) : r.CodPedPro;
@@ -215,6 +227,7 @@ ResultadoGeracao GerarOrdensProducao(const std::vector<LinhaDemanda>& grade, con
     if (ordens.empty()) return resultado;
     TransacaoGuarda transacao;
     GravacaoOrdens gravacao(resultado, ordens);
+    gravacao.BloquearMateriais(ordens);
     for (const OrdemPlanejada& o : ordens) gravacao.Gravar(o);
     transacao.Confirmar();
     resultado.Gravado = true;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "business/bloqueio_parcelas.h"
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
@@ -148,6 +149,11 @@ bool GerarTransferenciasLeitura(const std::vector<LeituraMercadoria>& leituras, 
     TransacaoGuarda t;
     const QVariant sitDes = TipoDaEtapaBloqueada(destino.codEta);
     const bool final = sitDes.isValid() && sitDes.toInt() == kSitFinal;
+    if (final) {
+      QList<int> lidos;
+      for (const LeituraMercadoria& l : leituras) lidos << l.codMer;
+      BloquearLinhasEstoque(lidos);
+    }
     for (const auto& [numPro, produtos] : ContagemPorOrdem(leituras)) {
       const int codTra = InserirCabecalho(numPro, destino, sitDes);
       for (const auto& [codMer, qua] : produtos) InserirItemLido(codTra, codMer, qua, destino, final);

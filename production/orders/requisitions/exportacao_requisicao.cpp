@@ -6,6 +6,7 @@
 #include <libpq-fe.h>
 
 #include "business/bloqueio_parcelas.h"
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/intercambio_importa.h"
 #include "business/quadro.h"
@@ -95,6 +96,9 @@ int ImportarRequisicaoTxt(const QString& pasta) {
                                                 "returning cod"),
                                  {Relogio::Agora().date(), CategoriaAtual != 0 ? QVariant(CategoriaAtual) : QVariant()}),
                      0, 0);
+    QList<int> produtos;
+    for (const LinhaTransferenciaCompra& l : linhas) produtos << l.codMer.trimmed().toInt();
+    BloquearLinhasEstoque(produtos);
     for (const LinhaTransferenciaCompra& l : linhas) {
       if (!BaixarEstoqueItem(l.codMer, false, l.qua, true, true)) RecusarFalhaEstoqueItem();
       ExecutarMeu(QStringLiteral("insert into itereqma (codreqmat, codmer, qua, val) values ($1, $2::integer, $3, $4)"),

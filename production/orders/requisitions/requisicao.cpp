@@ -1,10 +1,12 @@
 #include "production/orders/requisitions/requisicao.h"
 
 #include <QDate>
+#include <QSet>
 #include <map>
 #include <memory>
 
 #include "business/bloqueio_parcelas.h"
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/estoque_itens.h"
 #include "business/itens_origem.h"
@@ -12,6 +14,7 @@
 #include "business/sql_meu.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/geral/validacao_datas.h"
@@ -77,6 +80,15 @@ void DesfazerItemReq(int codReqMat, bool saida, int codItem, bool voltarReserva,
   ExecutarMeu(QStringLiteral("delete from itereqma where cod = $1"), {codItem});
 }
 
+// The products of the requisition's items.
+QList<int> ProdutosRequisicao(int codReqMat) {
+  const ResultadoPg r =
+      ExecutarMeu(QStringLiteral("select coalesce(codmer, 0) from itereqma where codreqmat = $1"), {codReqMat});
+  QList<int> produtos;
+  for (int l = 0; l < r.Linhas(); ++l) produtos << InteiroEm(r, l, 0);
+  return produtos;
+}
+
 const RecusaSobBloqueio kItemSemDados{QStringLiteral("Erro nos dados"), QStringLiteral("Favor re-indexar os arquivos")};
 
 bool FalhaDesconhecidaReq(const QString& titulo, const QString& texto, const std::exception& e) {
@@ -84,10 +96,20 @@ bool FalhaDesconhecidaReq(const QString& titulo, const QString& texto, const std
   return false;
 }
 
-// An output's stock check, under the stock rows' locks: the first product
-// whose estimated stock is below its quantity refuses the entry.
+// An output's stock check, under the stock rows' locks (taken in product
+// order): the first product whose estimated stock is below its quantity
+// refuses the entry.  A product that had no stock row is not checked.
 void ConferirEstoqueSaida(const std::vector<QuantidadeRequisicao>& itens) {
+  QList<int> produtos;
+  for (const QuantidadeRequisicao& i : itens) produtos << i.codMer.trimmed().toInt();
+  const ResultadoPg existentes =
+      ExecutarMeu(QStringLiteral("select codmer from iteest where codest = $1 and codmer = any($2::integer[])"),
+                  {CodEstoqueAtual, VetorPg(produtos)});
+  QSet<int> comLinha;
+  for (int l = 0; l < existentes.Linhas(); ++l) comLinha << InteiroEm(existentes, l, 0);
+  BloquearLinhasEstoque(produtos);
   for (const QuantidadeRequisicao& i : itens) {
+    if (!comLinha.contains(i.codMer.trimmed().toInt())) continue;
     const ResultadoPg r = ExecutarMeu(
         QStringLiteral("select coalesce(estest, 0) from iteest where codest = $1 and codmer = $2 for update"),
         {CodEstoqueAtual, i.codMer});
@@ -208,6 +230,7 @@ bool AlterarItemRequisicao(int codReqMat, int codItem, const QString& codMer, co
       const Decimal d = saida ? quaAntiga - qua : qua - quaAntiga;
       if (d != Decimal()) MoverEstoqueReq(codMer, d < Decimal(), d < Decimal() ? -d : d);
     } else {
+      BloquearLinhasEstoque({antigo.trimmed().toInt(), codMer.trimmed().toInt()});
       DevolverEstoqueReq(antigo, saida, quaAntiga);
       TomarEstoqueReq(codMer, saida, qua);
     }
@@ -244,6 +267,7 @@ bool ExcluirRequisicao(int codReqMat, bool voltarReserva) {
     const bool saida = DirecaoSobBloqueioReq(codReqMat) == QLatin1String("S");
     const ResultadoPg itens =
         ExecutarMeu(QStringLiteral("select cod from itereqma where codreqmat = $1 order by cod"), {codReqMat});
+    BloquearLinhasEstoque(ProdutosRequisicao(codReqMat));
     for (int l = 0; l < itens.Linhas(); ++l)
       DesfazerItemReq(codReqMat, saida, InteiroEm(itens, l, 0), voltarReserva,
                       {QStringLiteral("Erro ao Excluir"), QStringLiteral("Item não encontrado")});
@@ -305,6 +329,7 @@ int ImportarSaidaRequisicao(int codSaida) {
     const int nova = InserirCabecalhoReq(QStringLiteral("E"), QVariant(), saida.Nulo(0, 0) ? QVariant() : QVariant(InteiroEm(saida, 0, 0)), false);
     const ResultadoPg itens =
         ExecutarMeu(QStringLiteral("select codmer, qua from itereqma where codreqmat = $1 order by cod"), {codSaida});
+    BloquearLinhasEstoque(ProdutosRequisicao(codSaida));
     for (int l = 0; l < itens.Linhas(); ++l) {
       MoverEstoqueReq(TextoEm(itens, l, 0), false, DecimalEm(itens, l, 1));
       ExecutarMeu(QStringLiteral("insert into itereqma (codreqmat, codmer, qua) values ($1, $2, $3)"),

@@ -7,6 +7,7 @@
 
 #include "business/bloqueio_parcelas.h"
 #include "business/envio_producao.h"
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
@@ -148,6 +149,12 @@ std::vector<CelulaVariante> CelulasPositivas(const GradeQuantidades& g) {
   return v;
 }
 
+QList<int> ProdutosCelulas(const std::vector<CelulaVariante>& celulas) {
+  QList<int> produtos;
+  for (const CelulaVariante& c : celulas) produtos << c.codMer;
+  return produtos;
+}
+
 void MoverEstoque(int codMer, const Decimal& qua, bool subtrair) {
   if (!BaixarEstoqueItem(QString::number(codMer), subtrair, qua, true, true)) RecusarFalhaEstoqueItem();
 }
@@ -261,7 +268,9 @@ int EnviarParaProximaEtapa(int codTra, const EnvioEtapa& e) {
     TransacaoGuarda t;
     const int sitDes = TipoDaOperacao(e.codOpe);
     const int nova = InserirTransferenciaSeguinte(codTra, e, sitDes);
-    for (const CelulaVariante& i : e.grade ? itens : ItensInteiros(codTra)) {
+    const std::vector<CelulaVariante> enviados = e.grade ? itens : ItensInteiros(codTra);
+    if (sitDes == 2) BloquearLinhasEstoque(ProdutosCelulas(enviados));
+    for (const CelulaVariante& i : enviados) {
       if (sitDes == 2) MoverEstoque(i.codMer, i.qua, false);
       ExecutarMeu(QStringLiteral("insert into itetra (codtra, codmer, qua, val) values ($1, $2, $3, $4)"),
                   {nova, i.codMer, i.qua.TextoSimples(), e.val.TextoSimples()});
@@ -338,6 +347,7 @@ ResultadoRequisicao GerarRequisicaoSaida(int codTra, std::optional<int> codCenCu
     if (grade) c = ConferirRequisicao(codTra, *grade);
     if (!c.recusa.isEmpty()) throw RecusaSobBloqueio{kTituloQuantidades, c.recusa};
     const int cod = InserirRequisicao(o.codPedPro, codCenCus);
+    BloquearLinhasEstoque(ProdutosCelulas(itens));
     for (const CelulaVariante& i : itens) {
       MoverEstoque(i.codMer, i.qua, true);
       ExecutarMeu(QStringLiteral("insert into itereqma (codreqmat, codmer, qua, val) values ($1, $2, $3, $4)"),

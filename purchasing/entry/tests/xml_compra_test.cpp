@@ -10,11 +10,14 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <memory>
 
+#include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/edit_find.h"
 #include "purchasing/entry/produto_xml_compra.h"
 #include "purchasing/entry/tests/compra_menu_teste.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -226,6 +229,30 @@ TEST_F(XmlCompra, FalhaDeEstoqueNoTerceiroItemNaoDeixaNada) {
   EXPECT_EQ(Contagens(), antes);
   EXPECT_EQ(Texto("select string_agg(estest::float8::text, ' ' order by codmer) from iteest"), "100 100 100");
   EXPECT_EQ(Texto("select raz from forneced where cod = 7"), "Alfa Antiga");
+}
+
+// The file's third item goes in as product 10, below the first item's 11.
+// A sale at another workstation has moved product 10 and goes on to move
+// 11 while the purchase posts: taking its rows in the file's order the
+// purchase would hold 11 and wait on 10, and the two would deadlock.  In
+// product order the purchase waits on 10, the sale moves 11 and commits,
+// the purchase then finishes: the stock is what both documents say.
+TEST_F(XmlCompra, UmaCompraEUmaVendaNosMesmosProdutosEsperamUmaPelaOutra) {
+  FornecedorConhecido();
+  Preparar("insert into mercador (cod, codbar, mer, uni, ncm) values (10, 'LAM-000', 'Lâmpada', 'UN', '8539.50.00');"
+           "insert into iteest (codest, codmer, estest, estatu) values (3, 10, 100, 100);"
+           "update merfor set codmer = 10 where ref = 'F-UN'");
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update iteest set estest = estest - 5 where codest = 3 and codmer = 10");
+  Escolher({Copia()});
+  dialogos.EsperarMensagem(kConcluidaXml, 1);
+  EXPECT_TRUE(ConfirmarOutraNaEspera(
+      *outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { Importar(); },
+      [&] { outra->ExecSQL("update iteest set estest = estest - 7 where codest = 3 and codmer = 11"); }));
+  EXPECT_EQ(Itens(), "11 24.00 10.00, 12 10.00 10.00, 10 3.00 5.00");
+  EXPECT_EQ(Texto("select string_agg(codmer || ':' || estest::float8, ' ' order by codmer) from iteest"),
+            "10:98 11:117 12:110 13:100");
 }
 
 // A new CNPJ: the supplier registered with its IBGE city, each code linked

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
+#include <memory>
 
 #include "business/tests/banco_vendas.h"
 #include "foundation/db/conexao.h"
@@ -44,6 +45,7 @@
 #include "shell/despachante.h"
 #include "shell/menu_principal.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/outra_estacao.h"
 #include "testsupport/saida_gravada.h"
 
 namespace {
@@ -175,6 +177,34 @@ TEST_F(DevolucaoForm, TresTamanhosUmaConfirmacaoBaixamOsDoisEstoques) {
     EXPECT_EQ(Celula(f.sgTot, 0, 6), "6,00");
     EXPECT_EQ(Celula(f.sgTot, 0, 8), "63,00");
     EXPECT_EQ(f.eValLiq->text(), "63,00");
+    EXPECT_FALSE(conexao->InTransaction());
+  });
+}
+
+// Products 2 and 1 returned in one confirmation, in that order, while a
+// sale at another workstation has moved product 1 and goes on to move 2:
+// in the confirmation's order the return would hold 2 and wait on 1, and
+// the two would deadlock.  In product order the return waits on 1, the
+// sale moves 2 and commits, the return then finishes.
+TEST_F(DevolucaoForm, UmaDevolucaoEUmaVendaNosMesmosProdutosEsperamUmaPelaOutra) {
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update iteest set estest = estest - 5, estatu = estatu - 5 where codest = 3 and codmer = 1");
+  Abrir([&](tcadDevCom& f) {
+    f.nav->Insert();
+    f.p->FieldByName("CodFor")->SetAsInteger(7);
+    Passo({{2, "3"}, {1, "2"}}, "10");
+    FimDosPassos();
+    EXPECT_TRUE(ConfirmarOutraNaEspera(
+        *outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { f.BitBtn1->click(); },
+        [&] {
+          outra->ExecSQL("update iteest set estest = estest - 7, estatu = estatu - 7 "
+                         "where codest = 3 and codmer = 2");
+        }));
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(ItensGravados(), "2x3@10 1x2@10");
+    EXPECT_EQ(Estoques(), "1:93/93 2:90/90 3:100/100 4:100/100");
+    EXPECT_EQ(Texto("select valliq::float8::text from devcom"), "50");
     EXPECT_FALSE(conexao->InTransaction());
   });
 }

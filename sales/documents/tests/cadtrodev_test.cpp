@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <memory>
 
+#include "foundation/db/conexao.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/ini/ini.h"
 #include "foundation/relogio.h"
@@ -21,6 +23,7 @@
 #include "sales/documents/tests/form_pedido_teste.h"
 #include "sales/documents/tests/layout_documento_teste.h"
 #include "sales/order/itementry/tests/itens_digitados_teste.h"
+#include "testsupport/outra_estacao.h"
 #include "testsupport/saida_gravada.h"
 
 namespace {
@@ -132,6 +135,35 @@ TEST_F(FormTroca, PassoComSegundoProdutoRecusadoNaoGuardaNada) {
     EXPECT_EQ(Contar("select count(*) from itetrode"), 0);
     EXPECT_EQ(Texto("select valliq::float8::text from trodev where cod = 7"), "0");
     EXPECT_EQ(f.sgIte->rowCount(), 0);
+  });
+}
+
+// Products 2 and 1 returned in one step, in that order, while a sale at
+// another workstation has moved product 1 and goes on to move 2: taking its
+// rows in the step's order the exchange would hold 2 and wait on 1, and the
+// two would deadlock.  In product order the exchange waits on 1, the sale
+// moves 2 and commits, the exchange then finishes: the stock is what both
+// documents say.
+TEST_F(FormTroca, UmaTrocaEUmaVendaNosMesmosProdutosEsperamUmaPelaOutra) {
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update iteest set estest = estest - 5, estatu = estatu - 5 where codest = 3 and codmer = 1");
+  AbrirTroca([&](tcadTroDev& f) {
+    Passo("R1", {{2, "3"}, {1, "2"}}, "10");
+    FimDosPassos();
+    EXPECT_TRUE(ConfirmarOutraNaEspera(
+        *outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { f.BitBtn1->click(); },
+        [&] {
+          outra->ExecSQL("update iteest set estest = estest - 7, estatu = estatu - 7 "
+                         "where codest = 3 and codmer = 2");
+        }));
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Estoques(), "1:47/47 2:46/46 3:50/50");
+    EXPECT_EQ(Texto("select string_agg(codmer || 'x' || qua::float8, ' ' order by cod) from itetrode "
+                    "where codtrodev = 7"),
+              "2x3 1x2");
+    EXPECT_EQ(Texto("select valliq::float8::text from trodev where cod = 7"), "50");
+    EXPECT_FALSE(conexao->InTransaction());
   });
 }
 

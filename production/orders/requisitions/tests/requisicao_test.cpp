@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 
 #include "business/sql_meu.h"
+#include "foundation/db/conexao.h"
 #include "production/orders/requisitions/requisicao.h"
 #include "production/orders/requisitions/tests/banco_requisicao.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -88,6 +91,45 @@ TEST_F(RequisicaoDados, SemDireitoRecusaComOEstoqueDoProduto) {
   EXPECT_EQ(InserirItensRequisicao(cod, {{"2", Q(5)}}, Q(4), {}, {}), 0);
   EXPECT_EQ(Itens(cod), "");
   EXPECT_EQ(Estoques(), "1:10/10 2:3/0 3:20/20");
+}
+
+// Products 3 and 1 taken out in one entry, in that order, while a sale at
+// another workstation has moved 1 and goes on to move 3: in the entry's
+// order the requisition would hold 3 and wait on 1, and the two would
+// deadlock.  In product order it waits on 1, the sale moves 3 and commits,
+// the requisition then finishes; with the stock check (no right to pass
+// the stock) too, whose reads lock the same rows.
+TEST_F(RequisicaoDados, UmaRequisicaoEUmaVendaNosMesmosProdutosEsperamUmaPelaOutra) {
+  for (const bool passaEstoque : {true, false}) {
+    SCOPED_TRACE(passaEstoque);
+    Direito("CadReqMat.ReqEstNeg", passaEstoque);
+    const int cod = Requisicao("S", "");
+    std::unique_ptr<TConexao> outra = OutraConexao();
+    outra->StartTransaction();
+    outra->ExecSQL("update iteest set estest = estest - 1, estatu = estatu - 1 where codest = 3 and codmer = 1");
+    int ultimo = 0;
+    EXPECT_TRUE(ConfirmarOutraNaEspera(
+        *outra, *OutraConexao("OBSERVADOR-usuario3"),
+        [&] { ultimo = InserirItensRequisicao(cod, {{"3", Q(2)}, {"1", Q(1)}}, Q(4), {}, {}); },
+        [&] {
+          outra->ExecSQL("update iteest set estest = estest - 1, estatu = estatu - 1 "
+                         "where codest = 3 and codmer = 3");
+        }));
+    EXPECT_GT(ultimo, 0);
+    EXPECT_EQ(Itens(cod), "3:2 1:1");
+  }
+  EXPECT_EQ(Estoques(), "1:6/6 2:3/0 3:14/14");
+}
+
+// Without the right, a product that has no stock row yet is not checked:
+// its row starts from zero with the output.
+TEST_F(RequisicaoDados, SemDireitoProdutoSemLinhaDeEstoqueSai) {
+  Direito("CadReqMat.ReqEstNeg", false);
+  Preparar("insert into mercador (cod, codbar, mer, uni, codsecmer, ativo) values (4, 'DDD', 'Produto D', 'UN', 1, 1)");
+  const int cod = Requisicao("S", "");
+  EXPECT_GT(InserirItensRequisicao(cod, {{"4", Q(2)}, {"1", Q(1)}}, Q(4), {}, {}), 0);
+  EXPECT_EQ(Itens(cod), "4:2 1:1");
+  EXPECT_EQ(Estoques(), "1:9/9 2:3/0 3:20/20 4:-2/-2");
 }
 
 TEST_F(RequisicaoDados, FalhaDeEstoqueNaSegundaLinhaDesfazTudo) {

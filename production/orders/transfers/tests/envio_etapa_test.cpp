@@ -3,6 +3,8 @@
 // output requisition, on the stored rows, with the dialogs answered.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "foundation/db/conexao.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
@@ -127,6 +129,31 @@ TEST_F(EnvioEtapaBanco, EnvioParaFinalDeProducaoSobeOsDoisEstoques) {
   EXPECT_EQ(NovasTransferencias(ultimo), "5/10>10@3 s2");
   EXPECT_EQ(Itens(nova), "1:2@7 2:1@7");
   EXPECT_EQ(Estoques(), "1:2/2 2:1/1");
+  EXPECT_FALSE(conexao->InTransaction());
+}
+
+// A transfer of products 2 and 1, in that order, sent whole to the final
+// operation while a sale at another workstation has moved product 1 and
+// goes on to move 2: in the items' order the sending would hold 2 and wait
+// on 1, and the two would deadlock.  In product order it waits on 1, the
+// sale moves 2 and commits, the sending then finishes.
+TEST_F(EnvioEtapaBanco, EnvioParaFinalEUmaVendaNosMesmosProdutosEsperamUmPeloOutro) {
+  const int cod = Transferencia(5, 1, 0, 0, QStringLiteral("2:3 1:6"));
+  Preparar("insert into iteest (codest, codmer, estest, estatu) values (3, 1, 0, 0), (3, 2, 0, 0)");
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update iteest set estest = estest + 5, estatu = estatu + 5 where codest = 3 and codmer = 1");
+  int nova = 0;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(
+      *outra, *OutraConexao("OBSERVADOR-usuario3"),
+      [&] { nova = EnviarParaProximaEtapa(cod, {kDiaTransferencia, 3, 10, Decimal(7), std::nullopt}); },
+      [&] {
+        outra->ExecSQL("update iteest set estest = estest + 20, estatu = estatu + 20 "
+                       "where codest = 3 and codmer = 2");
+      }));
+  ASSERT_GT(nova, 0);
+  EXPECT_EQ(Itens(nova), "2:3@7 1:6@7");
+  EXPECT_EQ(Estoques(), "1:11/11 2:23/23");
   EXPECT_FALSE(conexao->InTransaction());
 }
 
