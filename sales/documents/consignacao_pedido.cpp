@@ -4,8 +4,10 @@
 #include <stdexcept>
 
 #include "business/bloqueio_parcelas.h"
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/sql_meu.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 
@@ -45,6 +47,22 @@ void ConsignarItemPedido(int codPed, int codItem, const Decimal& mantida) {
                          false))
     RecusarFalhaEstoqueItem();
   ExecutarMeu(QStringLiteral("update itepedsa set quaven = $2 where cod = $1"), {codItem, QVariant::fromValue(mantida)});
+}
+
+// The stock rows of the products whose kept quantity moves stock, taken in
+// product order.
+void BloquearEstoqueConsignacao(const ConsignacaoPedido& c) {
+  QList<int> itens;
+  for (const auto& [item, mantida] : c.itens) itens << item;
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select cod, coalesce(codmer, 0), coalesce(quaven, 0) from itepedsa "
+                     "where codped = $1 and cod = any($2::integer[])"),
+      {c.cod, VetorPg(itens)});
+  QList<int> produtos;
+  for (int l = 0; l < r.Linhas(); ++l)
+    for (const auto& [item, mantida] : c.itens)
+      if (item == InteiroEm(r, l, 0) && DecimalEm(r, l, 2) != mantida) produtos << InteiroEm(r, l, 1);
+  BloquearLinhasEstoque(produtos);
 }
 
 }  // namespace
@@ -101,6 +119,7 @@ bool ConsignarPedido(const ConsignacaoPedido& c) {
   try {
     TransacaoGuarda transacao;
     GuardarVendaConsignada(c.cod);
+    BloquearEstoqueConsignacao(c);
     ExecutarMeu(QStringLiteral("update pedsai set valbru = $2, valliq = $3, valcom = 0, vencon = 1, pordesvis = $4, "
                                "porjurpra = $5 where cod = $1"),
                 {c.cod, QVariant::fromValue(c.bruto), QVariant::fromValue(c.liquido), QVariant::fromValue(c.porDesVis),

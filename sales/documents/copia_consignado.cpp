@@ -2,8 +2,10 @@
 
 #include <QVariant>
 
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/sql_meu.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/erros.h"
 #include "foundation/geral/transacao.h"
 #include "sales/documents/motor_consignado.h"
@@ -40,11 +42,22 @@ void CopiarLinhaConsignado(const CopiaMovimentoConsignado& c, MotorConsignado& m
     throw RecusaCopiaConsignado{QStringLiteral("Ocorreu um erro ao tentar baixar o estoque.")};
 }
 
+// The stock rows of the copied lines' products, taken in product order.
+void BloquearEstoqueCopiaConsignado(const CopiaMovimentoConsignado& c) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(codmer, 0) from itevenco where codvencon = $1 and cod = any($2::integer[])"),
+      {c.CodOrigem, VetorPg(QList<int>(c.Linhas.begin(), c.Linhas.end()))});
+  QList<int> produtos;
+  for (int l = 0; l < r.Linhas(); ++l) produtos << InteiroEm(r, l, 0);
+  BloquearLinhasEstoque(produtos);
+}
+
 }  // namespace
 
 ResultadoCopiaConsignado GerarCopiaConsignado(const CopiaMovimentoConsignado& c, MotorConsignado& m) {
   try {
     TransacaoGuarda transacao;
+    BloquearEstoqueCopiaConsignado(c);
     const int novo = InserirMovimentoConsignado(c.Novo);
     for (int linha : c.Linhas) CopiarLinhaConsignado(c, m, novo, linha);
     transacao.Confirmar();

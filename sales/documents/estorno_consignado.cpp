@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "business/bloqueio_parcelas.h"
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/sql_meu.h"
 #include "foundation/erros.h"
@@ -109,6 +110,11 @@ void ExcluirLinhasDocumentoEstorno(const PainelEstorno& p, const TabelasEstorno&
       QStringLiteral("select cod, codmer, coalesce(%1, 0), coalesce(oricon, 0) from %2 where codped = $1 order by cod")
           .arg(t.quantidade, t.linhas),
       {p.CodDocumento});
+  QList<int> produtos;
+  for (int i = 0; i < r.Linhas(); ++i)
+    if (InteiroEm(r, i, 3) != 1) produtos << InteiroEm(r, i, 1);
+  // A row the database refuses is left to its line's move, which tells it.
+  BloquearLinhasEstoquePossiveis(produtos);
   for (int i = 0; i < r.Linhas(); ++i) {
     // A line added after the settlement moved the estimated stock when it
     // was written; the consignment's own lines moved none.

@@ -3,8 +3,10 @@
 #include <QVariant>
 
 #include "business/bloqueio_parcelas.h"
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/sql_meu.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/erros.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/transacao.h"
@@ -42,6 +44,16 @@ QString DirecaoMovimentoConsignado(int codVenCon) {
 void AvisarFalhaEstoqueConsignado(const std::exception& e) {
   ExibirMensagem(QStringLiteral("Erro Desconhecido"),
                  QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|") + TextoFalhaRegistroConsignado(e), 1, 1);
+}
+
+// The stock rows of the deleted lines' products, taken in product order.
+void BloquearEstoqueLinhasConsignado(int codVenCon, const std::vector<int>& linhas) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(codmer, 0) from itevenco where codvencon = $1 and cod = any($2::integer[])"),
+      {codVenCon, VetorPg(QList<int>(linhas.begin(), linhas.end()))});
+  QList<int> produtos;
+  for (int l = 0; l < r.Linhas(); ++l) produtos << InteiroEm(r, l, 0);
+  BloquearLinhasEstoque(produtos);
 }
 
 }  // namespace
@@ -107,6 +119,7 @@ bool ExcluirMovimentoConsignado(int codVenCon, const std::vector<int>& linhas) {
   try {
     TransacaoGuarda transacao;
     const QString entSai = DirecaoMovimentoConsignado(codVenCon);
+    BloquearEstoqueLinhasConsignado(codVenCon, linhas);
     for (int cod : linhas) {
       const ResultadoPg r = ExecutarMeu(
           QStringLiteral("select codmer, coalesce(qua, 0)::text from itevenco where cod = $1 and codvencon = $2 "

@@ -7,10 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <memory>
+
+#include "foundation/db/conexao.h"
 
 #include "foundation/geral/banco.h"
 #include "sales/documents/tests/registro_consignado_form_teste.h"
 #include "shell/opcoes_execucao.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -105,6 +109,33 @@ TEST_F(CopiaConsignadoForm, CopiaComoSaidaGravaCabecalhoLinhasEEstoque) {
             "1:2@10:- 2:1.256@4:azul");
   EXPECT_EQ(Estoque(1), "48/48");
   EXPECT_EQ(Estoque(2), "48.744/48.744");
+}
+
+// An entry of products 2 and 1, in that order, copied as exit while a sale
+// at another workstation has moved product 1 and goes on to move 2: taking
+// its rows in the lines' order the copy would hold 2 and wait on 1, and the
+// two would deadlock.  In product order the copy waits on 1, the sale moves
+// 2 and commits, the copy then finishes: the stock is what both say.
+TEST_F(CopiaConsignadoForm, UmaCopiaEUmaVendaNosMesmosProdutosEsperamUmaPelaOutra) {
+  conexao->ExecSQL(QStringLiteral("insert into itevenco (codvencon, codmer, qua, val) values "
+                                  "(22, 2, 3, 4), (22, 1, 2, 10)"));
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update iteest set estest = estest - 5, estatu = estatu - 5 where codest = 3 and codmer = 1");
+  AbrirCliente([&](tcadVenCon& f) {
+    Ir(f, 22);
+    ASSERT_EQ(f.sgIte->rowCount(), 2);
+    EXPECT_TRUE(ConfirmarOutraNaEspera(
+        *outra, *OutraConexao("OBSERVADOR-usuario3"),
+        [&] { Copiar(f, 22, false, QStringLiteral("Movimento gerado com sucesso!")); },
+        [&] { outra->ExecSQL("update iteest set estest = estest - 7, estatu = estatu - 7 where codest = 3 and codmer = 2"); }));
+    EXPECT_FALSE(conexao->InTransaction());
+  });
+  EXPECT_EQ(Texto("select string_agg(codmer || ':' || qua::float8, ' ' order by cod) from itevenco "
+                  "where codvencon not in (21, 22, 23)"),
+            "2:3 1:2");
+  EXPECT_EQ(Estoque(1), "43/43");
+  EXPECT_EQ(Estoque(2), "40/40");
 }
 
 // A total return of an exit whose pieces partly came back is refused on

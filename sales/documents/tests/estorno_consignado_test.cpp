@@ -134,6 +134,35 @@ TEST_F(EstornoConsignadoBanco, VendaBaixadaNaOutraEstacaoDuranteOEstornoRecusa) 
   EXPECT_FALSE(conexao->InTransaction());
 }
 
+// Lines of products 3 and 1 added to the sale, in that order, reversed
+// while a sale at another workstation has moved product 1 and goes on to
+// move 3: taking their rows in the lines' order the reversal would hold 3
+// and wait on 1, and the two would deadlock.  In product order the reversal
+// waits on 1, the other sale moves 3 and commits, the reversal then
+// finishes: the estimated stock is what both say.
+TEST_F(EstornoConsignadoBanco, EstornoEUmaVendaNosMesmosProdutosEsperamUmaPelaOutra) {
+  conexao->ExecSQL(QStringLiteral("insert into iteest (codest, codmer, estest, estatu) values (1, 1, 20, 20), (1, 3, 5, 5)"));
+  conexao->ExecSQL(QStringLiteral("insert into itepedsa (codped, codmer, quaven, valven, oricon) values "
+                                  "(%1, 3, 3, 10, 0), (%1, 1, 2, 10, 0)")
+                       .arg(venda));
+  const PainelEstorno p = LerPainelEstorno(true, venda);
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update iteest set estest = estest - 5, estatu = estatu - 5 where codest = 1 and codmer = 1");
+  dialogos.EsperarMensagem(QStringLiteral("O acerto de consignado foi estornado com sucesso."), 1);
+  bool estornado = false;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(
+      *outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { estornado = EstornarAcertoConsignado(p, true); },
+      [&] { outra->ExecSQL("update iteest set estest = estest - 2, estatu = estatu - 2 where codest = 1 and codmer = 3"); }));
+  EXPECT_TRUE(estornado);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select string_agg(codmer || ':' || estest::float8 || '/' || estatu::float8, ' ' order by codmer) "
+                  "from iteest"),
+            "1:17/15 3:6/3");
+  EXPECT_EQ(Contar("select count(*) from pedsai"), 0);
+  EXPECT_FALSE(conexao->InTransaction());
+}
+
 TEST_F(EstornoConsignadoBanco, FalhaDoEstoqueNaoMudaNada) {
   conexao->ExecSQL(QStringLiteral("insert into itepedsa (codped, codmer, quaven, valven, oricon) values (%1, 2, 3, 10, 0)")
                        .arg(venda));

@@ -9,10 +9,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
+
+#include "foundation/db/conexao.h"
 
 #include "foundation/ui/form.h"
 #include "sales/documents/movconped.h"
 #include "sales/documents/tests/balcao_teste.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -105,6 +109,31 @@ TEST_F(ConsignacaoPedidoForm, ItemNaoMantidoVoltaAoEstoqueEDescontoMudaOLiquido)
   EXPECT_EQ(Venda(), "30/27/0/1/10");
   EXPECT_EQ(Itens(), "3 0");
   EXPECT_EQ(Estoque(), "50/50 52/50");
+  EXPECT_FALSE(conexao->InTransaction());
+}
+
+// Items of products 2 and 1, in that order, partly given back while a sale
+// at another workstation has moved product 1 and goes on to move 2: taking
+// their rows in the items' order the consignment would hold 2 and wait on
+// 1, and the two would deadlock.  In product order it waits on 1, the other
+// sale moves 2 and commits, the consignment then finishes: the stock is
+// what both say.
+TEST_F(ConsignacaoPedidoForm, ConsignacaoEUmaVendaNosMesmosProdutosEsperamUmaPelaOutra) {
+  conexao->ExecSQL(QStringLiteral("update itepedsa set codmer = 3 - codmer where codped = 30"));
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update iteest set estest = estest - 5, estatu = estatu - 5 where codest = 3 and codmer = 1");
+  NaVenda([&](tMovConPed& f) {
+    f.sgIte->item(1, 5)->setText(QStringLiteral("1"));
+    f.sgIte->item(2, 5)->setText(QStringLiteral("0"));
+    f.Timer1Timer();
+    EXPECT_TRUE(ConfirmarOutraNaEspera(
+        *outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { f.bCon->click(); },
+        [&] { outra->ExecSQL("update iteest set estest = estest - 7, estatu = estatu - 7 where codest = 3 and codmer = 2"); }));
+    EXPECT_FALSE(f.bCon->isEnabled());
+  });
+  EXPECT_EQ(Itens(), "1 0");
+  EXPECT_EQ(Estoque(), "47/45 45/43");
   EXPECT_FALSE(conexao->InTransaction());
 }
 

@@ -5,6 +5,8 @@
 // leaves for another workstation.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "business/estoque_itens.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/tests/qstring_gtest.h"
@@ -12,6 +14,7 @@
 #include "sales/documents/registro_consignado.h"
 #include "sales/documents/validacao_consignado.h"
 #include "sales/documents/tests/consignado_teste.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -89,6 +92,28 @@ TEST_F(RegistroConsignadoBanco, SaidaCujasPecasVoltaramNaoSaiDoRegistro) {
   EXPECT_EQ(ValidarExclusaoItemAcerto(m, QStringLiteral("S"), 1, Decimal(5), Decimal(10)),
             "Quantidade do acerto menor que quantidade excluída");
   EXPECT_EQ(Contar(QStringLiteral("select count(*) from itevenco where codvencon = %1").arg(saida)), 1);
+}
+
+// An exit of products 3 and 1, in that order, deleted while a sale at
+// another workstation has moved product 1 and goes on to move 3: taking its
+// rows in the lines' order the deletion would hold 3 and wait on 1, and the
+// two would deadlock.  In product order the deletion waits on 1, the sale
+// moves 3 and commits, the deletion then finishes: the pieces are back and
+// the sale's are out.
+TEST_F(RegistroConsignadoBanco, ExclusaoEUmaVendaNosMesmosProdutosEsperamUmaPelaOutra) {
+  const int mov = Movimento("S", QStringLiteral("3:1@10 1:2@10"));
+  const std::vector<int> linhas{Contar("select min(cod) from itevenco"), Contar("select max(cod) from itevenco")};
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update iteest set estest = estest - 5, estatu = estatu - 5 where codest = 1 and codmer = 1");
+  bool excluiu = false;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(
+      *outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { excluiu = ExcluirMovimentoConsignado(mov, linhas); },
+      [&] { outra->ExecSQL("update iteest set estest = estest - 2, estatu = estatu - 2 where codest = 1 and codmer = 3"); }));
+  EXPECT_TRUE(excluiu);
+  EXPECT_EQ(Estoque(), "1:17/17 3:4/4");
+  EXPECT_EQ(Contar(QStringLiteral("select count(*) from vencon where cod = %1").arg(mov)), 0);
+  EXPECT_FALSE(conexao->InTransaction());
 }
 
 struct CasoGuarda {
