@@ -55,6 +55,9 @@ bool PedidoAceitaAcao(const tTratarItemPedSai& d, const PedidoSaiLido& p) {
 bool ExcluirPedidoSai(const PedidoSaiLido& p) {
   const ResultadoPg itens =
       ExecutarMeu(QStringLiteral("select cod from itepedsa where codped = $1 order by codmer, cod"), {p.cod});
+  QList<int> codigos;
+  for (int i = 0; i < itens.Linhas(); ++i) codigos << InteiroEm(itens, i, 0);
+  BloquearEstoqueItensSai(codigos);
   for (int i = 0; i < itens.Linhas(); ++i)
     if (!ExcluirItemPedidoLido(InteiroEm(itens, i, 0), p)) return false;
   if (p.conRec == 1) {

@@ -1,9 +1,11 @@
 // One sales-order item out: its stock back, its automatic returns and taxes
 // reversed, its description and labour rows deleted, then the item.
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/itens_pedido_partes.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/sessao/sessao.h"
 
 Decimal ApagarImpostosItemSai(int codItem) {
@@ -34,12 +36,25 @@ void ApagarItemSai(int codItem, int codPed) {
 }
 }  // namespace
 
+void BloquearEstoqueItensSai(const QList<int>& itens, bool devolverEstoque) {
+  if (!UsarDevolucaoAutomatica) return;
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(codmer, 0) from itetrode where coditepedsai = any($1::integer[]) "
+                     "and codtrodev = -1 union all "
+                     "select coalesce(codmer, 0) from itepedsa where $2 and cod = any($1::integer[])"),
+      {VetorPg(itens), devolverEstoque});
+  QList<int> produtos;
+  for (int l = 0; l < r.Linhas(); ++l) produtos << InteiroEm(r, l, 0);
+  BloquearLinhasEstoque(produtos);
+}
+
 bool ExcluirItemPedidoLido(int codItem, const PedidoSaiLido& pedido, bool devolverEstoque) {
   const ResultadoPg r = ExecutarMeu(QStringLiteral("select codmer, quaven from itepedsa where cod = $1"), {codItem});
   if (r.Linhas() == 0) {
     UltimaMensagemErro = QStringLiteral("Item de Pedido não encontrado");
     return false;
   }
+  BloquearEstoqueItensSai({codItem}, devolverEstoque);
   if (devolverEstoque && !BaixarEstoqueItem(TextoEm(r, 0, 0), false, DecimalEm(r, 0, 1), true, pedido.bai == 1))
     return false;
   if (!EstornarDevolucaoAutomatica(codItem)) return false;

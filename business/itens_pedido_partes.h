@@ -2,6 +2,7 @@
 // The steps of the sales-order item processing, private to it: they run
 // inside a transaction someone else opened and leave the refusals to the
 // caller.
+#include <QList>
 #include <QString>
 #include <exception>
 
@@ -25,6 +26,9 @@ bool LerPedidoSai(int cod, PedidoSaiLido& pedido);
 // become the step's message, others raise.
 bool InserirItensPedidoLido(tTratarItemPedSai& dados, const PedidoSaiLido& pedido);
 bool ExcluirItemPedidoLido(int codItem, const PedidoSaiLido& pedido, bool devolverEstoque = true);
+// With automatic returns, the stock rows of the items' products (when their
+// stock comes back) and of their returns, taken in product order.
+void BloquearEstoqueItensSai(const QList<int>& itens, bool devolverEstoque = true);
 void RecalcularTotaisPedidoLido(int codPed);
 // Deletes the item's tax rows; the value they added to the order's taxes.
 Decimal ApagarImpostosItemSai(int codItem);

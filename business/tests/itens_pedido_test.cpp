@@ -451,4 +451,36 @@ TEST_F(ItensPedido, DevolucaoAutomaticaTomaSuasLinhasNaOrdemDosProdutos) {
   EXPECT_FALSE(conexao->InTransaction());
 }
 
+// A sale item of product 8, whose automatic return brought product 7 back,
+// deleted while another workstation has moved 7 and goes on to move 8:
+// moving the item first the deletion would hold 8 and wait on 7 for the
+// return, and the two would deadlock.  The item's and its returns' rows are
+// locked in product order: the deletion waits on 7, the other workstation
+// moves 8 and commits, the deletion then finishes.  This session's deadlock
+// check is put off so that a deadlock would abort the other workstation
+// (the deletion's own retry would hide it).
+TEST_F(ItensPedido, ExclusaoComDevolucaoAutomaticaTomaSuasLinhasNaOrdemDosProdutos) {
+  PedidoComItem();
+  UsarDevolucaoAutomatica = true;
+  Preparar("insert into itepedsa (cod, codped, codmer, quaven, valven) values (102, 10, 8, 1, 10);"
+           "insert into itetrode (coditepedsai, codtrodev, codmer, qua) values (102, -1, 7, 2)");
+  conexao->ExecSQL("set deadlock_timeout = '30s'");
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update iteest set estest = estest + 3, estatu = estatu + 3 where codest = 3 and codmer = 7");
+  bool excluido = false;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(
+      *outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { excluido = RemoverItemPedSai(102, false, false, false); },
+      [&] {
+        outra->ExecSQL("update iteest set estest = estest + 4, estatu = estatu + 4 "
+                       "where codest = 3 and codmer = 8");
+      }));
+  conexao->ExecSQL("reset deadlock_timeout");
+  EXPECT_TRUE(excluido) << UltimaMensagemErro.toStdString();
+  EXPECT_EQ(Itens(), "7x2@20");
+  EXPECT_EQ(Estoques(), "7:6/6 8:10/9");
+  EXPECT_EQ(Contar("select count(*) from itetrode"), 0);
+  EXPECT_FALSE(conexao->InTransaction());
+}
+
 }  // namespace

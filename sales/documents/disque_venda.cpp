@@ -1,10 +1,12 @@
 #include "sales/documents/disque_venda.h"
 
 #include "business/bloqueio_parcelas.h"
+#include "business/conflito_estacoes.h"
 #include "business/contas_receber.h"
 #include "business/estoque.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
@@ -43,6 +45,20 @@ void LancarItemDisque(long long venda, const NovoItemDisque& item) {
     throw RecusaSobBloqueio{QStringLiteral("Erro ao inserir item"), UltimaMensagemErro};
 }
 
+// The stock rows of the items' products and of their automatic returns,
+// taken in product order.
+void BloquearEstoqueDisque(const std::vector<NovoItemDisque>& itens) {
+  QList<int> produtos;
+  for (const NovoItemDisque& item : itens) produtos << item.cod;
+  if (UsarDevolucaoAutomatica) {
+    const ResultadoPg r = ExecutarMeu(
+        QStringLiteral("select codmersla from devaut where codmermas = any($1::integer[]) and codmersla is not null"),
+        {VetorPg(produtos)});
+    for (int l = 0; l < r.Linhas(); ++l) produtos << InteiroEm(r, l, 0);
+  }
+  BloquearLinhasEstoque(produtos);
+}
+
 }  // namespace
 
 void AcrescentarNovoItem(std::vector<NovoItemDisque>& itens, const NovoItemDisque& item) {
@@ -77,6 +93,7 @@ bool LancarDisqueVenda(int cliente, int venda, const std::vector<NovoItemDisque>
   try {
     TransacaoGuarda transacao;
     const long long codigo = AbrirVendaDisque(cliente, venda);
+    BloquearEstoqueDisque(itens);
     for (const NovoItemDisque& item : itens) LancarItemDisque(codigo, item);
     transacao.Confirmar();
     return true;

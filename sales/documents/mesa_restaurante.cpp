@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "business/bloqueio_parcelas.h"
+#include "business/conflito_estacoes.h"
 #include "business/contas_receber.h"
 #include "business/estoque.h"
 #include "business/quadro.h"
@@ -164,6 +165,9 @@ bool LancarPedidoMesa(const QString& numero, bool abrir, const QList<ItemMesa>& 
     if (venda == 0 && !abrir)
       throw RecusaSobBloqueio{QStringLiteral("Erro ao informar Mesa"), QStringLiteral("Mesa não foi encontrada")};
     if (venda == 0) venda = AbrirVendaMesa(numero);
+    QList<int> produtos;
+    for (const ItemMesa& item : itens) produtos << item.codMer.trimmed().toInt();
+    BloquearLinhasEstoque(produtos);
     for (const ItemMesa& item : itens) LancarItemMesa(venda, item);
     transacao.Confirmar();
     return true;

@@ -7,12 +7,16 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <memory>
+
+#include "foundation/db/conexao.h"
 
 #include "foundation/ui/editbarr.h"
 #include "sales/documents/disque_venda.h"
 #include "sales/documents/movdisven.h"
 #include "sales/documents/tests/balcao_teste.h"
 #include "sales/order/itementry/movinspro.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -121,6 +125,35 @@ TEST_F(DisVenTeste, MesmoProdutoEValorJuntamOutroValorNaoEOFechamentoEsperaOsIte
     EXPECT_TRUE(f.eFon->isEnabled());
   });
   EXPECT_EQ(Texto("select count(*)::text from pedsai"), "0");
+}
+
+// Products 2 and 1 confirmed, in that order, while a sale at another
+// workstation has moved product 1 and goes on to move 2: taking its rows in
+// the items' order the phone sale would hold 2 and wait on 1, and the two
+// would deadlock.  In product order it waits on 1, the other sale moves 2
+// and commits, the phone sale then finishes: the stock is what both say.
+TEST_F(DisVenTeste, UmaVendaPorTelefoneEOutraNosMesmosProdutosEsperamUmaPelaOutra) {
+  ItensNoDialogo({{"R2", "1", "20"}, {"R1", "2", "10"}});
+  dialogos.EsperarMensagem("Deseja confirmar", 1);
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update iteest set estest = estest - 5, estatu = estatu - 5 where codest = 3 and codmer = 1");
+  Atender([&](TMovDisVen& f) {
+    Digitar(f.eCodCli, "7");
+    f.bIns->click();
+    ASSERT_EQ(f.NovosItens().size(), 2u);
+    EXPECT_TRUE(ConfirmarOutraNaEspera(
+        *outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { f.bCon->click(); },
+        [&] { outra->ExecSQL("update iteest set estest = estest - 7, estatu = estatu - 7 where codest = 3 and codmer = 2"); }));
+    EXPECT_TRUE(f.NovosItens().empty());
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  EXPECT_EQ(Texto("select string_agg(codmer || 'x' || quaven::numeric(10,0), ' ' order by cod) from itepedsa"),
+            "2x1 1x2");
+  EXPECT_EQ(Texto("select string_agg(estatu::numeric(10,0) || '/' || estest::numeric(10,0), ' ' order by codmer) "
+                  "from iteest where codmer in (1, 2)"),
+            "43/43 42/42");
+  EXPECT_FALSE(conexao->InTransaction());
 }
 
 TEST_F(DisVenTeste, ConfirmarCriaAVendaAbertaEDepoisAEstende) {
