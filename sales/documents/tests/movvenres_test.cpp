@@ -5,9 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
+
+#include "foundation/db/conexao.h"
 
 #include "sales/documents/movvenres.h"
 #include "sales/documents/tests/balcao_teste.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -131,6 +135,34 @@ TEST_F(VenResTeste, MenosTiraOUltimoItem) {
     EXPECT_EQ(f.sgIte->rowCount(), 1);
     EXPECT_TRUE(Celula(f.sgIte, 0, 0).isEmpty());
   }));
+}
+
+// Products 2 and 1 ordered, in that order, while a sale at another
+// workstation has moved product 1 and goes on to move 2: taking its rows in
+// the items' order the table's sale would hold 2 and wait on 1, and the two
+// would deadlock.  In product order it waits on 1, the other sale moves 2
+// and commits, the table's order then finishes: the stock is what both say.
+TEST_F(VenResTeste, UmPedidoDaMesaEUmaVendaNosMesmosProdutosEsperamUmPeloOutro) {
+  dialogos.EsperarMensagem("A mesa informada não está aberta", 1);
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update iteest set estest = estest - 5, estatu = estatu - 5 where codest = 3 and codmer = 1");
+  EXPECT_TRUE(Pedir([&](TMovVenRes& f) {
+    Digitar(f.eNumMes, "3");
+    f.bOk->click();
+    Item(f, "R2", "1");
+    Item(f, "R1", "1");
+    EXPECT_TRUE(ConfirmarOutraNaEspera(
+        *outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { EnterSemProduto(f); },
+        [&] { outra->ExecSQL("update iteest set estest = estest - 7, estatu = estatu - 7 where codest = 3 and codmer = 2"); }));
+  }));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select string_agg(codmer || 'x' || quaven::numeric(10,0), ' ' order by cod) from itepedsa"),
+            "2x1 1x1");
+  EXPECT_EQ(Texto("select string_agg(estatu::numeric(10,0) || '/' || estest::numeric(10,0), ' ' order by codmer) "
+                  "from iteest where codmer in (1, 2)"),
+            "44/44 42/42");
+  EXPECT_FALSE(conexao->InTransaction());
 }
 
 TEST_F(VenResTeste, FalhaNoSegundoItemDesfazOPedidoInteiro) {
