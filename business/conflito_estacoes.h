@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <exception>
+#include <vector>
 
 extern const QString TextoConflitoEstacoes;
 
@@ -38,3 +39,11 @@ void BloquearLinhasEstoque(QList<int> produtos);
 // line's own move then fails and is left out, as before); a conflict
 // between workstations still aborts the whole transaction.
 void BloquearLinhasEstoquePossiveis(QList<int> produtos);
+
+// BloquearLinhasEstoque for the products of a document's item lines: the
+// lines of `tabela` whose column `chave` holds `documento` (a table and a
+// column of the program's own, never typed), all of them or only those
+// whose `cod` is in `linhas`.
+void BloquearEstoqueDoDocumento(const QString& tabela, const QString& chave, int documento);
+void BloquearEstoqueDasLinhas(const QString& tabela, const QString& chave, int documento,
+                              const std::vector<int>& linhas);

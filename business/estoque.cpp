@@ -9,6 +9,7 @@
 #include "business/gbd.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
@@ -145,6 +146,27 @@ void BloquearLinhasEstoquePossiveis(QList<int> produtos) {
       if (ConflitoEntreEstacoes(e)) throw;
     }
   }
+}
+
+namespace {
+void BloquearEstoqueDosItens(const QString& sql, const QVariantList& parametros) {
+  const ResultadoPg r = ExecutarMeu(sql, parametros);
+  QList<int> produtos;
+  for (int l = 0; l < r.Linhas(); ++l) produtos << InteiroEm(r, l, 0);
+  BloquearLinhasEstoque(produtos);
+}
+}  // namespace
+
+void BloquearEstoqueDoDocumento(const QString& tabela, const QString& chave, int documento) {
+  BloquearEstoqueDosItens(QStringLiteral("select coalesce(codmer, 0) from %1 where %2 = $1").arg(tabela, chave),
+                          {documento});
+}
+
+void BloquearEstoqueDasLinhas(const QString& tabela, const QString& chave, int documento,
+                              const std::vector<int>& linhas) {
+  BloquearEstoqueDosItens(
+      QStringLiteral("select coalesce(codmer, 0) from %1 where %2 = $1 and cod = any($2::integer[])").arg(tabela, chave),
+      {documento, VetorPg(QList<int>(linhas.begin(), linhas.end()))});
 }
 
 bool BaixarEstoque(bool Saida, bool Estorno, int CodPed) {

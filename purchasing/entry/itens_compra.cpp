@@ -269,14 +269,6 @@ Decimal RetirarItemCompra(int codPed, int codItem, bool voltarParaOrigem) {
   return impostos;
 }
 
-// The products of the purchase's items.
-QList<int> ProdutosItensCompra(int codPed) {
-  const ResultadoPg r =
-      ExecutarMeu(QStringLiteral("select coalesce(codmer, 0) from itepeden where codped = $1"), {codPed});
-  QList<int> produtos;
-  for (int l = 0; l < r.Linhas(); ++l) produtos << InteiroEm(r, l, 0);
-  return produtos;
-}
 }  // namespace
 
 bool ExcluirItemCompra(int codPed, int codItem, bool voltarParaOrigem) {
@@ -299,7 +291,7 @@ bool ExcluirCompra(int codPed) {
   return EmTransacaoCompra(FalhaItemCompra, [&] {
     ExigirCompraAberta(OperacaoItemCompra::ExcluirCompra, codPed);
     const ResultadoPg itens = ExecutarMeu(QStringLiteral("select cod from itepeden where codped = $1 order by cod"), {codPed});
-    BloquearLinhasEstoque(ProdutosItensCompra(codPed));
+    BloquearEstoqueDoDocumento(QStringLiteral("itepeden"), QStringLiteral("codped"), codPed);
     for (int i = 0; i < itens.Linhas(); ++i) RetirarItemCompra(codPed, InteiroEm(itens, i, 0), true);
     ExecutarMeu(QStringLiteral("delete from parped where codped = $1 and tip in ('C', 'F')"), {codPed});
     ExecutarMeu(QStringLiteral("delete from trapeden where codpedent = $1"), {codPed});

@@ -61,16 +61,6 @@ bool MensagemExclusaoDevCom(const std::exception& e) {
   return false;
 }
 
-// The stock rows of the products of the return's items about to go back.
-void BloquearEstoqueItensDevCom(int codDevCom, const std::vector<int>& codItens) {
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select coalesce(codmer, 0) from itedevco where coddevcom = $1 and cod = any($2::integer[])"),
-      {codDevCom, VetorPg(QList<int>(codItens.begin(), codItens.end()))});
-  QList<int> produtos;
-  for (int l = 0; l < r.Linhas(); ++l) produtos << InteiroEm(r, l, 0);
-  BloquearLinhasEstoque(produtos);
-}
-
 }  // namespace
 
 std::optional<GuardaDevolucao> GuardaDaDevolucao(int blo, int codPedSai) {
@@ -137,7 +127,7 @@ bool ExcluirDevolucao(int codDevCom, const std::vector<int>& codItens) {
   try {
     TransacaoGuarda transacao;
     ExigirDevolucaoLivre(codDevCom);
-    BloquearEstoqueItensDevCom(codDevCom, codItens);
+    BloquearEstoqueDasLinhas(QStringLiteral("itedevco"), QStringLiteral("coddevcom"), codDevCom, codItens);
     for (int cod : codItens) {
       const LinhaDevCom l = LerLinhaDevCom(codDevCom, cod);
       if (!l.achada) throw RecusaSobBloqueio{QStringLiteral("Erro ao Excluir"), QStringLiteral("Item não encontrado")};

@@ -46,16 +46,6 @@ void AvisarFalhaEstoqueConsignado(const std::exception& e) {
                  QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|") + TextoFalhaRegistroConsignado(e), 1, 1);
 }
 
-// The stock rows of the deleted lines' products, taken in product order.
-void BloquearEstoqueLinhasConsignado(int codVenCon, const std::vector<int>& linhas) {
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select coalesce(codmer, 0) from itevenco where codvencon = $1 and cod = any($2::integer[])"),
-      {codVenCon, VetorPg(QList<int>(linhas.begin(), linhas.end()))});
-  QList<int> produtos;
-  for (int l = 0; l < r.Linhas(); ++l) produtos << InteiroEm(r, l, 0);
-  BloquearLinhasEstoque(produtos);
-}
-
 }  // namespace
 
 RecusaConsignado GuardaMovimentoConsignado(int codVenCon, MudancaConsignado mudanca) {
@@ -119,7 +109,7 @@ bool ExcluirMovimentoConsignado(int codVenCon, const std::vector<int>& linhas) {
   try {
     TransacaoGuarda transacao;
     const QString entSai = DirecaoMovimentoConsignado(codVenCon);
-    BloquearEstoqueLinhasConsignado(codVenCon, linhas);
+    BloquearEstoqueDasLinhas(QStringLiteral("itevenco"), QStringLiteral("codvencon"), codVenCon, linhas);
     for (int cod : linhas) {
       const ResultadoPg r = ExecutarMeu(
           QStringLiteral("select codmer, coalesce(qua, 0)::text from itevenco where cod = $1 and codvencon = $2 "

@@ -52,16 +52,6 @@ void MensagemExclusaoTrocaDev(const std::exception& e) {
                  QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|") + TextoErroTrocaDev(e), 1, 1);
 }
 
-// The stock rows of the products of the exchange's items about to go out.
-void BloquearEstoqueItensTrocaDev(int codTroca, const std::vector<int>& codItens) {
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select coalesce(codmer, 0) from itetrode where codtrodev = $1 and cod = any($2::integer[])"),
-      {codTroca, VetorPg(QList<int>(codItens.begin(), codItens.end()))});
-  QList<int> produtos;
-  for (int l = 0; l < r.Linhas(); ++l) produtos << InteiroEm(r, l, 0);
-  BloquearLinhasEstoque(produtos);
-}
-
 }  // namespace
 
 bool TrocaDevolucaoVinculada(int codTroca) {
@@ -122,7 +112,7 @@ bool ExcluirItemTrocaDevolucao(int codTroca, int codItem) {
 bool ExcluirTrocaDevolucao(int codTroca, const std::vector<int>& codItens) {
   try {
     TransacaoGuarda transacao;
-    BloquearEstoqueItensTrocaDev(codTroca, codItens);
+    BloquearEstoqueDasLinhas(QStringLiteral("itetrode"), QStringLiteral("codtrodev"), codTroca, codItens);
     for (int cod : codItens) {
       const LinhaTrocaDev l = LerLinhaTrocaDev(codTroca, cod);
       // Told once the transaction has rolled back.

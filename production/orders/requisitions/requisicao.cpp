@@ -80,15 +80,6 @@ void DesfazerItemReq(int codReqMat, bool saida, int codItem, bool voltarReserva,
   ExecutarMeu(QStringLiteral("delete from itereqma where cod = $1"), {codItem});
 }
 
-// The products of the requisition's items.
-QList<int> ProdutosRequisicao(int codReqMat) {
-  const ResultadoPg r =
-      ExecutarMeu(QStringLiteral("select coalesce(codmer, 0) from itereqma where codreqmat = $1"), {codReqMat});
-  QList<int> produtos;
-  for (int l = 0; l < r.Linhas(); ++l) produtos << InteiroEm(r, l, 0);
-  return produtos;
-}
-
 const RecusaSobBloqueio kItemSemDados{QStringLiteral("Erro nos dados"), QStringLiteral("Favor re-indexar os arquivos")};
 
 bool FalhaDesconhecidaReq(const QString& titulo, const QString& texto, const std::exception& e) {
@@ -267,7 +258,7 @@ bool ExcluirRequisicao(int codReqMat, bool voltarReserva) {
     const bool saida = DirecaoSobBloqueioReq(codReqMat) == QLatin1String("S");
     const ResultadoPg itens =
         ExecutarMeu(QStringLiteral("select cod from itereqma where codreqmat = $1 order by cod"), {codReqMat});
-    BloquearLinhasEstoque(ProdutosRequisicao(codReqMat));
+    BloquearEstoqueDoDocumento(QStringLiteral("itereqma"), QStringLiteral("codreqmat"), codReqMat);
     for (int l = 0; l < itens.Linhas(); ++l)
       DesfazerItemReq(codReqMat, saida, InteiroEm(itens, l, 0), voltarReserva,
                       {QStringLiteral("Erro ao Excluir"), QStringLiteral("Item não encontrado")});
@@ -329,7 +320,7 @@ int ImportarSaidaRequisicao(int codSaida) {
     const int nova = InserirCabecalhoReq(QStringLiteral("E"), QVariant(), saida.Nulo(0, 0) ? QVariant() : QVariant(InteiroEm(saida, 0, 0)), false);
     const ResultadoPg itens =
         ExecutarMeu(QStringLiteral("select codmer, qua from itereqma where codreqmat = $1 order by cod"), {codSaida});
-    BloquearLinhasEstoque(ProdutosRequisicao(codSaida));
+    BloquearEstoqueDoDocumento(QStringLiteral("itereqma"), QStringLiteral("codreqmat"), codSaida);
     for (int l = 0; l < itens.Linhas(); ++l) {
       MoverEstoqueReq(TextoEm(itens, l, 0), false, DecimalEm(itens, l, 1));
       ExecutarMeu(QStringLiteral("insert into itereqma (codreqmat, codmer, qua) values ($1, $2, $3)"),
