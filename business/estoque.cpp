@@ -157,6 +157,16 @@ void BloquearEstoqueDosItens(const QString& sql, const QVariantList& parametros)
 }
 }  // namespace
 
+void BloquearEstoqueComDevolucoes(QList<int> produtos) {
+  if (UsarDevolucaoAutomatica) {
+    const ResultadoPg r = ExecutarMeu(
+        QStringLiteral("select codmersla from devaut where codmermas = any($1::integer[]) and codmersla is not null"),
+        {VetorPg(produtos)});
+    for (int l = 0; l < r.Linhas(); ++l) produtos << InteiroEm(r, l, 0);
+  }
+  BloquearLinhasEstoque(produtos);
+}
+
 void BloquearEstoqueDoDocumento(const QString& tabela, const QString& chave, int documento) {
   BloquearEstoqueDosItens(QStringLiteral("select coalesce(codmer, 0) from %1 where %2 = $1").arg(tabela, chave),
                           {documento});

@@ -47,6 +47,10 @@ bool BaixarEstoque(bool Saida, bool Estorno, int CodPed);
 // caller to show once its transaction has closed.
 bool GerarDevolucaoAutomatica(int CodMer, int CodItePedSai, const Decimal& Quantidade);
 bool EstornarDevolucaoAutomatica(int CodItePedSai);
+// The stock rows of the products a sale moves and of those their automatic
+// returns bring back (with UsarDevolucaoAutomatica on), locked in product
+// order.
+void BloquearEstoqueComDevolucoes(QList<int> produtos);
 
 // Returns sold items: Itens and Quantidades are "|"-separated lists taken in
 // pairs (the `ItePedSa.Cod` and the quantity returned).  Each pair puts the

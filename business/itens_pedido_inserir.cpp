@@ -135,13 +135,7 @@ bool InserirItensPedidoLido(tTratarItemPedSai& dados, const PedidoSaiLido& pedid
   QList<int> linhas;
   for (const QString& produto : produtos) linhas << produto.trimmed().toInt();
   // The products the sale brings back (automatic returns) move with it.
-  if (UsarDevolucaoAutomatica) {
-    const ResultadoPg r = ExecutarMeu(
-        QStringLiteral("select codmersla from devaut where codmermas = any($1::integer[]) and codmersla is not null"),
-        {VetorPg(linhas)});
-    for (int l = 0; l < r.Linhas(); ++l) linhas << InteiroEm(r, l, 0);
-  }
-  BloquearLinhasEstoque(linhas);
+  BloquearEstoqueComDevolucoes(linhas);
   for (qsizetype i = 0; i < produtos.size(); ++i) {
     const QString produto = produtos[i].trimmed();
     if (produto.isEmpty()) continue;

@@ -50,13 +50,7 @@ void LancarItemDisque(long long venda, const NovoItemDisque& item) {
 void BloquearEstoqueDisque(const std::vector<NovoItemDisque>& itens) {
   QList<int> produtos;
   for (const NovoItemDisque& item : itens) produtos << item.cod;
-  if (UsarDevolucaoAutomatica) {
-    const ResultadoPg r = ExecutarMeu(
-        QStringLiteral("select codmersla from devaut where codmermas = any($1::integer[]) and codmersla is not null"),
-        {VetorPg(produtos)});
-    for (int l = 0; l < r.Linhas(); ++l) produtos << InteiroEm(r, l, 0);
-  }
-  BloquearLinhasEstoque(produtos);
+  BloquearEstoqueComDevolucoes(produtos);
 }
 
 }  // namespace
