@@ -81,11 +81,7 @@ bool ExcluirDiferencaEstoque(int codDifEst) {
     const QString entSai = DirecaoSobBloqueio(codDifEst);
     const ResultadoPg itens =
         ExecutarMeu(QStringLiteral("select cod from itedifes where coddifest = $1 order by cod"), {codDifEst});
-    const ResultadoPg produtos =
-        ExecutarMeu(QStringLiteral("select coalesce(codmer, 0) from itedifes where coddifest = $1"), {codDifEst});
-    QList<int> linhas;
-    for (int l = 0; l < produtos.Linhas(); ++l) linhas << InteiroEm(produtos, l, 0);
-    BloquearLinhasEstoque(linhas);
+    BloquearEstoqueDoDocumento(QStringLiteral("itedifes"), QStringLiteral("coddifest"), codDifEst);
     for (int l = 0; l < itens.Linhas(); ++l)
       DesfazerItem(entSai, InteiroEm(itens, l, 0), {QStringLiteral("Erro ao Excluir"), QStringLiteral("Item não encontrado")});
     ExecutarMeu(QStringLiteral("delete from difest where cod = $1"), {codDifEst});

@@ -173,15 +173,10 @@ int GerarRequisicaoReserva(int codResMer, const std::vector<LinhaRequisicaoReser
   gerou = EmTransacao(kErroDesconhecido, kNaoInseriu, [&] {
     TravarReserva(codResMer);
     codReqMat = CriarRequisicaoSaida(codResMer);
-    QList<int> itens;
+    std::vector<int> itens;
     for (const LinhaRequisicaoReserva& l : linhas)
-      if (l.qua != Decimal()) itens << l.codItem;
-    const ResultadoPg produtos = ExecutarMeu(
-        QStringLiteral("select coalesce(codmer, 0) from iteresmer where codresmer = $1 and cod = any($2::integer[])"),
-        {codResMer, VetorPg(itens)});
-    QList<int> linhasEstoque;
-    for (int l = 0; l < produtos.Linhas(); ++l) linhasEstoque << InteiroEm(produtos, l, 0);
-    BloquearLinhasEstoque(linhasEstoque);
+      if (l.qua != Decimal()) itens.push_back(l.codItem);
+    BloquearEstoqueDasLinhas(QStringLiteral("iteresmer"), QStringLiteral("codresmer"), codResMer, itens);
     const FalhaReserva faltando{QStringLiteral("Erro ao inserir item"), QStringLiteral("Item não encontrado na Reserva")};
     for (const LinhaRequisicaoReserva& l : linhas) {
       if (l.qua == Decimal()) continue;

@@ -9,7 +9,6 @@
 #include "foundation/db/dataset.h"
 #include "reports/engine/rsof1.h"
 #include "sales/documents/impressao_documento.h"
-#include "sales/documents/membro_documento.h"
 
 namespace {
 
@@ -54,13 +53,7 @@ void ImprimirOrdemCorte(tRelSof1& m, const DadosImpressaoOrdemCorte& d, bool vis
   QTableWidget* g = d.trabalho;
   // The order's items keep their whole unit values in iteordcor.val: a
   // line's total multiplies them, as the order's own lines do.
-  static const MembroDocumento itensOrdem = [] {
-    MembroDocumento m;
-    m.Itens = QStringLiteral("iteordcor");
-    m.CustoItem.clear();
-    return m;
-  }();
-  GerarGradeTamanhosValoresInteiros(d.itens, LerValoresInteirosDoc(itensOrdem, d.itens).valores, {}, g, false, 3, 16,
+  GerarGradeTamanhosValoresInteiros(d.itens, LerValoresInteirosItens(QStringLiteral("iteordcor"), false, d.itens).valores, {}, g, false, 3, 16,
                                     kColTamanhosOrdemCorte, 15, 6, 7, -1, 8, -1);
   if (g->columnCount() < kColTamanhosOrdemCorte) g->setColumnCount(kColTamanhosOrdemCorte);
   FichaOrdemCorte ficha = AbrirFichaOrdemCorte(d.CodDetMer);

@@ -20,7 +20,6 @@
 #include "purchasing/orders/itens_ordem.h"
 #include "reports/engine/rsof1.h"
 #include "sales/documents/impressao_documento.h"
-#include "sales/documents/membro_documento.h"
 #include "sales/order/itementry/formato_item.h"
 
 namespace {
@@ -147,13 +146,7 @@ void ImprimirItensOrdem(tRelSof1& m, QTableWidget* g, Tabela& mercador, int larg
 void ImprimirOrdem(tRelSof1& motor, const DadosImpressaoOrdem& d, bool visualizar) {
   // The order's items keep their whole unit values in iteordcom.val: a
   // line's total multiplies them, as the order's own lines do.
-  static const MembroDocumento itensOrdem = [] {
-    MembroDocumento m;
-    m.Itens = QStringLiteral("iteordcom");
-    m.CustoItem.clear();
-    return m;
-  }();
-  GerarGradeTamanhosValoresInteiros(d.itens, LerValoresInteirosDoc(itensOrdem, d.itens).valores, {}, d.trabalho, false,
+  GerarGradeTamanhosValoresInteiros(d.itens, LerValoresInteirosItens(QStringLiteral("iteordcom"), false, d.itens).valores, {}, d.trabalho, false,
                                     3, 16, kColTamanhosOrdem, 15, 6, 7, 10, 8, 11);
   if (d.trabalho->columnCount() < kColTamanhosOrdem) d.trabalho->setColumnCount(kColTamanhosOrdem);
   ConjuntosOrdem conjuntos = AbrirConjuntosOrdem(d.cabecalho);

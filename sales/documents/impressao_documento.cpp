@@ -320,6 +320,13 @@ ValoresInteirosDoc LerValoresInteirosDoc(const MembroDocumento& m, const QTableW
   return v;
 }
 
+ValoresInteirosDoc LerValoresInteirosItens(const QString& tabela, bool comCusto, const QTableWidget* itens) {
+  MembroDocumento m;
+  m.Itens = tabela;
+  if (!comCusto) m.CustoItem.clear();
+  return LerValoresInteirosDoc(m, itens);
+}
+
 void MontarGradeImpressaoDocumento(const QTableWidget* itens, QTableWidget* trabalho, const ValoresInteirosDoc* inteiros) {
   if (OpcaoInstalacaoLigada(QStringLiteral("PedidoSemGradeTamanhos"))) {
     trabalho->clear();

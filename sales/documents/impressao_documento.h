@@ -48,6 +48,9 @@ struct ValoresInteirosDoc {
   std::vector<Decimal> valores, custos;
 };
 ValoresInteirosDoc LerValoresInteirosDoc(const MembroDocumento& m, const QTableWidget* itens);
+// The same from an item table of the program's own whose unit value is
+// `val` and whose cost, when `comCusto`, is `valcus`.
+ValoresInteirosDoc LerValoresInteirosItens(const QString& tabela, bool comCusto, const QTableWidget* itens);
 
 // The work grid from the item grid: one row per reference and colour with
 // the sizes from column 30 on, or, with the installation option

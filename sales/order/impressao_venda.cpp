@@ -9,7 +9,6 @@
 #include "business/grade_tamanhos.h"
 #include "business/sql_meu.h"
 #include "sales/documents/impressao_documento.h"
-#include "sales/documents/membro_documento.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/tabela_por_codigo.h"
 #include "foundation/db/catalogo.h"
@@ -207,12 +206,7 @@ void ImprimirItensDevolvidosVenda(tRelSof1& motor, const DadosImpressaoVenda& d,
   QTableWidget grade;
   // The exchange's items keep their whole unit values and costs in
   // itetrode: a line's totals multiply them, as the exchange credits.
-  static const MembroDocumento itensTroca = [] {
-    MembroDocumento m;
-    m.Itens = QStringLiteral("itetrode");
-    return m;
-  }();
-  const ValoresInteirosDoc inteiros = LerValoresInteirosDoc(itensTroca, troca);
+  const ValoresInteirosDoc inteiros = LerValoresInteirosItens(QStringLiteral("itetrode"), true, troca);
   GerarGradeTamanhosValoresInteiros(troca, inteiros.valores, inteiros.custos, &grade, false, 3, o.agrPad ? 3 : 16,
                                     kColunaTamanhosImpressao, 15, 6, 7, 10, 8, 11);
   motor.ImpArray({QStringLiteral("Tamanhos")}, {TamanhosTitulosVenda(&grade)}, motor.pCabPag);

@@ -257,13 +257,7 @@ bool ExcluirTransferenciaProducao(int codTra) {
     TransacaoGuarda t;
     const EstadoTransferencia e = EstadoSobBloqueio(codTra, AcaoTransferencia::ExcluirTransferencia);
     const ResultadoPg itens = ExecutarMeu(QStringLiteral("select cod from itetra where codtra = $1 order by cod"), {codTra});
-    if (e.sitDes == kSitFinal) {
-      const ResultadoPg produtos =
-          ExecutarMeu(QStringLiteral("select coalesce(codmer, 0) from itetra where codtra = $1"), {codTra});
-      QList<int> linhas;
-      for (int l = 0; l < produtos.Linhas(); ++l) linhas << InteiroEm(produtos, l, 0);
-      BloquearLinhasEstoque(linhas);
-    }
+    if (e.sitDes == kSitFinal) BloquearEstoqueDoDocumento(QStringLiteral("itetra"), QStringLiteral("codtra"), codTra);
     const RecusaSobBloqueio faltando{QStringLiteral("Erro ao Excluir"), QStringLiteral("Item não encontrado")};
     for (int l = 0; l < itens.Linhas(); ++l) DesfazerItem(codTra, InteiroEm(itens, l, 0), e, faltando);
     ExecutarMeu(QStringLiteral("delete from transfer where cod = $1"), {codTra});
