@@ -70,8 +70,9 @@ void AvisarCarteiraBoleto(const QString& carteira) {
                  4, 1);
 }
 
-// Step 1: collection data without a wallet takes the run's wallet and its
-// protest instruction.
+// Collection data without a wallet takes the run's wallet (the bank as
+// distributor for wallet 11 of bank 104) and, unless its write-off
+// instruction is "1", that wallet's protest instruction and days.
 void PrepararCobrancaBoleto(TDataSet& cobranca, const QString& banco, const QString& conta,
                             const QString& carteira) {
   if (!cobranca.FieldByName(QStringLiteral("car"))->AsString().isEmpty()) return;

@@ -120,7 +120,9 @@ Decimal TributosCupom(const QString& ncm, int origem, const Decimal& valor, cons
   return valor * aliquota / Decimal(100) * quantidade;
 }
 
-// Step 6: the items; false after the first that fails.
+// Sells the sale's items on the printer in their order, each with its
+// product's tax code, adding up their approximate taxes; a missing product
+// or an item the printer refuses stops the coupon (false).
 bool VenderItensCupom(ImpressoraFiscal& impressora, Cupom& c) {
   const ResultadoPg itens = ExecutarMeu(
       QStringLiteral("select codmer, quaven, valven from itepedsa where codped = $1 order by cod"), {c.codPed});
@@ -150,7 +152,9 @@ bool VenderItensCupom(ImpressoraFiscal& impressora, Cupom& c) {
   return true;
 }
 
-// Step 8: the closing text.
+// The text printed under the payments: the approximate taxes when there
+// are any, the customer with a line to sign, the configured message and the
+// parting words.
 QString TextoFechamentoCupom(const Cupom& c) {
   QString texto;
   if (c.cliente.existe)
@@ -168,8 +172,9 @@ QString TextoFechamentoCupom(const Cupom& c) {
   return texto + QStringLiteral("Volte Sempre!!!");
 }
 
-// Step 7 and 8: the net addition or discount, the payments and the closing
-// text; false when the printer did not close the coupon.
+// Closes the coupon: the net addition or discount first, then each form
+// of payment that carries a value, then the closing text; false when the
+// printer did not close it.
 bool FecharCupom(ImpressoraFiscal& impressora, const Cupom& c, const Decimal valores[4], const Decimal& liquido) {
   if (liquido > Decimal())
     impressora.IniciarFechamento(QStringLiteral("A"), QStringLiteral("$"), FormatoCupom(liquido));

@@ -63,7 +63,9 @@ public:
         eventos_(RegCli.Cadastro[EmpresaAtual].Imobiliaria || RegCli.Cadastro[EmpresaAtual].Loteamento),
         imobiliario_(RegCli.Cadastro[EmpresaAtual].Imobiliario()) {}
 
-  // Steps 1 to 3: false after the refusal.
+  // Whether the instalment may be reversed: it exists, is received when
+  // that is required, is the last partial of its instalment and, when it is
+  // an advance, is still unused; false after the refusal.
   bool Conferir(long long cod) {
     if (!LerParcelaEstRec(cod, p_)) {
       ExibirMensagem(QStringLiteral("Erro ao estornar conta"), QStringLiteral("Conta nao encontrada"), 1, 1);

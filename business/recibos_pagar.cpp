@@ -45,8 +45,10 @@ QString NomeBancoPagar(int codBan) {
   return r.Linhas() ? TextoEm(r, 0, 0) : QString();
 }
 
-// Step 3: the contract, its property, the period, the favoured's bank data
-// and the contract's first customer.  favorecido: the property's favoured.
+// A contract instalment of a real-estate company: the contract's property
+// and period, the bank data the owner is paid into (the property's
+// favoured, else the supplier's own) and the contract's first customer.
+// favorecido: the property's favoured.
 void ContratoPagar(const ParcelaRecibo& p, const FornecedorPagar& s, ReciboFormulario& f, QString& referencia,
                    QString& favorecido) {
   if (!p.Contrato() || !RegCli.Cadastro[EmpresaAtual].Imobiliario()) return;
@@ -84,7 +86,7 @@ void ContratoPagar(const ParcelaRecibo& p, const FornecedorPagar& s, ReciboFormu
   }
 }
 
-// Step 4 (own cheques): the cheques issued for the instalment.
+// The company's own cheques issued to pay the instalment.
 QString ChequesPagar(qlonglong cod) {
   return ChequesRecibo(ExecutarMeu(
       QStringLiteral("select banco.ban, cc.age, chemi.codcc, chemi.ch, chemi.vlr from chxpag "
@@ -94,7 +96,10 @@ QString ChequesPagar(qlonglong cod) {
       {cod}));
 }
 
-// Steps 5 and 6: the same-day payments to the supplier and the amounts.
+// The amounts: an open instalment shows today's charges; a paid one,
+// outside real estate, shows together every instalment paid to the
+// supplier that day (their labels go to rotulos), so one receipt covers
+// one payment.
 void ValoresPagar(const ParcelaRecibo& p, ReciboFormulario& f, QString& rotulos) {
   f.Componente("eValOri", FormatoRecibo(p.valor));
   if (!p.pago) {
@@ -120,7 +125,9 @@ void ValoresPagar(const ParcelaRecibo& p, ReciboFormulario& f, QString& rotulos)
   }
 }
 
-// Step 7: who pays and who receives, by the real-estate switch.
+// The two parties: a real-estate company issues the receipt of what it
+// hands on to the owner (the property's favoured, else the supplier);
+// elsewhere the supplier issues it to the company.
 void PartesPagar(const ParcelaRecibo& p, const FornecedorPagar& s, const QString& favorecido, ReciboFormulario& f) {
   if (RegCli.Cadastro[EmpresaAtual].Imobiliario()) {
     f.Componente("eEmi", RazaoInstalacaoRecibo());

@@ -22,7 +22,8 @@ QString UltimaParcelaReceber(const ParcelaRecibo& p) {
                                           {p.codTitulo})));
 }
 
-// Step 3: the contract, its property and first owner, the rental period.
+// A contract instalment of a real-estate company: the contract's dates,
+// its property's address and first owner, and for a rent the period paid.
 void ContratoReceber(const ParcelaRecibo& p, ReciboFormulario& f, QString& referencia) {
   if (!p.Contrato() || !RegCli.Cadastro[EmpresaAtual].Imobiliario()) return;
   const ResultadoPg c = ExecutarMeu(
@@ -50,7 +51,7 @@ void ContratoReceber(const ParcelaRecibo& p, ReciboFormulario& f, QString& refer
     PeriodoNoRecibo(f, PeriodoReceberRecibo(InteiroEm(c, 0, 2), InteiroEm(c, 0, 1), DataRecibo(c, 0, 3), p.datVen));
 }
 
-// Step 4 (form of receipt 1): the cheques received for the instalment.
+// The cheques received for the instalment (paid by cheque).
 QString ChequesReceber(qlonglong cod) {
   return ChequesRecibo(ExecutarMeu(
       QStringLiteral("select banco.ban, chrec.age, chrec.numcon, chrec.ch, chrec.vlr from chxrec "
@@ -59,7 +60,9 @@ QString ChequesReceber(qlonglong cod) {
       {cod}));
 }
 
-// Steps 5 and 6: the same-day payments of the customer and the amounts.
+// The amounts: an open instalment shows today's charges; a paid one,
+// outside real estate, shows together every instalment the customer paid
+// that day (their labels go to rotulos), so one receipt covers one payment.
 void ValoresReceber(const ParcelaRecibo& p, ReciboFormulario& f, QString& rotulos) {
   if (!p.pago) {
     const Decimal encargos = EncargosHojeRecibo(p.datVen, p.valor);
@@ -86,7 +89,8 @@ void ValoresReceber(const ParcelaRecibo& p, ReciboFormulario& f, QString& rotulo
   f.Componente("eValPag", FormatoRecibo(valor + diferenca));
 }
 
-// Step 7: the payer; every customer of a contract of several.
+// The payer: the receivable's customer, or every customer of a contract
+// signed by several, their names shortened to share the line.
 void PagadorReceber(const ParcelaRecibo& p, ReciboFormulario& f) {
   const ResultadoPg c = ExecutarMeu(QStringLiteral("select fan, cgc from cliente where cod = $1"), {p.codParte});
   QString nome = c.Linhas() ? TextoEm(c, 0, 0) : QString();
@@ -112,7 +116,8 @@ void PagadorReceber(const ParcelaRecibo& p, ReciboFormulario& f) {
   f.Componente("eCodDev", QString::number(p.codParte));
 }
 
-// Step 9: the issuing company of the receivable.
+// The issuer: the company of the receivable's category when it has one,
+// else the installation's company.
 void EmitenteReceber(const ParcelaRecibo& p, ReciboFormulario& f) {
   QString razao, cgc;
   const ResultadoPg e = ExecutarMeu(

@@ -194,7 +194,9 @@ QHash<long long, QString> DescricoesItensNota(const ResultadoPg& itens) {
   return d;
 }
 
-// Step 5: the items of the kind asked for; the total of the others.
+// The item lines of the note: for a sale only the items of the kind asked
+// for (services or goods), returning what the others add up to; for an
+// entry or a purchase return every item, with its taxes when kept.
 Decimal ItensNota(QStringList& out, const RequisicaoNotaLida& p, const ResultadoPg& itens) {
   Decimal deixado;
   if (p.especie.Saida()) {

@@ -47,8 +47,10 @@ LinhaTroca LinhaDaTroca(const ResultadoPg& r, int i, const QDate& hoje) {
 
 QVariant DataOuNulo(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 
-// Step 8: the selected cheques' links become returned-cheque records; the
-// instalments of the first one are the exchange's.
+// Each selected cheque leaves the instalments it paid: every link becomes
+// a returned-cheque record (a cheque already returned has its record
+// updated), and its charges are added up.  The first cheque's instalments
+// are the exchange's.
 QList<int> DesligarSelecionadosTroca(const EscolhaTroca& e, Decimal novos, Decimal atual, Decimal& acrescimos) {
   QList<int> parcelas;
   bool primeiro = true;
@@ -78,7 +80,7 @@ QList<int> DesligarSelecionadosTroca(const EscolhaTroca& e, Decimal novos, Decim
   return parcelas;
 }
 
-// Step 10: the charges and any over- or under-payment as a small
+// The charges and any over- or under-payment as a small
 // receivable of the customer.  Its category, or nullopt when its first
 // instalment or receivable is missing.
 std::optional<QVariant> LancarDiferencaTroca(Decimal d, QList<int>& parcelas, const QList<int>& outros, bool repetida) {
@@ -111,7 +113,7 @@ std::optional<QVariant> LancarDiferencaTroca(Decimal d, QList<int>& parcelas, co
   return categoria;
 }
 
-// Step 11: one received row per new means, linked to the exchange's
+// One received row per new means, linked to the exchange's
 // instalments; money into an account is deposited at once.  The history.
 QString GravarNovosMeiosTroca(const EscolhaTroca& e, const QList<NovoMeioTroca>& meios, const QList<int>& parcelas,
                               const QVariant& categoria, QList<int>& novos) {

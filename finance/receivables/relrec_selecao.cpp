@@ -61,7 +61,10 @@ public:
                      VerificarPermissao(QStringLiteral("ImpBolSemVerMesBas"), QStringLiteral("CadRec")));
   }
 
-  // Step 2 for the current (open) row: whether its code joined the list.
+  // Weighs the current (open) row: whether its code joined the list.  For a
+  // real-estate or allotment company its category is noted, an unreadjusted
+  // contract keeps it out and, for a remittance, a customer marked to
+  // generate none stops every later row.
   bool Avaliar() {
     const QString cod = CampoSelecao(ds_, "Cod");
     if (!comChave_) {

@@ -24,7 +24,9 @@ void RecusarEnvioMdf(const QString& texto, QWidget* foco) {
   if (foco) foco->setFocus();
 }
 
-// Steps 1 to 5 of the send: false when the manifest cannot go.
+// The fields the authority refuses a manifest without: total value, gross
+// weight, a driver, the kind of wheelset and a loading place.  False, with
+// the focus on what is missing, when the manifest cannot go.
 bool ManifestoCompletoMdf(tCadManDocFisEle& f) {
   const auto campo = [&f](const char* nome) { return f.p->FieldByName(QString::fromLatin1(nome)); };
   if (campo("ValTot")->AsFloat() == 0) {
@@ -63,7 +65,8 @@ bool CriarPastasMdf() {
   return true;
 }
 
-// Step 7: what goes out is what is stored.
+// What goes out is what is stored: an edit is posted, else the record is
+// read again in case another workstation changed it.
 void LerCabecalhoMdf(tCadManDocFisEle& f) {
   if (f.p->Editando()) {
     f.p->Post();
@@ -75,7 +78,8 @@ void LerCabecalhoMdf(tCadManDocFisEle& f) {
   f.MostrarManifesto();
 }
 
-// Step 8: false when the status stops the send.
+// False when the status stops the send: an authorised manifest is offered
+// for printing instead, a cancelled one is refused.
 bool SituacaoPermiteEnvioMdf(tCadManDocFisEle& f) {
   const int situacao = f.Situacao();
   if (situacao == 3) {
@@ -93,7 +97,7 @@ bool SituacaoPermiteEnvioMdf(tCadManDocFisEle& f) {
   return true;
 }
 
-// Step 10: a file of the stored key or of the new document means an
+// A file of the stored key or of the new document means an
 // earlier send left it (or the manifest was authorised and closed).
 bool XmlJaExisteMdf(const QString& guardada, const QString& nova) {
   for (const QString& id : {guardada, nova})

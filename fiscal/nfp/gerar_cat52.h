@@ -36,6 +36,7 @@ QString NomeArquivoCat52(const QDate& dia);
 // text is too short to hold them.
 bool DatasDoEspelho(const QStringList& linhas, bool segundaFamilia, QString& inicial, QString& final_);
 
-// progresso receives the steps 1 to 4.
+// progresso receives the work's progress, 1 to 4: started, memory copied,
+// dates known, file being written.
 ResultadoCat52 GerarArquivoCat52(const PedidoCat52& pedido, const QDate& dia,
                                  const std::function<void(int)>& progresso);

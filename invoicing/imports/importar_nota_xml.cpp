@@ -13,8 +13,9 @@ ImportacaoXml::ImportacaoXml(const TNFe& nfe, const ImportacaoXmlNota& importaca
   cgcEmi_ = CnpjEmitenteNFeXml();
 }
 
-// Steps 1 to 6; a failure sets the flag and says why (after the
-// transaction).
+// The supplier, the duplicate check, the links chosen, the header, the
+// items and the totals, in that order; a failure sets the flag and says
+// why (after the transaction).
 void ImportacaoXml::Passos() {
   bool cabecalho = false;
   try {

@@ -79,8 +79,11 @@ int ImportacaoNotaVenda::Executar() {
   return 0;
 }
 
-// Steps 3 to 16; a refusal before the transaction leaves the registers
-// written, one inside it undoes the note, its details and the products.
+// The answer read line by line: the issuer and its city, the party, then
+// the note's number, header, movement, products, items, closing groups,
+// links and gross value.  A refusal before the transaction leaves the
+// registers written, one inside it undoes the note, its details and the
+// products.
 int ImportacaoNotaVenda::Corpo() {
   if (!LerLinha() || Atual()->vazia)
     Recusar(QStringLiteral("Venda não encontrada, verifique na base de dados que você deseja importar.||Se você usa "

@@ -228,8 +228,8 @@ void tcadPedSai::AplicarTabelaPrecos1Click() {
   if (mudou) RecarregarAposValores();
 }
 
-// Steps 2 to 5 of a new sale: dates, the parts shown by rights, the company,
-// the delivery loads.
+// The panel that opens a new sale: today's dates, the fields each right
+// shows, the current company and the delivery loads already registered.
 void tcadPedSai::PrepararPainelInsercao() {
   const QString area = Variante().Area;
   if (Variante().DocumentoConferidoAoAbrir) MostrarPaineisDocumento();

@@ -152,7 +152,7 @@ bool AcrescentarNumeroRemessa(QString& destino, const ValorRemessa& valor, int l
   const QString* t = std::get_if<QString>(&valor);
   if (const auto* i = std::get_if<std::int64_t>(&valor)) {
     // Digits of the magnitude (the sign is no digit), the first width of
-    // them when wider, as the text rule gives.
+    // them when wider, as a text is cut below.
     char16_t digitos[20];
     int n = 0;
     std::uint64_t v = *i < 0 ? 0 - static_cast<std::uint64_t>(*i) : static_cast<std::uint64_t>(*i);

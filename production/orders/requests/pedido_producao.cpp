@@ -157,8 +157,10 @@ bool ExisteMercadoria(int codMer) {
   return ExecutarMeu(QStringLiteral("select 1 from mercador where cod = $1"), {codMer}).Linhas() > 0;
 }
 
-// Step 4 of a consumption: the lines under the consumed one decide.  Inputs
-// none of which were consumed are being taken from stock with it: deleted.
+// Before a line is consumed, the lines under it decide.  Inputs none of
+// which were consumed are taken from stock with it: deleted.  Some consumed
+// and some not is refused, and so is a line whose inputs were consumed
+// while its quantity really produced is not given.
 void DecidirPelosFilhos(int codLinha, const LinhaBloqueada& linha) {
   const std::vector<Filho> filhos = FilhosDe(codLinha);
   if (filhos.empty()) return;
