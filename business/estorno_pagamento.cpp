@@ -192,7 +192,8 @@ private:
     }
   }
 
-  // Form 1.
+  // Paid with own cheques (form of payment 1): every instalment the
+  // cheques paid is reopened and the cheques deleted, none reconciled.
   void EstornarChequesProprios() {
     const ResultadoPg ch = ChequesProprios(p_.cod);
     if (ch.Linhas() == 0) {
@@ -213,7 +214,7 @@ private:
                   {TextoEm(ch, i, 0).toLongLong(), TextoEm(ch, i, 1)});
   }
 
-  // Form 4: the customer cheques come back in hand.
+  // Paid with customers' cheques (form of payment 4): they come back in hand.
   void EstornarChequesClientes() {
     const QList<long long> cheques = ChequesClientes(p_.cod);
     if (cheques.isEmpty()) {
@@ -230,7 +231,9 @@ private:
     ExecutarMeu(QStringLiteral("update chrec set con = 0 where cod = any($1::bigint[])"), {array});
   }
 
-  // Form 3.
+  // Paid from an account (form of payment 3): every instalment the bank
+  // entry paid is reopened, the account's balance taken back and the entry
+  // deleted.
   void EstornarLancamento() {
     const ResultadoPg l = ConferirLancamentoPag(p_.cod, p_.lancamento);
     const ResultadoPg parcelas = ParcelasDoLancamento(p_.lancamento);
@@ -246,7 +249,8 @@ private:
     ExecutarMeu(QStringLiteral("delete from lancc where cod = $1"), {p_.lancamento});
   }
 
-  // Form 7: the value goes back to the advance it was paid with.
+  // Paid from an advance (form of payment 7): the value goes back to the
+  // advance it was paid with.
   void DevolverAdiantamento() {
     const QVariant adiantamento = p_.adiantamento ? QVariant(p_.adiantamento) : QVariant();
     if (ExecutarMeu(QStringLiteral("update saladipag set sal = coalesce(sal, 0) + $2 where cod = "

@@ -163,14 +163,17 @@ private:
     return true;
   }
 
-  // Rule R.
+  // Reopens an instalment: open again, without difference, payment date
+  // or form of payment (semLancamento: without its bank entry as well).
   void Reabrir(long long cod, bool semLancamento) {
     ExecutarMeu(QStringLiteral("update parrec set pag = 0, vlrdif = 0, datpag = null, codforpag = null%1 where cod = $1")
                     .arg(semLancamento ? QStringLiteral(", codlancc = null") : QString()),
                 {cod});
   }
 
-  // Rule J: an open remainder goes back into the instalment it came from.
+  // An open remainder split off by a partial receipt goes back into the
+  // instalment it came from: its value, the partial's difference undone,
+  // the label's last letter dropped, its events moved; the remainder goes.
   void Reunir(long long cod) {
     const ResultadoPg r = ExecutarMeu(
         QStringLiteral("select cod, coalesce(vlrpag, 0) from parrec where codparori = $1 and coalesce(pag, 0) < 1 "
@@ -199,7 +202,8 @@ private:
     }
   }
 
-  // Rule A: an advance in a group must still hold its whole value.
+  // An advance reversed with others must still hold its whole value (none
+  // of it used); its balance row goes with it.
   void ConferirAdiantamento(long long cod) {
     const ResultadoPg r = ExecutarMeu(
         QStringLiteral("select trim(p.numpar), coalesce(p.vlrpag, 0), s.sal from parrec p "
@@ -216,7 +220,8 @@ private:
                 {cod, QStringLiteral("{%1}").arg(tipos)});
   }
 
-  // Form 1: the questions, and the cash part of the receipt.
+  // Paid by cheque (form of payment 1): the questions, and the cash part of
+  // the receipt.
   void PerguntarCheques() {
     if (perguntar_ && !PerguntarEstRec(kTituloEstornoCheques, kPerguntaCheques)) throw CanceladoEstornoRec();
     const QList<long long> cheques =
@@ -309,7 +314,9 @@ private:
     return l;
   }
 
-  // Rule E's questions.
+  // The questions of a receipt into an account: the entry must still be
+  // there and open; its balance will change, and every instalment it paid
+  // is reversed with it.
   void PerguntarLancamento(long long lancamento, bool perguntar) const {
     ConferirLancamento(lancamento);
     if (perguntar && !PerguntarEstRec(QStringLiteral("Estorno de Conta a Receber"),
@@ -322,7 +329,9 @@ private:
       throw CanceladoEstornoRec();
   }
 
-  // Rule E.
+  // Reverses a receipt into an account: every instalment the entry paid is
+  // reopened (remainders merged back, advances checked), the account's
+  // balance is taken back and the entry deleted.
   void EstornarLancamento(long long lancamento) {
     const ResultadoPg l = ConferirLancamento(lancamento);
     const QList<long long> parcelas =
@@ -337,7 +346,8 @@ private:
     ExecutarMeu(QStringLiteral("delete from lancc where cod = $1"), {lancamento});
   }
 
-  // Form 7: the value goes back to the advance it was paid from.
+  // Paid from an advance (form of payment 7): the value goes back to the
+  // advance it was paid from.
   void DevolverAdiantamento() {
     const ResultadoPg s = ExecutarMeu(
         QStringLiteral("update saladirec set sal = coalesce(sal, 0) + $2 where cod = "

@@ -68,5 +68,5 @@ void CompletarEventosRestante(const EventosAluguel& ev, long long restante);
 // The interest and fine events that keep an event breakdown complete.
 void LancarEventosAtraso(const LinhaRecebimento& l, long long restante);
 
-// Form 1: the cheques and cards, their deposits and the change.
+// Form of payment 1: the cheques and cards, their deposits and the change.
 void GravarChequesRecebimento(Recebimento& r, QTableWidget* cheques, const QList<LinhaRecebimento>& linhas);
