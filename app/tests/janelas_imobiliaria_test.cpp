@@ -33,8 +33,8 @@ TEST_F(JanelasAbertasPeloMenu, JanelasDoCadastroDeImoveis) {
 }
 
 // The five windows the real-estate customer form opens from its
-// "Contrato" menu, on a customer with a contract, checked as the menu's
-// windows are.
+// "Contrato" menu, and those of its payables and slips buttons, on a
+// customer with a contract, checked as the menu's windows are.
 TEST_F(JanelasAbertasPeloMenu, JanelasDoCadastroDeClientesImobiliaria) {
   LigarModulos();
   if (HasFatalFailure()) return;
@@ -43,7 +43,11 @@ TEST_F(JanelasAbertasPeloMenu, JanelasDoCadastroDeClientesImobiliaria) {
   for (const char* sql : {"insert into cliente (cod, fan) values (1, 'Ana')",
                           "insert into imovel (cod, desimo, valimo) values (1, 'Casa da Praia', 1000)",
                           "insert into contrato (cod, numcon, tipcon, codimo, ativo) values (5, 5, 1, 1, 1)",
-                          "insert into concli (codcon, codcli, pordir, ativo) values (5, 1, 100, 1)"})
+                          "insert into concli (codcon, codcli, pordir, ativo) values (5, 1, 100, 1)",
+                          "insert into receber (cod, codcli, doc, codmov, tipcodmov, datemi, datlan, pag) values "
+                          "(50, 1, '5', 5, 101, current_date, current_date, 0)",
+                          "insert into parrec (cod, codrec, numpar, datven, vlrpag, vlrdif, pag) values "
+                          "(501, 50, '1', current_date + 30, 1000, 0, 0)"})
     Conexao->ExecSQL(QString::fromLatin1(sql));
   QAction* cadastro = Item({"Cadastros", "Clientes Imobiliária"});
   ASSERT_NE(cadastro, nullptr);
@@ -65,6 +69,13 @@ TEST_F(JanelasAbertasPeloMenu, JanelasDoCadastroDeClientesImobiliaria) {
     AbrirEConferir(QStringLiteral("Cadastros > Clientes Imobiliária > ") + caminho, a);
   }
   EXPECT_EQ(itens, 5);   // every contract form is in the program, each opened
+  // The customer's payables and the selected contract's slips.
+  for (QPushButton* b : {f->bDespesas, f->bImprimirBoletos}) {
+    EXPECT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
+    QAction clique(TextoVisivel(b->text()));
+    QObject::connect(&clique, &QAction::triggered, b, &QPushButton::click);
+    AbrirEConferir(QStringLiteral("Cadastros > Clientes Imobiliária > ") + clique.text(), &clique);
+  }
   s->close();
   Processar();
   Relatar();

@@ -42,6 +42,7 @@
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid_new.h"
 #include "foundation/ui/dica.h"
+#include "foundation/ui/novolabe.h"
 #include "foundation/ui/radiogroup.h"
 #include "ui_relrec.h"
 
@@ -209,6 +210,10 @@ void TRelRec::LigarEventos() {
                        {eCodVen->text().trimmed()});
     Esvaziar();
   });
+  // A click on the caption of the expected payment form, the seller or the
+  // broker empties the list, as a change of the seller's code does.
+  for (const char* nome : {"lForPagPre", "qt_lPrevista", "lVen", "lCor"})
+    if (auto* rotulo = findChild<tNovoLabel*>(QLatin1String(nome))) rotulo->onMouseDown2 = [this] { Esvaziar(); };
   connect(eCodCc, &QLineEdit::textChanged, this, [this] {
     PreencherPorCodigo(QStringLiteral("cc"), {QStringLiteral("cod")}, {eCc, eBan},
                        {QStringLiteral("cc"), QStringLiteral("ban")}, {eCodCc->text().trimmed()});

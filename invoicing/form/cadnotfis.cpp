@@ -50,6 +50,7 @@
 #include "foundation/ui/menu.h"
 #include "foundation/ui/radiogroup.h"
 #include "foundation/ui/teclas_formulario.h"
+#include "invoicing/form/campos_nota.h"
 #include "invoicing/form/grade_mascara.h"
 #include "invoicing/form/numeracao_nota.h"
 #include "invoicing/form/status_nota.h"
@@ -220,6 +221,7 @@ void FormNotaFiscal::PostarAntesDoDetalhe() {
 }
 
 void FormNotaFiscal::LigarComponentes() {
+  p->AfterOpen = [](TDataSet& ds) { MascararCabecalhoNota(ds); };
   p->BeforeInsert = [this](TDataSet&) { pBeforeInsert(); };
   p->AfterInsert = [this](TDataSet&) { pAfterInsert(); };
   p->BeforeEdit = [this](TDataSet&) { pBeforeEdit(); };

@@ -2,6 +2,7 @@
 
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
+#include "masterdata/parties/regras_parceiros.h"
 
 void GravarTextoNota(TDataSet& ds, const char* campo, const QString& valor) {
   TField* f = ds.FieldByName(QLatin1String(campo));
@@ -12,4 +13,10 @@ ResultadoPg LerCidadeNota(int codCid) {
   return ExecutarMeu(QStringLiteral("select c.cid, c.uf, c.codpai, p.pai from cidade c left join pais p on "
                                     "p.cod = c.codpai where c.cod = $1"),
                      {codCid});
+}
+
+void MascararCabecalhoNota(TDataSet& notas) {
+  notas.FieldByName(QStringLiteral("CEP"))->EditMask = QLatin1String(kMascaraCep);
+  notas.FieldByName(QStringLiteral("DatEmi"))->EditMask = QStringLiteral("99/99/9999;1;_");
+  notas.FieldByName(QStringLiteral("HorSai"))->EditMask = QStringLiteral("99:99;1;_");
 }

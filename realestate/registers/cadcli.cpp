@@ -66,6 +66,7 @@ tcadCli::tcadCli(QWidget* dono) : TForm(dono) {
   eCodCli = ui.eCodCli;
   eRaz = ui.eRaz, eFan = ui.eFan, eCgc = ui.eCgc;
   gCliImo = ui.gCliImo;
+  bDespesas = ui.bDespesas, bImprimirBoletos = ui.bImprimirBoletos;
   for (TDBEdit* e : {eRaz, eFan, eCgc}) e->SetReadOnly(true);
 
   p->AfterScroll = [this](TDataSet&) { MostrarCliente(); };
@@ -83,6 +84,7 @@ tcadCli::tcadCli(QWidget* dono) : TForm(dono) {
   PrepararFormulario(*this);
   // After the set-up: the standard register menus are not this form's.
   CriarMenuContrato();
+  LigarFinanceiro();
   MostrarCliente();
 }
 

@@ -2,7 +2,8 @@
 // tcadCli ("Clientes Imobiliária"): one customer of a real-estate
 // installation with the contracts he takes part in, and the "Contrato" menu
 // that opens the contract forms on him (sale, rental, restructure,
-// rescission, the contract's money).  The customer's own data (code, names,
+// rescission, the contract's money), and the customer's payables and slips.
+// The customer's own data (code, names,
 // CPF/CNPJ) are read only here: they are edited in the general customer
 // register.  The contract forms are reached by class name; an item whose
 // form is not registered stays hidden.  Each of them gets the caller's
@@ -14,6 +15,7 @@ class Consulta;
 class QAction;
 class QLineEdit;
 class QMenu;
+class QPushButton;
 class Tabela;
 class TDataSource;
 class TDBEdit;
@@ -41,6 +43,7 @@ public:
   QMenu *Contrato1 = nullptr, *Venda1 = nullptr, *Locacao1 = nullptr;
   QAction *Novo2 = nullptr, *Novo4 = nullptr, *Reestruturar2 = nullptr, *Reciso1 = nullptr,
           *MovimentoFinanceiro1 = nullptr;
+  QPushButton *bDespesas = nullptr, *bImprimirBoletos = nullptr;
 
   // Shows the customer of that code; false (nothing moved) when there is
   // none.
@@ -59,6 +62,12 @@ public:
   void Reciso1Click();
   // "Movimento Financeiro": the contracts' money, searched by the customer.
   void MovimentoFinanceiro1Click();
+  // "&Despesas": the payables register (with its list) on the customer's
+  // payable, after the payables access check.
+  void DespesasClick();
+  // "Imprimir &Boletos": the slip form on the open instalments of the
+  // selected contract's receivables of the customer.
+  void ImprimirBoletosClick();
 
 private:
   void CriarMenuContrato();
@@ -70,6 +79,9 @@ private:
   int ImovelSelecionado() const;
   bool BloqueadoParaNovosContratos() const;
   bool PodeDistratar();
+  void LigarFinanceiro();
+  int PagarDoCliente() const;
+  QString ParcelasAbertasDoContrato() const;
 
   bool mostrando_ = false;   // the code edit is being filled from the record
   bool digitado_ = false;    // the person typed in the code edit

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <memory>
 
 #include "business/sql_meu.h"
@@ -83,11 +84,14 @@ void tcadCli::CriarMenuContrato() {
   HabilitarComandos();
 }
 
-// The commands need a customer; restructure and rescission a contract too.
+// The commands need a customer; restructure, rescission and the slips a
+// contract too.
 void tcadCli::HabilitarComandos() {
-  if (!Contrato1) return;
   const bool cliente = CodigoCliente() > 0;
   const bool contrato = cliente && ContratoSelecionado() > 0;
+  if (bDespesas) bDespesas->setEnabled(cliente);
+  if (bImprimirBoletos) bImprimirBoletos->setEnabled(contrato);
+  if (!Contrato1) return;
   for (QAction* a : {Novo2, Novo4, MovimentoFinanceiro1}) a->setEnabled(cliente);
   for (QAction* a : {Reestruturar2, Reciso1}) a->setEnabled(contrato);
 }

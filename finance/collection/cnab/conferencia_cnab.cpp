@@ -204,12 +204,14 @@ struct RegistroRetornoCnab {
 };
 
 // A shipped return layout, and for a 400 trailer that states them the
-// pairs (count of titles, their total).
+// pairs (count of titles, their total) and the places of a count of
+// details given without a total.
 struct LeiauteRetornoCnab {
   QByteArray banco;
   int largura;
   std::vector<RegistroRetornoCnab> registros;
   std::vector<std::pair<FaixaRetornoCnab, FaixaRetornoCnab>> totais;
+  FaixasRetornoCnab contagens;
 };
 
 FaixasRetornoCnab MaisFaixas(FaixasRetornoCnab base, const FaixasRetornoCnab& mais) {
@@ -231,36 +233,43 @@ std::vector<RegistroRetornoCnab> Registros240(const FaixasRetornoCnab& cabecalho
 
 const std::vector<LeiauteRetornoCnab>& LeiautesRetornoCnab() {
   static const std::vector<LeiauteRetornoCnab> leiautes = {
-      {"001", 240, Registros240({{226, 240}}, {}, {{37, 37}}, {}), {}},
-      {"104", 240, Registros240({}, {}, {}, {{154, 157}}), {}},
+      {"001", 240, Registros240({{226, 240}}, {}, {{37, 37}}, {}), {}, {}},
+      {"104", 240, Registros240({}, {}, {}, {{154, 157}}), {}, {}},
       {"341", 240, Registros240({{33, 48}, {58, 58}, {71, 71}}, {{59, 59}, {72, 72}}, {{23, 23}, {36, 36}, {58, 58}}, {}),
-       {}},
-      {"756", 240, Registros240({}, {}, {{37, 37}}, {}), {}},
+       {}, {}},
+      {"756", 240, Registros240({}, {}, {{37, 37}}, {}), {}, {}},
       {"237", 400,
        {{"0", {{1, 2}, {10, 11}, {27, 46}, {77, 79}, {95, 113}, {380, 385}, {395, 400}}},
-        {"1", {{1, 37}, {63, 104}, {108, 116}, {127, 173}, {176, 292}, {296, 304}, {315, 318}, {369, 370}, {395, 400}}},
+        {"1",
+         {{1, 37}, {63, 104}, {108, 116}, {127, 173}, {176, 292}, {296, 304}, {315, 318}, {319, 328}, {369, 370},
+          {395, 400}}},
         {"9", {{1, 1}, {18, 47}, {58, 103}, {395, 400}}}},
-       {{{18, 25}, {26, 39}}}},
+       {{{18, 25}, {26, 39}}},
+       {}},
       {"341", 400,
        {{"0", {{1, 2}, {10, 11}, {27, 38}, {77, 79}, {95, 105}, {109, 119}, {395, 400}}},
         {"1", {{1, 29}, {63, 70}, {83, 94}, {109, 116}, {127, 134}, {147, 189}, {216, 292}, {296, 305}, {395, 400}}},
         {"9", {{1, 1}, {18, 47}, {58, 87}, {178, 234}, {395, 400}}}},
-       {{{18, 25}, {26, 39}}, {{213, 220}, {221, 234}}}},
+       {{{18, 25}, {26, 39}}, {{213, 220}, {221, 234}}},
+       {}},
       {"399", 400,
        {{"0", {{1, 2}, {10, 11}, {27, 44}, {77, 79}, {95, 100}, {395, 400}}},
         {"1", {{1, 35}, {63, 73}, {83, 88}, {108, 116}, {147, 173}, {176, 292}, {302, 305}, {395, 400}}},
         {"9", {{1, 1}, {18, 39}, {395, 400}}}},
-       {{{18, 25}, {26, 39}}}},
+       {{{18, 25}, {26, 39}}},
+       {}},
       {"748", 400,
        {{"0", {{1, 2}, {10, 11}, {27, 45}, {77, 79}, {95, 102}, {395, 400}}},
         {"1", {{1, 1}, {48, 56}, {109, 116}, {147, 165}, {176, 292}, {329, 336}, {395, 400}}},
         {"9", {{1, 10}, {395, 400}}}},
+       {},
        {}},
       {"756", 400,
        {{"0", {{1, 2}, {10, 11}, {27, 30}, {32, 39}, {77, 79}, {95, 107}, {395, 400}}},
         {"1", {{1, 21}, {23, 30}, {32, 37}, {63, 82}, {89, 97}, {104, 105}, {107, 116}, {147, 165}, {176, 292}, {395, 400}}},
-        {"9", {{1, 10}, {18, 47}, {58, 87}, {98, 127}, {138, 182}, {218, 247}, {395, 400}}}},
-       {{{18, 25}, {26, 39}}}},
+        {"9", {{1, 10}, {18, 47}, {58, 87}, {98, 127}, {138, 163}, {172, 182}, {218, 247}, {395, 400}}}},
+       {{{18, 25}, {26, 39}}},
+       {{164, 171}}},
   };
   return leiautes;
 }
@@ -317,6 +326,25 @@ void ConferirTotaisRetornoCnab400(const QList<QByteArray>& regs, const LeiauteRe
                     .arg(soma);
 }
 
+// The trailer's count of details alone (the last detail's our-number
+// follows it in the same record).
+void ConferirContagensRetornoCnab400(const QList<QByteArray>& regs, const LeiauteRetornoCnab& leiaute,
+                                     QStringList& faltas) {
+  const QByteArray& t = regs.last();
+  long long detalhes = 0;
+  for (int i = 1; i < regs.size() - 1; ++i)
+    if (regs[i].at(0) == '1') ++detalhes;
+  for (const FaixaRetornoCnab& f : leiaute.contagens) {
+    bool ok = false;
+    if (NumeroCnab(t, f.de, f.ate, &ok) != detalhes || !ok)
+      faltas << QStringLiteral("rodapé, posições %1 a %2: %3 detalhes, contados %4")
+                    .arg(f.de)
+                    .arg(f.ate)
+                    .arg(QString::fromLatin1(PosicoesCnab(t, f.de, f.ate)))
+                    .arg(detalhes);
+  }
+}
+
 // The layout the file's bank ships, or a fault naming the bank.
 const LeiauteRetornoCnab* LeiauteDoArquivo(const QByteArray& banco, int largura, QStringList& faltas) {
   const LeiauteRetornoCnab* leiaute = LeiauteRetornoDe(banco, largura);
@@ -344,6 +372,7 @@ QStringList ConferirRetornoCnab400(const QByteArray& bytes) {
   if (const LeiauteRetornoCnab* leiaute = LeiauteDoArquivo(PosicoesCnab(regs.first(), 77, 79), 400, faltas)) {
     ConferirNumericasRetornoCnab(regs, *leiaute, faltas);
     ConferirTotaisRetornoCnab400(regs, *leiaute, faltas);
+    ConferirContagensRetornoCnab400(regs, *leiaute, faltas);
   }
   return faltas;
 }

@@ -22,7 +22,7 @@ QList<QByteArray> RegistrosCnab(const QByteArray& bytes);
 // their sequence as in a remittance; in a 400 file the header's fixed texts
 // in plain ASCII ("02RETORNO01COBRANCA") and, where the trailer states
 // them, its count and total of titles (341: also its count of details and
-// total) equal to the details'; in a 240 file the batch trailers' count and
+// total; 756: its count of details alone) equal to the details'; in a 240 file the batch trailers' count and
 // sum of the T segments; and in every record the places its bank writes as
 // digits all digits.  A bank without a shipped layout is a fault.
 QStringList ConferirRetornoCnab400(const QByteArray& bytes);

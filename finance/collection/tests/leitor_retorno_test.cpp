@@ -258,7 +258,8 @@ TEST_F(RetornoDistribuido, CadaLayoutLeSeuArquivoDeReferencia) {
 // The 400-position reference files as their banks lay them out: the
 // return checker finds nothing in them, and finds each fault the files once
 // had (Itau's trailer totals one place to the left, Sicoob's header with a
-// "Ç" and numeric places left blank) or a count that disagrees.
+// "Ç" and numeric places left blank) or a count that disagrees: of titles
+// with their total, or (Sicoob) of the details alone.
 TEST_F(RetornoDistribuido, ArquivosDe400PosicoesPassamNaConferencia) {
   for (const char* nome : {"retorno237_400", "retorno341_400", "retorno399_400", "retorno748_400", "retorno756_400"}) {
     SCOPED_TRACE(nome);
@@ -289,6 +290,8 @@ TEST_F(RetornoDistribuido, ArquivosDe400PosicoesPassamNaConferencia) {
       {"lugar numérico em branco", mudado(sicoob, -1, 98, "        "), "posições 98 a 127"},
       {"contagem que não confere", mudado(sicoob, -1, 18, "00000004"), "posições 18 a 39"},
       {"total que não confere", mudado(itau, -1, 26, "00000000043026"), "posições 18 a 39"},
+      {"detalhes do Sicoob que não conferem", mudado(sicoob, -1, 164, "00000004"),
+       "rodapé, posições 164 a 171: 00000004 detalhes, contados 3"},
   };
   for (const auto& c : casos) {
     const QStringList faltas = ConferirRetornoCnab400(c.bytes);
@@ -332,7 +335,10 @@ TEST_F(RetornoDistribuido, LugaresNumericosDeCadaLeiaute) {
       {"retorno756_240.ret", 7, 37, 1, "registro 7 (3T), posições 37 a 37"},
       {"retorno756_400.ret", 2, 107, 1, "registro 2 (1), posições 107 a 116"},
       {"retorno756_400.ret", -1, 8, 3, "registro 5 (9), posições 1 a 10"},
-      {"retorno756_400.ret", -1, 170, 13, "registro 5 (9), posições 138 a 182"},
+      {"retorno237_400.ret", 4, 323, 6, "registro 4 (1), posições 319 a 328"},
+      {"retorno756_400.ret", -1, 150, 13, "registro 5 (9), posições 138 a 163"},
+      {"retorno756_400.ret", -1, 172, 11, "registro 5 (9), posições 172 a 182"},
+      {"retorno756_400.ret", -1, 164, 8, "rodapé, posições 164 a 171"},
   };
   for (const char* nome : {"retorno001_240.ret", "retorno104_240.ret", "retorno341_240.ret", "retorno756_240.ret"}) {
     SCOPED_TRACE(nome);

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -105,6 +106,37 @@ TEST_F(RelRecTeste, FiltroDoCorretorSoComOModuloImobiliario) {
       for (l.cdLis->First(); !l.cdLis->Eof(); l.cdLis->Next()) parcelas << l.cdLis->FieldByName("Cod")->AsString();
       parcelas.sort();
       EXPECT_EQ(parcelas.join(' '), imobiliario ? QStringLiteral("101 102") : QStringLiteral("101 102 111"));
+      return Fechar(l);
+    });
+  }
+}
+
+// A click on the caption of the expected payment form ("Forma Pgto:" ...
+// "Prevista"), on "Vendedor:" or on "Corretor:" empties the list shown.
+TEST_F(RelRecTeste, CliqueNasLegendasEsvaziaALista) {
+  struct Caso {
+    const char* legenda;
+    const char* texto;
+    bool imobiliario;   // the broker shows with the real-estate module, the seller without
+  };
+  const Caso casos[] = {{"lForPagPre", "Forma Pgto:", false},
+                        {"qt_lPrevista", "Prevista", false},
+                        {"lVen", "Vendedor:", false},
+                        {"lCor", "Corretor:", true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    (*modulos)->Imobiliaria = c.imobiliario;
+    NaLista([&c](TRelRec& l) {
+      l.BitBtn1->click();
+      EXPECT_EQ(l.cdLis->RecordCount(), 2);
+      EXPECT_TRUE(l.bPag->isEnabled());
+      auto* legenda = l.findChild<QLabel*>(QLatin1String(c.legenda));
+      EXPECT_TRUE(legenda && legenda->isVisibleTo(&l));
+      if (!legenda) return Fechar(l);
+      EXPECT_EQ(legenda->text(), QString::fromUtf8(c.texto));
+      QTest::mouseClick(legenda, Qt::LeftButton);
+      EXPECT_EQ(l.cdLis->RecordCount(), 0);
+      EXPECT_FALSE(l.bPag->isEnabled());
       return Fechar(l);
     });
   }

@@ -83,19 +83,42 @@ bool DeTerceiroEfd0(Consulta& q) { return CampoEfd0(q, "proter").trimmed() == QS
 // The rows that block C writes as C170 lines: a supplier's NF-e items.
 bool ItemC170Efd0(Consulta& q) { return DeTerceiroEfd0(q) && CampoEfd0(q, "modnot").trimmed() == QStringLiteral("55"); }
 
+// What the product register says of a product's units: its unit, its
+// purchase unit and how many of its unit one purchase unit holds (a numeric
+// text rounded to six places, empty without a factor above zero).
+struct UnidadesCadastroEfd0 {
+  QString uni, unicom, fator;
+};
+
 struct ProdutosEfd0 {
   std::vector<QStringList> linhas;
   QSet<QString> unidades;
-  // By product: the units its C170 lines cite that are not its 0200 unit.
-  QHash<int, QSet<QString>> outrasUnidades;
+  // By product: the units its C170 lines cite.
+  QHash<int, QSet<QString>> unidadesItens;
+  QHash<int, UnidadesCadastroEfd0> cadastro;
   // By product, in the order of linhas: its 0220 lines (unit, factor).
   QHash<int, QList<QStringList>> conversoes;
 };
 
 constexpr int kCampoUnidade0200 = 4;
 
-// The products are gathered first, so that their types are read in one
-// statement and their units are known to 0190.
+QHash<int, UnidadesCadastroEfd0> UnidadesCadastroEfd0De(const std::vector<int>& produtos) {
+  QHash<int, UnidadesCadastroEfd0> cadastro;
+  if (produtos.empty()) return cadastro;
+  const ResultadoPg q = ExecutarMeu(
+      QStringLiteral("select cod, upper(trim(coalesce(uni, ''))), upper(trim(coalesce(unicom, ''))), "
+                     "case when fatconuni > 0 then round(fatconuni::numeric, 6)::text else '' end "
+                     "from mercador where cod = any($1::integer[])"),
+      {VetorPg(QList<int>(produtos.begin(), produtos.end()))});
+  for (int l = 0; l < q.Linhas(); ++l)
+    cadastro.insert(InteiroEm(q, l, 0), {TextoEm(q, l, 1), TextoEm(q, l, 2), TextoEm(q, l, 3)});
+  return cadastro;
+}
+
+// The products are gathered first, so that their types and units are read
+// in one statement each and their units are known to 0190.  The inventory
+// unit (UNID_INV) is the register's, in which K200 states the stock; only a
+// product without one takes the unit of its first item of the period.
 ProdutosEfd0 LerProdutosEfd0(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, SelecaoEfdIcmIpi& s) {
   constexpr int kCampoTipo = 5;
   Consulta& q = s.Abrir(OrdemEfd0("itenotfi.codmer"));
@@ -105,61 +128,58 @@ ProdutosEfd0 LerProdutosEfd0(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, S
   for (; !q.Eof(); q.Next()) {
     const int produto = q.FieldByName(QStringLiteral("codmernot"))->AsInteger();
     if (!DeTerceiroEfd0(q)) continue;
-    if (produto == e.ultimoProduto && !r.linhas.empty()) {
-      // The rows come by product: its 0200 is the last line gathered.
-      const QString unidade = CampoEfd0(q, "uninot").trimmed().toUpper();
-      if (ItemC170Efd0(q) && unidade != r.linhas.back()[kCampoUnidade0200]) r.outrasUnidades[produto].insert(unidade);
-      continue;
-    }
+    const QString unidade = CampoEfd0(q, "uninot").trimmed().toUpper();
+    if (ItemC170Efd0(q)) r.unidadesItens[produto].insert(unidade);
+    // The rows come by product: its 0200 is the last line gathered.
+    if (produto == e.ultimoProduto && !r.linhas.empty()) continue;
     e.ultimoProduto = produto;
     QString ncm = CampoEfd0(q, "ncmnot").trimmed();
     ncm.remove(u'.');
     const Decimal aliquota = q.FieldByName(QStringLiteral("ali"))->AsCurrency().Arredondar(0);
-    const QString unidade = CampoEfd0(q, "uninot").trimmed().toUpper();
     QStringList campos{QString::number(produto), CampoEfd0(q, "desmernot"), QString(), QString(), unidade, QString(),
                        ncm, QString(), CampoEfd0(q, "gennot"), QString(), NumeroSpedCurto(aliquota)};
     if (comCest) campos << CampoEfd0(q, "cest");
     produtos.push_back(produto);
     r.linhas.push_back(campos);
-    r.unidades.insert(unidade);
   }
   const QHash<int, QString> tipos = TiposItemEfd(produtos);
-  for (size_t i = 0; i < r.linhas.size(); ++i) r.linhas[i][kCampoTipo] = TipoItemDe(tipos, produtos[i]);
+  r.cadastro = UnidadesCadastroEfd0De(produtos);
+  for (size_t i = 0; i < r.linhas.size(); ++i) {
+    QStringList& linha = r.linhas[i];
+    linha[kCampoTipo] = TipoItemDe(tipos, produtos[i]);
+    const QString doCadastro = r.cadastro.value(produtos[i]).uni;
+    if (!doCadastro.isEmpty()) linha[kCampoUnidade0200] = doCadastro;
+    r.unidades.insert(linha[kCampoUnidade0200]);
+  }
   return r;
 }
 
-// The 0220 lines of the products whose items came in another unit: the
-// product's register converts its purchase unit (UniCom) into its unit
-// (Uni) by FatConUni, so either of the two converts into the other.  A unit
-// the register cannot convert is a missing datum of the file.
+// A factor as the register keeps it ("12.000000", "0.083333") in the
+// file's form: decimal comma, no trailing zeros ("12", "0,083333").
+QString FatorConversaoEfd0(QString numero) {
+  if (numero.contains(u'.')) {
+    while (numero.endsWith(u'0')) numero.chop(1);
+    if (numero.endsWith(u'.')) numero.chop(1);
+  }
+  return numero.replace(u'.', u',');
+}
+
+// The 0220 lines of the products whose items came in a unit other than
+// their inventory unit: the register's purchase unit (UniCom) holds
+// FatConUni of its unit (Uni).  A unit the register cannot convert is a
+// missing datum of the file.
 void ConversoesEfd0(ProdutosEfd0& r, QStringList& faltas) {
-  if (r.outrasUnidades.isEmpty()) return;
-  const QList<int> codigos = r.outrasUnidades.keys();
-  const ResultadoPg q = ExecutarMeu(
-      QStringLiteral("select cod, upper(trim(coalesce(uni, ''))), upper(trim(coalesce(unicom, ''))), "
-                     "coalesce(fatconuni, 0) from mercador where cod = any($1::integer[])"),
-      {VetorPg(codigos)});
-  struct Unidades {
-    QString uni, unicom;
-    Decimal fator;
-  };
-  QHash<int, Unidades> cadastro;
-  for (int l = 0; l < q.Linhas(); ++l)
-    cadastro.insert(InteiroEm(q, l, 0), {TextoEm(q, l, 1), TextoEm(q, l, 2), DecimalEm(q, l, 3)});
   for (const QStringList& linha : r.linhas) {
     const int produto = linha[0].toInt();
-    const auto outras = r.outrasUnidades.constFind(produto);
-    if (outras == r.outrasUnidades.cend()) continue;
-    QStringList unidades(outras->cbegin(), outras->cend());
-    unidades.sort();
     const QString inventario = linha[kCampoUnidade0200];
-    const Unidades u = cadastro.value(produto);
+    QStringList unidades;
+    for (const QString& unidade : r.unidadesItens.value(produto))
+      if (unidade != inventario) unidades << unidade;
+    unidades.sort();
+    const UnidadesCadastroEfd0 u = r.cadastro.value(produto);
     for (const QString& unidade : unidades) {
-      Decimal fator;
-      if (u.fator > Decimal(0) && unidade == u.unicom && inventario == u.uni) fator = u.fator;
-      else if (u.fator > Decimal(0) && unidade == u.uni && inventario == u.unicom) fator = Decimal(1) / u.fator;
-      if (fator > Decimal(0)) {
-        r.conversoes[produto].append({unidade, NumeroSpedCurto(fator)});
+      if (!u.fator.isEmpty() && unidade == u.unicom && inventario == u.uni) {
+        r.conversoes[produto].append({unidade, FatorConversaoEfd0(u.fator)});
         continue;
       }
       faltas << QStringLiteral("- Produto %1 sem fator de conversão de %2 para %3 no cadastro (Unidade de "
@@ -180,6 +200,19 @@ QMap<QString, QString> UnidadesEfd0(SelecaoEfdIcmIpi& s, const QSet<QString>& do
     QString& descricao = unidades[unidade];
     if (descricao.isEmpty()) descricao = CampoEfd0(q, "desunimed").trimmed();
   }
+  // A register's unit that no item of the period cites: described by the
+  // units table.
+  QStringList semItem;
+  for (const QString& unidade : dosProdutos)
+    if (!unidades.contains(unidade)) semItem << unidade;
+  if (semItem.isEmpty()) return unidades;
+  for (const QString& unidade : semItem) unidades.insert(unidade, QString());
+  std::vector<std::optional<QString>> textos(semItem.cbegin(), semItem.cend());
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select upper(trim(unimed)), trim(des) from unimed "
+                                                   "where upper(trim(unimed)) = any($1::text[])"),
+                                    {VetorTextosPg(textos)});
+  for (int l = 0; l < r.Linhas(); ++l)
+    if (QString& descricao = unidades[TextoEm(r, l, 0)]; descricao.isEmpty()) descricao = TextoEm(r, l, 1);
   return unidades;
 }
 

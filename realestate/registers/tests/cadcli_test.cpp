@@ -11,9 +11,12 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <vector>
 
+#include "finance/payables/cadpag.h"
+#include "finance/payables/registro_contas_pagar.h"
 #include "finance/receivables/cadrec.h"
 #include "finance/receivables/registro.h"
 #include "foundation/ui/dbedit.h"
@@ -500,6 +503,120 @@ TEST_F(CadCliTeste, MovimentoFinanceiro) {
       EXPECT_EQ(recebido, direito ? QStringLiteral("Cliente|2") : QString());
     });
   }
+}
+
+// The slip form as the customer form hands it the instalments.
+class BoletosFalso : public TForm {
+  Q_OBJECT
+  Q_PROPERTY(QString pCodParRec MEMBER pCodParRec)
+public:
+  explicit BoletosFalso(QWidget* dono = nullptr) : TForm(dono) { setObjectName(QStringLiteral("trelImpBol")); }
+  QString pCodParRec;
+};
+
+// Beto as a supplier too (his CPF): payable 61 of his rental contract 11,
+// payable 63 a later refund; payable 62 another supplier's.  His sale
+// contract 10 has open instalments 503 (due first) and 501 and a received
+// 502; Ana's receivable on the same contract and Beto's of contract 11 are
+// not his slips of contract 10.
+class CadCliFinanceiroTeste : public CadCliTeste {
+protected:
+  void SetUp() override {
+    CadCliTeste::SetUp();
+    if (HasFatalFailure()) return;
+    if (!FormularioRegistrado(QStringLiteral("TCadPag"))) {
+      RegistrarFormulariosContasPagar();
+      registrouPagar_ = true;
+    }
+    RegistrarFormulario<BoletosFalso>(QStringLiteral("trelImpBol"));
+    Preparar("insert into forneced (cod, fan, cgc) values (20, 'Beto Fornecedor', '123.456.789-09');"
+             "insert into pagar (cod, codfor, doc, datemi, datlan, codmov, tipcodmov, pag) values "
+             "(61, 20, '11', '2026-06-01', '2026-06-01', 11, 102, 0), "
+             "(62, 3, 'NF-1', '2026-06-02', '2026-06-02', 0, 0, 0), "
+             "(63, 20, '12', '2026-06-03', '2026-06-03', 12, 107, 0);"
+             "insert into receber (cod, codcli, doc, codmov, tipcodmov, datemi, datlan, codcat, pag) values "
+             "(50, 2, '10', 10, 101, '2026-06-01', '2026-06-01', 1, 0), "
+             "(51, 1, '10', 10, 101, '2026-06-01', '2026-06-01', 1, 0), "
+             "(52, 2, '11', 11, 102, '2026-06-01', '2026-06-01', 1, 0);"
+             "insert into parrec (cod, codrec, numpar, datven, vlrpag, vlrdif, pag) values "
+             "(501, 50, '2', '2026-08-01', 1000, 0, 0), (502, 50, '1', '2026-06-01', 1000, 0, 1), "
+             "(503, 50, '1a', '2026-07-01', 500, 0, 0), (511, 51, '1', '2026-07-01', 800, 0, 0), "
+             "(521, 52, '1', '2026-07-01', 900, 0, 0)");
+  }
+  void TearDown() override {
+    DesregistrarFormulario(QStringLiteral("trelImpBol"));
+    if (registrouPagar_)
+      for (const char* classe : {"TCadPag", "TRelPagar", "tMovLeiPedEnt"}) DesregistrarFormulario(QString::fromLatin1(classe));
+    CadCliTeste::TearDown();
+  }
+
+private:
+  bool registrouPagar_ = false;
+};
+
+// "&Despesas": the payables access first; then the payables register (its
+// list created with it) on the customer's payable, the selected contract's
+// before his latest; a customer without one sees the register's
+// consultation list first, as from the main menu.
+TEST_F(CadCliFinanceiroTeste, DespesasDoCliente) {
+  struct Caso {
+    const char* nome;
+    int direito, cliente, contrato;
+    int pagar;   // the payable the register stands on; -1: refused, 0: the list shown first
+  };
+  const Caso casos[] = {
+      {"sem acesso às despesas", 0, 2, 11, -1},
+      {"o pagar do contrato selecionado", 1, 2, 11, 61},
+      {"o último pagar do cliente", 1, 2, 10, 63},
+      {"cliente sem pagar", 1, 3, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    MudarDireito(QStringLiteral("CadPag"), c.direito);
+    NoCliente(c.cliente, [&](tcadCli& f) {
+      EXPECT_TRUE(f.bDespesas->isVisible() && f.bDespesas->isEnabled());
+      EXPECT_EQ(f.bDespesas->text(), QStringLiteral("&Despesas"));
+      if (c.contrato) Selecionar(f, c.contrato);
+      int visto = -1;
+      if (c.pagar < 0) {
+        dialogos.EsperarMensagem(QStringLiteral("Você não tem permissão"), 1);
+      } else {
+        if (c.pagar == 0) dialogos.EsperarModal(QStringLiteral("RelPagar"), [](QWidget&) { return int(mrCancel); });
+        dialogos.EsperarModal(QStringLiteral("TCadPag"), [&](QWidget& w) {
+          auto& r = dynamic_cast<TCadPag&>(w);
+          visto = c.pagar == 0 ? 0 : r.p->FieldByName(QStringLiteral("Cod"))->AsInteger();
+          return int(mrCancel);
+        });
+      }
+      f.bDespesas->click();
+      EXPECT_EQ(dialogos.Pendentes(), 0u);
+      EXPECT_EQ(visto, c.pagar);
+    });
+  }
+}
+
+// "Imprimir &Boletos": the slip form on the open instalments of the
+// customer's receivables of the selected contract, by due date; a contract
+// without any says so and opens nothing.
+TEST_F(CadCliFinanceiroTeste, ImprimirBoletosDoContrato) {
+  NoCliente(2, [&](tcadCli& f) {
+    EXPECT_TRUE(f.bImprimirBoletos->isVisible());
+    EXPECT_EQ(f.bImprimirBoletos->text(), QStringLiteral("Imprimir &Boletos"));
+    Selecionar(f, 10);
+    QString parcelas;
+    dialogos.EsperarModal(QStringLiteral("trelImpBol"), [&](QWidget& w) {
+      parcelas = static_cast<BoletosFalso&>(w).pCodParRec;
+      return int(mrCancel);
+    });
+    f.bImprimirBoletos->click();
+    EXPECT_EQ(parcelas, QStringLiteral("503|501|"));
+    Selecionar(f, 13);
+    dialogos.EsperarMensagem(QStringLiteral("O contrato selecionado não tem parcelas a receber do cliente."), 1);
+    f.bImprimirBoletos->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  // A customer without contracts has no slip to print.
+  NoCliente(3, [&](tcadCli& f) { EXPECT_FALSE(f.bImprimirBoletos->isEnabled()); });
 }
 
 // From "Financeiro > Receitas (Contas a Receber)", "Cadastro de Cliente" of

@@ -79,30 +79,47 @@ TEST_F(GeradorEfdIcmIpi, SemCidadeDoEscritorioNaoGera) {
   EXPECT_FALSE(estado.arquivo.Conteudo().contains("|0100|"));
 }
 
-// An item bought in a unit other than its product's: the product's units
-// give the factor of its 0220, written under its 0200; a unit they cannot
-// convert stops the run, naming the product and the fix.
+// An item bought in a unit other than its product's inventory unit: the
+// inventory unit of 0200 is the register's (K200 states the stock in it),
+// whatever unit the month's first document brought; the register's
+// purchase unit and factor give the 0220 of every other unit, written under
+// its 0200; a unit they cannot convert stops the run, naming the product
+// and the fix.
 TEST_F(GeradorEfdIcmIpi, ConversaoDaUnidadeDoItem) {
+  Executar("insert into unimed (unimed, des) values ('DZ', 'Dúzia')");
   const struct {
-    const char *nome, *uni, *unicom, *fator, *linha, *falta;
+    const char *nome, *uni, *unicom, *fator;
+    int itemEmCaixa;   // the screw's item of the month bought by the box (CX); the others by the unit (UN)
+    const char *unidade0200, *linha, *falta;
   } casos[] = {
-      {"caixa de 12", "UN", "CX", "12", "|0220|CX|12|", nullptr},
-      {"unidade do produto é a caixa", "CX", "UN", "4", "|0220|CX|0,25|", nullptr},
-      {"sem fator", "UN", "CX", "0", nullptr, "- Produto 10 sem fator de conversão de CX para UN"},
-      {"outra unidade de compra", "UN", "PC", "12", nullptr, "- Produto 10 sem fator de conversão de CX para UN"},
+      {"caixa de 12", "UN", "CX", "12", 13, "UN", "|0220|CX|12|", nullptr},
+      {"primeira compra do mês em caixa", "UN", "CX", "12", 2, "UN", "|0220|CX|12|", nullptr},
+      {"unidade do produto é a caixa", "CX", "UN", "4", 13, "CX", "|0220|UN|4|", nullptr},
+      {"unidade do cadastro sem item no mês, fator de seis casas", "DZ", "UN", "0.0833333", 0, "DZ",
+       "|0220|UN|0,083333|", nullptr},
+      {"sem fator", "UN", "CX", "0", 13, nullptr, nullptr, "- Produto 10 sem fator de conversão de CX para UN"},
+      {"outra unidade de compra", "UN", "PC", "12", 13, nullptr, nullptr,
+       "- Produto 10 sem fator de conversão de CX para UN"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     Executar(QStringLiteral("update mercador set uni = '%1', unicom = '%2', fatconuni = %3 where cod = 10")
                  .arg(c.uni, c.unicom, c.fator));
+    Executar(QStringLiteral("update itenotfi set uni = case when cod = %1 then 'CX' else 'UN' end where codmer = 10")
+                 .arg(c.itemEmCaixa));
     const ParametrosEfdIcmIpi p = ParametrosMesEfd(QDate(2017, 1, 1), QDate(2017, 1, 31));
     if (c.linha) {
       const QByteArray texto = Gerar(p);
-      EXPECT_TRUE(texto.contains("\r\n|0200|10|Parafuso|||UN|04|73181500||73||12|1000100|\r\n" +
+      EXPECT_TRUE(texto.contains("\r\n|0200|10|Parafuso|||" + QByteArray(c.unidade0200) + "|04|73181500||73||12|1000100|\r\n" +
                                  QByteArray(c.linha) + "\r\n|0200|20|"))
           << texto.constData();
       EXPECT_TRUE(texto.contains("\r\n|9900|0220|1|\r\n"));
-      EXPECT_TRUE(texto.contains("|C170|1|10|Parafuso|10,00|CX|")) << texto.constData();
+      EXPECT_TRUE(texto.contains("\r\n|K200|31012017|10|70|0||\r\n")) << texto.constData();
+      // The box item keeps its own unit and quantity in C170.
+      const QByteArray caixa = c.itemEmCaixa == 2 ? "|C170|1|10|Parafuso|100,00|CX|" : "|C170|1|10|Parafuso|10,00|CX|";
+      EXPECT_EQ(texto.contains(caixa), c.itemEmCaixa != 0) << texto.constData();
+      // The register's unit no item cites is described by the units table (the file is Latin-1).
+      EXPECT_EQ(texto.contains(QStringLiteral("\r\n|0190|DZ|Dúzia|\r\n").toLatin1()), QByteArray(c.unidade0200) == "DZ");
     } else {
       ParadaEfdIcmIpi parada;
       EXPECT_FALSE(GerarTextoEfdIcmIpi(p, estado, parada));
