@@ -10,6 +10,7 @@
 #include "foundation/ini/caminho.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/registro.h"
+#include "shell/menu_principal_acoes.h"
 #include "shell/menu_principal_itens.h"
 
 namespace {
@@ -208,6 +209,70 @@ const struct {
     {"MovRecPag", "Movimento Financeiro do Contrato", "Cadastros"},
     {"MovConForImo", "Proprietários do Imóvel", "Cadastros"},
     {"MovReaPar", "Reajuste Mensal do Contrato de Venda", "Cadastros"},
+    // The customer labels, from the receivables' and the customers' reports.
+    {"RelEtiCli", "Etiqueta de Cliente", "Relatórios"},
+    // The supervisor's release of a customer in debt, asked for by the sale.
+    {"MovCliDev", "Cliente Devedor", "Outros"},
+};
+
+// Keys known by a text of their own, which wins over the caption of the
+// menu item that opens their form.
+const struct {
+  const char* chave;
+  const char* legenda;
+} LegendasProprias[] = {
+    {"CadPag", "Contas a Pagar"},
+    {"MovBan", "Movimento Bancário"},
+    {"CadCheEmi", "Cheques Emitidos"},
+    {"CadCheRec", "Cheques Recebidos"},
+    {"MovDepCheRec", "Depósito de Cheques de Clientes"},
+    {"ImpBol", "Imprimir Boletos"},
+    {"RelCc", "Relatório de Conta Corrente"},
+    {"CadBan", "Bancos"},
+    {"CadCC", "Contas Corrente"},
+    {"CadTipCC", "Tipos em Conta Corrente"},
+    {"MovCai", "Movimento de Caixa"},
+    {"RelCheDev", "Rel. Cheque Devolvido"},
+    {"RelCheEmi", "Rel. Cheques Emitidos"},
+    {"RelCheRec", "Rel. Cheques Recebidos"},
+    {"CadPlaCon", "Plano de Contas"},
+    {"RelPlaCon", "Rel. Plano de Contas"},
+    {"CadDevCom", "Devolução de Compra"},
+    {"RelDevCom", "Rel. Dev. Compras"},
+    {"CadResMer", "Reserva de Materiais"},
+    {"VisValCus", "Visualizar Valor de Custo"},
+    {"ExpCai", "Exportar Caixa"},
+    {"ExpEst", "Exportar Estoque"},
+    {"ImpCai", "Importar Caixa"},
+    {"Exportar", "Exportar Caixa"},
+    // What the right lets its holder do, as the forms that ask it say.
+    {"VisLuc", "Visualizar Lucro"},
+    {"TraNumLoc", "Manter Num Lock Ligado"},
+    {"MonReqFat", "Monitor de Requisições"},
+    {"MovSemExpCai", "Movimentar sem Exportar Caixa"},
+};
+
+// Keys that a command or a form of the menu checks on its own: captioned by
+// the menu item that runs the command or opens the form (named by the
+// row's command or class).
+const struct {
+  const char* chave;
+  const char* daLinha;
+} ChavesDeLinhas[] = {
+    {"cadsenha", "TrocarSenha"},
+    {"ReInd", "VerificarBancoDados"},
+    {"AtuVer", "AtualizarVersao"},
+    {"EfeBac", "Backup"},
+    {"TroEmp", "TrocarEmpresa"},
+    {"Importar", "Importar"},
+    {"CorrigirArredondamentos", "CorrigirArredondamentos"},
+    {"CorrigirRefRepetidas", "CorrigirRefRepetidas"},
+    {"NovaOrdemCadastro", "NovaOrdemCadastro"},
+    {"NovoIncrementador", "NovoIncrementador"},
+    {"MoverBancodeDados", "MoverBancoDados"},
+    {"IniciarImportao", "ConfigurarImportacaoVenda"},
+    {"RemoverConfiguraodeImportao", "RemoverImportacaoVenda"},
+    {"MovComMO", "tmovComPreSer"},
 };
 
 // Rights shown by their own text in the user register (rights of a form
@@ -264,6 +329,36 @@ const struct {
     {"CadPlaCon.MovTod", "Movimenta todos"},
     {"RelPlaCon.VisSalConCor", "Visualizar Somatório Conta Corrente"},
     {"MovComVen.configurar", "Configurar Pagamento"},
+    {"MovComMO.configurar", "Configurar Pagamento"},
+    // The sale, the quote and the price table, by what they let one do.
+    {"CadPedSai.CodVenLiv", "Código do Vendedor Livre"},
+    {"CadPedSai.VisVenOutVen", "Visualizar Vendas de Outros Vendedores"},
+    {"CadPedSai.AltVenExp", "Alterar venda exportada"},
+    {"CadPedSai.EstVen", "Estornar a Venda"},
+    {"CadPedSai.GerValVen", "Gerar Valor de Venda"},
+    {"CadPedSai.GerNovDocFis", "Gerar novo documento fiscal"},
+    {"CadPedSai.EmiCupFis", "Emitir Cupom Fiscal"},
+    {"CadPedSai.AplTabPre", "Aplicar Tabela de Preços"},
+    {"CadPedSai.SolNumTab", "Informar Tabela de Preços"},
+    {"CadPedSai.AltVenPosExp", "Alterar Venda após Exportar"},
+    {"CadPedSai.VenAciLimCre", "Vender Acima do Limite de Crédito"},
+    {"CadPedSai.ParCliDev", "Parcelar para Cliente Devedor"},
+    {"CadPedSai.DesForFai", "Desconto Fora da Faixa"},
+    {"CadPedSai.DesIteForFai", "Desconto Item Fora da Faixa"},
+    {"CadReqMat.SolNumTab", "Informar Tabela de Preços"},
+    {"CadOrc.GerVen", "Gerar Venda"},
+    {"CadOrc.GerPed", "Gerar Pedido"},
+    {"CadTabPre.AltIte", "Alterar Item"},
+    {"CadTabPre.ExcIte", "Excluir Item"},
+    {"CadTabPre.InsIte", "Inserir Item"},
+    {"MovBal.Est", "Estornar"},
+    // The products and supplies.
+    {"CadMer.CalValVenAut", "Calcular Vlr Venda Automático"},
+    {"CadIns.CalValVenAut", "Calcular Vlr Venda Automático"},
+    {"CadMer.Campo.ValCus", "Campo Valor de Custo"},
+    {"CadIns.Campo.ValCus", "Campo Valor de Custo"},
+    {"CadMer.Campo.ValCusTam", "Campo Custo Total"},
+    {"CadIns.Campo.ValCusTam", "Campo Custo Total"},
 };
 
 // The generic rights every register has.
@@ -274,13 +369,33 @@ const struct {
 
 constexpr int TamanhoLegendaCatalogo = 30;
 
-// The key a menu row opening a form answers to: its own, or its class's;
-// a generic register's row, its table's key.
-QString ChaveDoItemMenu(const ItemMenuPrincipal& item) {
-  if (*item.chave) return QString::fromUtf8(item.chave);
-  if (item.como == Abertura::Comando && QLatin1String(item.classe) == QLatin1String("TabelaGenerica"))
-    return ChaveTabelaGenerica(QString::fromUtf8(item.nome));
-  return item.como == Abertura::Despachante ? QString::fromUtf8(item.classe).mid(1) : QString();
+// The keys a menu row answers to: its own; a generic register's row, its
+// table's key; and the key of the form it opens (the class without its
+// first letter), whether it opens it through the dispatcher, modally, as a
+// window or through a command, its twin's too.
+QStringList ChavesDoItemMenu(const ItemMenuPrincipal& item) {
+  QStringList chaves;
+  if (*item.chave) chaves << QString::fromUtf8(item.chave);
+  const bool generica =
+      item.como == Abertura::Comando && QLatin1String(item.classe) == QLatin1String("TabelaGenerica");
+  if (generica) chaves << ChaveTabelaGenerica(QString::fromUtf8(item.nome));
+  QStringList classes;
+  switch (item.como) {
+    case Abertura::Despachante:
+    case Abertura::Modal:
+    case Abertura::ModalChave:
+    case Abertura::Janela:
+      classes << QString::fromUtf8(item.classe) << QString::fromUtf8(item.classeGemea);
+      break;
+    case Abertura::Comando:
+      if (!generica) classes << FormularioDoComando(item);
+      break;
+    default:
+      break;
+  }
+  for (const QString& classe : classes)
+    if (!classe.isEmpty()) chaves << classe.mid(1);
+  return chaves;
 }
 
 QString SemMnemonicoChave(QString texto) {
@@ -306,10 +421,12 @@ const QHash<QString, LugarChave>& LugaresChaves() {
     for (const bool ocultas : {false, true})
       for (const ItemMenuPrincipal& item : ItensMenuPrincipal()) {
         if (item.como == Abertura::ModalArea || bool(item.marcas & Oculto) != ocultas) continue;
-        const QString k = ChaveDoItemMenu(item).toLower();
-        if (k.isEmpty() || k.contains(u'.') || l.contains(k)) continue;
         const QString caminho = QString::fromUtf8(item.caminho);
-        l.insert(k, {SemMnemonicoChave(caminho.section(u'|', -1)), SemMnemonicoChave(caminho.section(u'|', 0, 0))});
+        for (const QString& chave : ChavesDoItemMenu(item)) {
+          const QString k = chave.toLower();
+          if (k.isEmpty() || k.contains(u'.') || l.contains(k)) continue;
+          l.insert(k, {SemMnemonicoChave(caminho.section(u'|', -1)), SemMnemonicoChave(caminho.section(u'|', 0, 0))});
+        }
       }
     return l;
   }();
@@ -370,10 +487,23 @@ QString LegendaDireito(const QString& chave) {
   return legendaFormulario.left(cabe).trimmed() + separador + palavra;
 }
 
+// The caption of the menu item whose command or form class is nome.
+QString LegendaDaLinha(const char* nome) {
+  for (const ItemMenuPrincipal& item : ItensMenuPrincipal())
+    if (item.como != Abertura::Submenu && qstrcmp(item.classe, nome) == 0)
+      return SemMnemonicoChave(QString::fromUtf8(item.caminho).section(u'|', -1));
+  return {};
+}
+
 QString LegendaChave(const QString& chave) {
   if (chave.contains(u'.')) return LegendaDireito(chave);
+  for (const auto& p : LegendasProprias)
+    if (chave.compare(QLatin1String(p.chave), Qt::CaseInsensitive) == 0) return QString::fromUtf8(p.legenda);
   const auto it = LugaresChaves().constFind(chave.toLower());
   if (it != LugaresChaves().constEnd() && !it->legenda.isEmpty()) return it->legenda;
+  for (const auto& c : ChavesDeLinhas)
+    if (chave.compare(QLatin1String(c.chave), Qt::CaseInsensitive) == 0)
+      if (const QString legenda = LegendaDaLinha(c.daLinha); !legenda.isEmpty()) return legenda;
   return LegendasTabelasMenu().value(chave.toLower(), chave);
 }
 
