@@ -287,20 +287,14 @@ const struct {
     {"CadPedEnt.ExiImp", "Exibir Impostos"},
     {"CadPedEnt.VisUltCom", "Visualizar Ultimas Compras"},
     {"CadPedEnt.VisNovValVen", "Visualizar Novo Vlr Venda"},
-    {"CadPedEnt.VisNumLot", "Visualizar Lote"},
-    {"CadPedEnt.ExiFatCon", "Exibir Fator de Conversão"},
     {"CadPedEnt.VisGra", "Visualiza Grade"},
     {"CadPedEnt.GerFinSemPlaCon", "Gerar Financeiro sem Plano de Contas"},
     {"CadPedEnt.VisConPagGer", "Visualizar Contas a Pagar ao Gerá-la"},
     {"CadPedEnt.EstCom", "Estornar"},
-    {"CadPedEnt.ConImpAntImp", "Config. Impressora Antes de Imprimir"},
-    {"CadPedEnt.OrdIteCodBar", "Ordem Impressão Itens: Cód. Barras"},
-    {"CadPedEnt.OrdIteMer", "Ordem Impressão Itens: Mercadoria"},
     // The purchase return.
     {"CadDevCom.Des", "Desbloquear"},
     // The goods reservation and the rights of other forms it reads.
     {"CadResMer.GerReqMat", "Gerar Requisição Materiais"},
-    {"CadResMer.VisGra", "Visualizar Grade"},
     {"CadPed.SomQuaRefRep", "Somar quantidade de ref. repetida"},
     {"CadPed.ImpRefQuaZer", "Imprimir referência com quant. zerada"},
     {"CadPed.EntMaiPed", "Entregar maior que o pedido"},
@@ -308,7 +302,6 @@ const struct {
     // Payables, receivables, bank and accounts.
     {"CadPag.Pag", "Pagar"},
     {"CadPag.PagSemPlaCon", "Pagar Sem Plano de Contas"},
-    {"CadPag.Est", "Estornar"},
     {"CadPag.AltDatLan", "Alterar Data de Lançamento"},
     {"CadPag.NaoExiConAbr", "Não Exibir Consulta ao Abrir"},
     {"CadPag.AplConAbr", "Aplicar Consulta ao Abri-la"},
@@ -319,7 +312,6 @@ const struct {
     {"CadPag.ConConPag", "Consultar"},
     {"CadPag.LanDocRep", "Lançar Documento Repetido"},
     {"CadRec.Pag", "Receber"},
-    {"CadRec.Est", "Estornar"},
     {"CadRec.AltDatRec", "Alterar Data de Recebimento"},
     {"CadRec.AoBaiImp", "Ao Baixar Imprimir Recibo"},
     {"CadRec.PuxAutConCorCat", "Puxar Automático a CC da Cat. Imp. Boleto"},
@@ -339,46 +331,83 @@ const struct {
     {"CadPedSai.GerNovDocFis", "Gerar novo documento fiscal"},
     {"CadPedSai.EmiCupFis", "Emitir Cupom Fiscal"},
     {"CadPedSai.AplTabPre", "Aplicar Tabela de Preços"},
-    {"CadPedSai.SolNumTab", "Informar Tabela de Preços"},
     {"CadPedSai.AltVenPosExp", "Alterar Venda após Exportar"},
     {"CadPedSai.VenAciLimCre", "Vender Acima do Limite de Crédito"},
-    {"CadPedSai.ParCliDev", "Parcelar para Cliente Devedor"},
     {"CadPedSai.DesForFai", "Desconto Fora da Faixa"},
     {"CadPedSai.DesIteForFai", "Desconto Item Fora da Faixa"},
-    {"CadReqMat.SolNumTab", "Informar Tabela de Preços"},
     {"CadOrc.GerVen", "Gerar Venda"},
     {"CadOrc.GerPed", "Gerar Pedido"},
     {"CadTabPre.AltIte", "Alterar Item"},
     {"CadTabPre.ExcIte", "Excluir Item"},
     {"CadTabPre.InsIte", "Inserir Item"},
-    {"MovBal.Est", "Estornar"},
-    // The products and supplies.
-    {"CadMer.CalValVenAut", "Calcular Vlr Venda Automático"},
-    {"CadIns.CalValVenAut", "Calcular Vlr Venda Automático"},
-    {"CadMer.Campo.ValCus", "Campo Valor de Custo"},
-    {"CadIns.Campo.ValCus", "Campo Valor de Custo"},
-    {"CadMer.Campo.ValCusTam", "Campo Custo Total"},
-    {"CadIns.Campo.ValCusTam", "Campo Custo Total"},
+    {"CadPedSai.VisVen", "Visualizar Vendedor"},
+    {"CadPedSai.VisCat", "Visualizar Categoria"},
+    {"CadPedSai.VisPorDes", "Visualizar % Desconto"},
+    {"CadPedSai.VisValDes", "Visualizar Valor Desconto"},
+    {"CadPedSai.VisPorJur", "Visualizar % Juros"},
+    {"CadPedSai.VisValJur", "Visualizar Valor Juros"},
+    {"CadPedSai.VisObs", "Visualizar Observação"},
+    {"CadPedSai.VisCgc", "Visualizar CNPJ/CPF"},
+    {"CadPedSai.VisFon", "Visualizar Fone"},
+    {"CadPedSai.VisEnd", "Visualizar Endereço"},
+    {"CadPedSai.VisBai", "Visualizar Bairro"},
+    {"CadPedSai.VisCodCfo", "Visualizar CFOP"},
+    {"CadPedSai.VisTotPed", "Visualizar Total da Venda"},
+    {"CadPedSai.MudValUni", "Mudar Valor Unitário"},
+    {"CadPedSai.MudValCus", "Mudar Valor de Custo"},
+    {"CadPedSai.MudPorCom", "Mudar % Comissão"},
+    {"CadPedSai.ReImpDoc", "Reimprimir Documento"},
+    {"CadPedSai.DevIte", "Devolver Item"},
+    {"CadPedSai.DesIte", "Desconto no Item"},
+    {"CadPedSai.VenEstNeg", "Vender com Estoque Negativo"},
+    {"CadPedSai.VenCliBlo", "Vender para Cliente Bloqueado"},
+    {"CadPedSai.AviLimCre", "Avisar Limite de Crédito"},
 };
 
-// The generic rights every register has.
+// The generic rights every register has, and the rights several forms
+// share, by their word.
 const struct {
   const char* palavra;
   const char* legenda;
-} LegendasDireitosGenericos[] = {{"Alt", "Alterar"}, {"Exc", "Excluir"}, {"Ins", "Inserir"}};
+} LegendasDireitosGenericos[] = {
+    {"Alt", "Alterar"},
+    {"Exc", "Excluir"},
+    {"Ins", "Inserir"},
+    {"Est", "Estornar"},
+    {"AltDat", "Alterar Data"},
+    {"VisGra", "Visualizar Grade"},
+    {"VisNumLot", "Visualizar Lote"},
+    {"VisUltVen", "Visualizar Últimas Vendas"},
+    {"ExiFatCon", "Exibir Fator de Conversão"},
+    {"SolNumTab", "Informar Tabela de Preços"},
+    {"AviCliDev", "Avisar Cliente Devedor"},
+    {"ParCliDev", "Parcelar para Cliente Devedor"},
+    {"ConImpAntImp", "Config. Impressora Antes de Imprimir"},
+    {"OrdIteCodBar", "Ordem Impressão Itens: Cód. Barras"},
+    {"OrdIteMer", "Ordem Impressão Itens: Mercadoria"},
+    {"CalValVenAut", "Calcular Vlr Venda Automático"},
+    {"Campo.ValCus", "Campo Valor de Custo"},
+    {"Campo.ValCusTam", "Campo Custo Total"},
+};
 
 constexpr int TamanhoLegendaCatalogo = 30;
 
-// The keys a menu row answers to: its own; a generic register's row, its
-// table's key; and the key of the form it opens (the class without its
-// first letter), whether it opens it through the dispatcher, modally, as a
-// window or through a command, its twin's too.
-QStringList ChavesDoItemMenu(const ItemMenuPrincipal& item) {
+// The keys a menu row checks: its own; a generic register's row, its
+// table's key; a dispatcher's row, its form's key (the class without its
+// first letter).
+QStringList ChavesVerificadasPeloItem(const ItemMenuPrincipal& item) {
   QStringList chaves;
   if (*item.chave) chaves << QString::fromUtf8(item.chave);
-  const bool generica =
-      item.como == Abertura::Comando && QLatin1String(item.classe) == QLatin1String("TabelaGenerica");
-  if (generica) chaves << ChaveTabelaGenerica(QString::fromUtf8(item.nome));
+  if (item.como == Abertura::Comando && QLatin1String(item.classe) == QLatin1String("TabelaGenerica"))
+    chaves << ChaveTabelaGenerica(QString::fromUtf8(item.nome));
+  else if (item.como == Abertura::Despachante)
+    chaves << QString::fromUtf8(item.classe).mid(1);
+  return chaves;
+}
+
+// The keys of the forms a row opens without checking them: modally, as a
+// window or through a command (its twin's too).
+QStringList ChavesAbertasPeloItem(const ItemMenuPrincipal& item) {
   QStringList classes;
   switch (item.como) {
     case Abertura::Despachante:
@@ -388,11 +417,12 @@ QStringList ChavesDoItemMenu(const ItemMenuPrincipal& item) {
       classes << QString::fromUtf8(item.classe) << QString::fromUtf8(item.classeGemea);
       break;
     case Abertura::Comando:
-      if (!generica) classes << FormularioDoComando(item);
+      if (QLatin1String(item.classe) != QLatin1String("TabelaGenerica")) classes << FormularioDoComando(item);
       break;
     default:
       break;
   }
+  QStringList chaves;
   for (const QString& classe : classes)
     if (!classe.isEmpty()) chaves << classe.mid(1);
   return chaves;
@@ -418,16 +448,19 @@ const QHash<QString, LugarChave>& LugaresChaves() {
     QHash<QString, LugarChave> l;
     for (const auto& f : LegendasForaDoMenu)
       l.insert(QString::fromUtf8(f.chave).toLower(), {QString::fromUtf8(f.legenda), QString::fromUtf8(f.area)});
-    for (const bool ocultas : {false, true})
-      for (const ItemMenuPrincipal& item : ItensMenuPrincipal()) {
-        if (item.como == Abertura::ModalArea || bool(item.marcas & Oculto) != ocultas) continue;
-        const QString caminho = QString::fromUtf8(item.caminho);
-        for (const QString& chave : ChavesDoItemMenu(item)) {
-          const QString k = chave.toLower();
-          if (k.isEmpty() || k.contains(u'.') || l.contains(k)) continue;
-          l.insert(k, {SemMnemonicoChave(caminho.section(u'|', -1)), SemMnemonicoChave(caminho.section(u'|', 0, 0))});
+    // A key a row checks goes before a form a row opens unchecked (the
+    // products' form opened as "Insumos" under the key "cadInsumo").
+    for (const auto chavesDoItem : {ChavesVerificadasPeloItem, ChavesAbertasPeloItem})
+      for (const bool ocultas : {false, true})
+        for (const ItemMenuPrincipal& item : ItensMenuPrincipal()) {
+          if (item.como == Abertura::ModalArea || bool(item.marcas & Oculto) != ocultas) continue;
+          const QString caminho = QString::fromUtf8(item.caminho);
+          for (const QString& chave : chavesDoItem(item)) {
+            const QString k = chave.toLower();
+            if (k.isEmpty() || k.contains(u'.') || l.contains(k)) continue;
+            l.insert(k, {SemMnemonicoChave(caminho.section(u'|', -1)), SemMnemonicoChave(caminho.section(u'|', 0, 0))});
+          }
         }
-      }
     return l;
   }();
   return lugares;
