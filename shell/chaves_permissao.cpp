@@ -221,23 +221,11 @@ const struct {
   const char* chave;
   const char* legenda;
 } LegendasProprias[] = {
-    {"CadPag", "Contas a Pagar"},
-    {"MovBan", "Movimento Bancário"},
-    {"CadCheEmi", "Cheques Emitidos"},
-    {"CadCheRec", "Cheques Recebidos"},
-    {"MovDepCheRec", "Depósito de Cheques de Clientes"},
     {"ImpBol", "Imprimir Boletos"},
     {"RelCc", "Relatório de Conta Corrente"},
-    {"CadBan", "Bancos"},
-    {"CadCC", "Contas Corrente"},
-    {"CadTipCC", "Tipos em Conta Corrente"},
-    {"MovCai", "Movimento de Caixa"},
     {"RelCheDev", "Rel. Cheque Devolvido"},
     {"RelCheEmi", "Rel. Cheques Emitidos"},
     {"RelCheRec", "Rel. Cheques Recebidos"},
-    {"CadPlaCon", "Plano de Contas"},
-    {"RelPlaCon", "Rel. Plano de Contas"},
-    {"CadDevCom", "Devolução de Compra"},
     {"RelDevCom", "Rel. Dev. Compras"},
     {"CadResMer", "Reserva de Materiais"},
     {"VisValCus", "Visualizar Valor de Custo"},
