@@ -23,7 +23,7 @@ const Opcao empresa[] = {
 };
 
 const Opcao valores[] = {
-    {"NumMaxItePedSai", "NumMaxItePedSai|Numero Máximo e Itens no Pedido de Saida|a", "1000"},
+    {"NumMaxItePedSai", "Máx. Itens na Venda|Numero Máximo e Itens no Pedido de Saida|a", "1000"},
     {"EstOrc", "Estilo Orçamento|Estilo do Orçamento|a", "1"},
     {"MultaRec", "Multa Receber|Porcentagem de multa por atraso|a", "0"},
     {"JuroMesRec", "Juro Mês|Porcentagem de juro mensal cobrado por dia de atraso|a", "0"},

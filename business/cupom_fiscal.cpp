@@ -206,22 +206,11 @@ void GravarCupom(const Cupom& c, const Decimal& valDif) {
   t.Confirmar();
 }
 
-const struct {
-  int resultado;
-  const char* titulo;
-} ErrosSerieCupom[] = {
-    {0, "Erro ao acessar Número de Série da Impressora"},
-    {-4, "O arquivo de inicialização BemaFI32.ini não foi encontrado no diretório de sistema do Windows"},
-    {-5, "Erro ao abrir a porta de comunicação da impressora"},
-    {-8, "Erro ao criar ou gravar no arquivo STATUS.TXT ou RETORNO.TXT"},
-    {-27, "Status da impressora diferente de 6,0,0 (ACK, ST1 e ST2)"},
-};
-
 bool SerieCupom(ImpressoraFiscal& impressora, Cupom& c) {
   const int r = impressora.NumeroSerie(c.serie);
   if (r > 0) return true;
-  for (const auto& e : ErrosSerieCupom)
-    if (e.resultado == r) FalhaCupom(QString::fromUtf8(e.titulo), QStringLiteral("Erro: ") + QString::number(r));
+  if (const QString erro = ErroNumeroSerieImpressora(r); !erro.isEmpty())
+    FalhaCupom(erro, QStringLiteral("Erro: ") + QString::number(r));
   return false;
 }
 }  // namespace

@@ -104,6 +104,9 @@ inline constexpr const char* ArquivoRetornoTexto = "\\RetornoImpressora.ret";
 inline constexpr const char* ArquivoMarcadorAlternativo = "\\ImpressoraAlternativa.txt";
 // ESC, every field followed by "|", ESC: campos[0] is the command's number.
 QString MontarComandoFiscal(const QStringList& campos);
+// What a failed reading of the serial number (NumeroSerie answering 0 or
+// less) means; empty for a result it does not name.
+QString ErroNumeroSerieImpressora(int retorno);
 
 using FabricaImpressoraFiscal = std::function<std::unique_ptr<ImpressoraFiscal>(const QString& porta)>;
 

@@ -11,20 +11,8 @@ namespace {
 
 // What a failed reading of the printer's serial number means.
 void AvisarErroNumeroSerie(int retorno) {
-  struct Erro {
-    int codigo;
-    const char* texto;
-  };
-  static const Erro erros[] = {
-      {0, "Erro ao acessar Número de Série da Impressora"},
-      {-27, "Status da impressora diferente de 6,0,0 (ACK, ST1 e ST2)"},
-      {-8, "Erro ao criar ou gravar no arquivo STATUS.TXT ou RETORNO.TXT"},
-      {-5, "Erro ao abrir a porta de comunicação da impressora"},
-      {-4, "O arquivo de inicialização BemaFI32.ini não foi encontrado no diretório de sistema do Windows"},
-  };
-  for (const Erro& e : erros)
-    if (e.codigo == retorno)
-      ExibirMensagem(QStringLiteral("Erro: ") + QString::number(retorno), QString::fromUtf8(e.texto), 1, 1);
+  if (const QString erro = ErroNumeroSerieImpressora(retorno); !erro.isEmpty())
+    ExibirMensagem(QStringLiteral("Erro: ") + QString::number(retorno), erro, 1, 1);
 }
 
 // The printer is asked (and its warnings told) with no transaction open; the

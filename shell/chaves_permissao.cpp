@@ -10,6 +10,7 @@
 #include "foundation/ini/caminho.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/registro.h"
+#include "shell/menu_principal_acoes.h"
 #include "shell/menu_principal_itens.h"
 
 namespace {
@@ -208,6 +209,58 @@ const struct {
     {"MovRecPag", "Movimento Financeiro do Contrato", "Cadastros"},
     {"MovConForImo", "Proprietários do Imóvel", "Cadastros"},
     {"MovReaPar", "Reajuste Mensal do Contrato de Venda", "Cadastros"},
+    // The customer labels, from the receivables' and the customers' reports.
+    {"RelEtiCli", "Etiqueta de Cliente", "Relatórios"},
+    // The supervisor's release of a customer in debt, asked for by the sale.
+    {"MovCliDev", "Cliente Devedor", "Outros"},
+};
+
+// Keys known by a text of their own, which wins over the caption of the
+// menu item that opens their form.
+const struct {
+  const char* chave;
+  const char* legenda;
+} LegendasProprias[] = {
+    {"ImpBol", "Imprimir Boletos"},
+    {"RelCc", "Relatório de Conta Corrente"},
+    {"RelCheDev", "Rel. Cheque Devolvido"},
+    {"RelCheEmi", "Rel. Cheques Emitidos"},
+    {"RelCheRec", "Rel. Cheques Recebidos"},
+    {"RelDevCom", "Rel. Dev. Compras"},
+    {"CadResMer", "Reserva de Materiais"},
+    {"VisValCus", "Visualizar Valor de Custo"},
+    {"ExpCai", "Exportar Caixa"},
+    {"ExpEst", "Exportar Estoque"},
+    {"ImpCai", "Importar Caixa"},
+    {"Exportar", "Exportar Caixa"},
+    // What the right lets its holder do, as the forms that ask it say.
+    {"VisLuc", "Visualizar Lucro"},
+    {"TraNumLoc", "Manter Num Lock Ligado"},
+    {"MonReqFat", "Monitor de Requisições"},
+    {"MovSemExpCai", "Movimentar sem Exportar Caixa"},
+};
+
+// Keys that a command or a form of the menu checks on its own: captioned by
+// the menu item that runs the command or opens the form (named by the
+// row's command or class).
+const struct {
+  const char* chave;
+  const char* daLinha;
+} ChavesDeLinhas[] = {
+    {"cadsenha", "TrocarSenha"},
+    {"ReInd", "VerificarBancoDados"},
+    {"AtuVer", "AtualizarVersao"},
+    {"EfeBac", "Backup"},
+    {"TroEmp", "TrocarEmpresa"},
+    {"Importar", "Importar"},
+    {"CorrigirArredondamentos", "CorrigirArredondamentos"},
+    {"CorrigirRefRepetidas", "CorrigirRefRepetidas"},
+    {"NovaOrdemCadastro", "NovaOrdemCadastro"},
+    {"NovoIncrementador", "NovoIncrementador"},
+    {"MoverBancodeDados", "MoverBancoDados"},
+    {"IniciarImportao", "ConfigurarImportacaoVenda"},
+    {"RemoverConfiguraodeImportao", "RemoverImportacaoVenda"},
+    {"MovComMO", "tmovComPreSer"},
 };
 
 // Rights shown by their own text in the user register (rights of a form
@@ -222,20 +275,14 @@ const struct {
     {"CadPedEnt.ExiImp", "Exibir Impostos"},
     {"CadPedEnt.VisUltCom", "Visualizar Ultimas Compras"},
     {"CadPedEnt.VisNovValVen", "Visualizar Novo Vlr Venda"},
-    {"CadPedEnt.VisNumLot", "Visualizar Lote"},
-    {"CadPedEnt.ExiFatCon", "Exibir Fator de Conversão"},
     {"CadPedEnt.VisGra", "Visualiza Grade"},
     {"CadPedEnt.GerFinSemPlaCon", "Gerar Financeiro sem Plano de Contas"},
     {"CadPedEnt.VisConPagGer", "Visualizar Contas a Pagar ao Gerá-la"},
     {"CadPedEnt.EstCom", "Estornar"},
-    {"CadPedEnt.ConImpAntImp", "Config. Impressora Antes de Imprimir"},
-    {"CadPedEnt.OrdIteCodBar", "Ordem Impressão Itens: Cód. Barras"},
-    {"CadPedEnt.OrdIteMer", "Ordem Impressão Itens: Mercadoria"},
     // The purchase return.
     {"CadDevCom.Des", "Desbloquear"},
     // The goods reservation and the rights of other forms it reads.
     {"CadResMer.GerReqMat", "Gerar Requisição Materiais"},
-    {"CadResMer.VisGra", "Visualizar Grade"},
     {"CadPed.SomQuaRefRep", "Somar quantidade de ref. repetida"},
     {"CadPed.ImpRefQuaZer", "Imprimir referência com quant. zerada"},
     {"CadPed.EntMaiPed", "Entregar maior que o pedido"},
@@ -243,7 +290,6 @@ const struct {
     // Payables, receivables, bank and accounts.
     {"CadPag.Pag", "Pagar"},
     {"CadPag.PagSemPlaCon", "Pagar Sem Plano de Contas"},
-    {"CadPag.Est", "Estornar"},
     {"CadPag.AltDatLan", "Alterar Data de Lançamento"},
     {"CadPag.NaoExiConAbr", "Não Exibir Consulta ao Abrir"},
     {"CadPag.AplConAbr", "Aplicar Consulta ao Abri-la"},
@@ -254,7 +300,6 @@ const struct {
     {"CadPag.ConConPag", "Consultar"},
     {"CadPag.LanDocRep", "Lançar Documento Repetido"},
     {"CadRec.Pag", "Receber"},
-    {"CadRec.Est", "Estornar"},
     {"CadRec.AltDatRec", "Alterar Data de Recebimento"},
     {"CadRec.AoBaiImp", "Ao Baixar Imprimir Recibo"},
     {"CadRec.PuxAutConCorCat", "Puxar Automático a CC da Cat. Imp. Boleto"},
@@ -264,23 +309,111 @@ const struct {
     {"CadPlaCon.MovTod", "Movimenta todos"},
     {"RelPlaCon.VisSalConCor", "Visualizar Somatório Conta Corrente"},
     {"MovComVen.configurar", "Configurar Pagamento"},
+    {"MovComMO.configurar", "Configurar Pagamento"},
+    // The sale, the quote and the price table, by what they let one do.
+    {"CadPedSai.CodVenLiv", "Código do Vendedor Livre"},
+    {"CadPedSai.VisVenOutVen", "Visualizar Vendas de Outros Vendedores"},
+    {"CadPedSai.AltVenExp", "Alterar venda exportada"},
+    {"CadPedSai.EstVen", "Estornar a Venda"},
+    {"CadPedSai.GerValVen", "Gerar Valor de Venda"},
+    {"CadPedSai.GerNovDocFis", "Gerar novo documento fiscal"},
+    {"CadPedSai.EmiCupFis", "Emitir Cupom Fiscal"},
+    {"CadPedSai.AplTabPre", "Aplicar Tabela de Preços"},
+    {"CadPedSai.AltVenPosExp", "Alterar Venda após Exportar"},
+    {"CadPedSai.VenAciLimCre", "Vender Acima do Limite de Crédito"},
+    {"CadPedSai.DesForFai", "Desconto Fora da Faixa"},
+    {"CadPedSai.DesIteForFai", "Desconto Item Fora da Faixa"},
+    {"CadOrc.GerVen", "Gerar Venda"},
+    {"CadOrc.GerPed", "Gerar Pedido"},
+    {"CadTabPre.AltIte", "Alterar Item"},
+    {"CadTabPre.ExcIte", "Excluir Item"},
+    {"CadTabPre.InsIte", "Inserir Item"},
+    {"CadPedSai.VisVen", "Visualizar Vendedor"},
+    {"CadPedSai.VisCat", "Visualizar Categoria"},
+    {"CadPedSai.VisPorDes", "Visualizar % Desconto"},
+    {"CadPedSai.VisValDes", "Visualizar Valor Desconto"},
+    {"CadPedSai.VisPorJur", "Visualizar % Juros"},
+    {"CadPedSai.VisValJur", "Visualizar Valor Juros"},
+    {"CadPedSai.VisObs", "Visualizar Observação"},
+    {"CadPedSai.VisCgc", "Visualizar CNPJ/CPF"},
+    {"CadPedSai.VisFon", "Visualizar Fone"},
+    {"CadPedSai.VisEnd", "Visualizar Endereço"},
+    {"CadPedSai.VisBai", "Visualizar Bairro"},
+    {"CadPedSai.VisCodCfo", "Visualizar CFOP"},
+    {"CadPedSai.VisTotPed", "Visualizar Total da Venda"},
+    {"CadPedSai.MudValUni", "Mudar Valor Unitário"},
+    {"CadPedSai.MudValCus", "Mudar Valor de Custo"},
+    {"CadPedSai.MudPorCom", "Mudar % Comissão"},
+    {"CadPedSai.ReImpDoc", "Reimprimir Documento"},
+    {"CadPedSai.DevIte", "Devolver Item"},
+    {"CadPedSai.DesIte", "Desconto no Item"},
+    {"CadPedSai.VenEstNeg", "Vender com Estoque Negativo"},
+    {"CadPedSai.VenCliBlo", "Vender para Cliente Bloqueado"},
+    {"CadPedSai.AviLimCre", "Avisar Limite de Crédito"},
 };
 
-// The generic rights every register has.
+// The generic rights every register has, and the rights several forms
+// share, by their word.
 const struct {
   const char* palavra;
   const char* legenda;
-} LegendasDireitosGenericos[] = {{"Alt", "Alterar"}, {"Exc", "Excluir"}, {"Ins", "Inserir"}};
+} LegendasDireitosGenericos[] = {
+    {"Alt", "Alterar"},
+    {"Exc", "Excluir"},
+    {"Ins", "Inserir"},
+    {"Est", "Estornar"},
+    {"AltDat", "Alterar Data"},
+    {"VisGra", "Visualizar Grade"},
+    {"VisNumLot", "Visualizar Lote"},
+    {"VisUltVen", "Visualizar Últimas Vendas"},
+    {"ExiFatCon", "Exibir Fator de Conversão"},
+    {"SolNumTab", "Informar Tabela de Preços"},
+    {"AviCliDev", "Avisar Cliente Devedor"},
+    {"ParCliDev", "Parcelar para Cliente Devedor"},
+    {"ConImpAntImp", "Config. Impressora Antes de Imprimir"},
+    {"OrdIteCodBar", "Ordem Impressão Itens: Cód. Barras"},
+    {"OrdIteMer", "Ordem Impressão Itens: Mercadoria"},
+    {"CalValVenAut", "Calcular Vlr Venda Automático"},
+    {"Campo.ValCus", "Campo Valor de Custo"},
+    {"Campo.ValCusTam", "Campo Custo Total"},
+};
 
 constexpr int TamanhoLegendaCatalogo = 30;
 
-// The key a menu row opening a form answers to: its own, or its class's;
-// a generic register's row, its table's key.
-QString ChaveDoItemMenu(const ItemMenuPrincipal& item) {
-  if (*item.chave) return QString::fromUtf8(item.chave);
+// The keys a menu row checks: its own; a generic register's row, its
+// table's key; a dispatcher's row, its form's key (the class without its
+// first letter).
+QStringList ChavesVerificadasPeloItem(const ItemMenuPrincipal& item) {
+  QStringList chaves;
+  if (*item.chave) chaves << QString::fromUtf8(item.chave);
   if (item.como == Abertura::Comando && QLatin1String(item.classe) == QLatin1String("TabelaGenerica"))
-    return ChaveTabelaGenerica(QString::fromUtf8(item.nome));
-  return item.como == Abertura::Despachante ? QString::fromUtf8(item.classe).mid(1) : QString();
+    chaves << ChaveTabelaGenerica(QString::fromUtf8(item.nome));
+  else if (item.como == Abertura::Despachante)
+    chaves << QString::fromUtf8(item.classe).mid(1);
+  return chaves;
+}
+
+// The keys of the forms a row opens without checking them: modally, as a
+// window or through a command (its twin's too).
+QStringList ChavesAbertasPeloItem(const ItemMenuPrincipal& item) {
+  QStringList classes;
+  switch (item.como) {
+    case Abertura::Despachante:
+    case Abertura::Modal:
+    case Abertura::ModalChave:
+    case Abertura::Janela:
+      classes << QString::fromUtf8(item.classe) << QString::fromUtf8(item.classeGemea);
+      break;
+    case Abertura::Comando:
+      if (QLatin1String(item.classe) != QLatin1String("TabelaGenerica")) classes << FormularioDoComando(item);
+      break;
+    default:
+      break;
+  }
+  QStringList chaves;
+  for (const QString& classe : classes)
+    if (!classe.isEmpty()) chaves << classe.mid(1);
+  return chaves;
 }
 
 QString SemMnemonicoChave(QString texto) {
@@ -303,14 +436,19 @@ const QHash<QString, LugarChave>& LugaresChaves() {
     QHash<QString, LugarChave> l;
     for (const auto& f : LegendasForaDoMenu)
       l.insert(QString::fromUtf8(f.chave).toLower(), {QString::fromUtf8(f.legenda), QString::fromUtf8(f.area)});
-    for (const bool ocultas : {false, true})
-      for (const ItemMenuPrincipal& item : ItensMenuPrincipal()) {
-        if (item.como == Abertura::ModalArea || bool(item.marcas & Oculto) != ocultas) continue;
-        const QString k = ChaveDoItemMenu(item).toLower();
-        if (k.isEmpty() || k.contains(u'.') || l.contains(k)) continue;
-        const QString caminho = QString::fromUtf8(item.caminho);
-        l.insert(k, {SemMnemonicoChave(caminho.section(u'|', -1)), SemMnemonicoChave(caminho.section(u'|', 0, 0))});
-      }
+    // A key a row checks goes before a form a row opens unchecked (the
+    // products' form opened as "Insumos" under the key "cadInsumo").
+    for (const auto chavesDoItem : {ChavesVerificadasPeloItem, ChavesAbertasPeloItem})
+      for (const bool ocultas : {false, true})
+        for (const ItemMenuPrincipal& item : ItensMenuPrincipal()) {
+          if (item.como == Abertura::ModalArea || bool(item.marcas & Oculto) != ocultas) continue;
+          const QString caminho = QString::fromUtf8(item.caminho);
+          for (const QString& chave : chavesDoItem(item)) {
+            const QString k = chave.toLower();
+            if (k.isEmpty() || k.contains(u'.') || l.contains(k)) continue;
+            l.insert(k, {SemMnemonicoChave(caminho.section(u'|', -1)), SemMnemonicoChave(caminho.section(u'|', 0, 0))});
+          }
+        }
     return l;
   }();
   return lugares;
@@ -370,10 +508,23 @@ QString LegendaDireito(const QString& chave) {
   return legendaFormulario.left(cabe).trimmed() + separador + palavra;
 }
 
+// The caption of the menu item whose command or form class is nome.
+QString LegendaDaLinha(const char* nome) {
+  for (const ItemMenuPrincipal& item : ItensMenuPrincipal())
+    if (item.como != Abertura::Submenu && qstrcmp(item.classe, nome) == 0)
+      return SemMnemonicoChave(QString::fromUtf8(item.caminho).section(u'|', -1));
+  return {};
+}
+
 QString LegendaChave(const QString& chave) {
   if (chave.contains(u'.')) return LegendaDireito(chave);
+  for (const auto& p : LegendasProprias)
+    if (chave.compare(QLatin1String(p.chave), Qt::CaseInsensitive) == 0) return QString::fromUtf8(p.legenda);
   const auto it = LugaresChaves().constFind(chave.toLower());
   if (it != LugaresChaves().constEnd() && !it->legenda.isEmpty()) return it->legenda;
+  for (const auto& c : ChavesDeLinhas)
+    if (chave.compare(QLatin1String(c.chave), Qt::CaseInsensitive) == 0)
+      if (const QString legenda = LegendaDaLinha(c.daLinha); !legenda.isEmpty()) return legenda;
   return LegendasTabelasMenu().value(chave.toLower(), chave);
 }
 

@@ -7,12 +7,15 @@
 // Keys the program checks outside those lists (the hotel keys, keys of menu
 // commands, the keys of the registered forms and of the generic registers)
 // follow them with the default "1", so that an administrator sees them and
-// may deny them; a key a module list gives keeps that list's line.  A form's
-// key is captioned by the main-menu item that opens the form ("Vendas" for
-// CadPedSai); a right ("Form.Right") by its own text where the program has
-// one ("Alterar Compra com Data Antiga"), the generic ones by their word
-// ("Alterar", "Excluir", "Inserir"), any other by its form's caption and its
-// word; every other key by its own text.
+// may deny them; a key a module list gives keeps that list's line.  A key
+// with a text of its own is captioned by it ("Relatório de Conta
+// Corrente"); a form's key by the main-menu item that opens the form
+// ("Vendas" for CadPedSai), through the dispatcher, modally or through a
+// command; a key a menu command checks by that command's item; a right
+// ("Form.Right") by its own text where the program has one ("Alterar Compra
+// com Data Antiga"), the generic ones and those several forms share by their
+// word ("Alterar", "Visualizar Grade"), any other by its form's caption and
+// its word; every other key by its own text.
 #include <QString>
 #include <QStringList>
 

@@ -385,6 +385,11 @@ bool ItemDisponivel(const ItemMenuPrincipal& item) {
   }
 }
 
+QString FormularioDoComando(const ItemMenuPrincipal& item) {
+  const Comando* c = item.como == Abertura::Comando ? AcharComando(item.classe) : nullptr;
+  return c ? QString::fromUtf8(c->formulario) : QString();
+}
+
 void ExecutarItemMenu(const ItemMenuPrincipal& item, QAction& acao, QMainWindow& janela) {
   if ((item.marcas & Portao) && !MovimentaCaixa()) return;
   if (item.marcas & Estoque) VerificaBalanco();

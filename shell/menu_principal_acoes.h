@@ -13,6 +13,10 @@ QString ClasseDoItem(const ItemMenuPrincipal& item);
 // command is one this program has (and the form the command needs is).
 bool ItemDisponivel(const ItemMenuPrincipal& item);
 
+// The form class a command row needs and opens; empty for any other row
+// and for a command that opens none.
+QString FormularioDoComando(const ItemMenuPrincipal& item);
+
 // The click: gate, access check, form creation, fields, showing.
 void ExecutarItemMenu(const ItemMenuPrincipal& item, QAction& acao, QMainWindow& janela);
 

@@ -430,7 +430,7 @@ const DicaMenuPrincipal Dicas[] = {
     {FIN "Despesas (Contas a &Pagar)", "Lançamentos, pagamentos... de Contas a Pagar"},
     {FIN "Receitas (Contas a &Receber)", "Lançamentos, recebimentos... de Contas a Receber"},
     {FIN "Re&latórios", "Relatórios referentes as posições financeiras"},
-    {FRL "Conta Corrente", "Posição financeira das contas corrente"},
+    {FRL "Movimentação Bancária", "Posição financeira das contas corrente"},
     {"&Utilitários", "Ferramentas Auxiliares"},
     {UTI "Informação Comerc. Cliente", "Informação Comercial de Cliente"},
     {UTI "Trocar de empresa", "Pressione F8 para trocar de empresa"},

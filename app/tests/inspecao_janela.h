@@ -24,6 +24,7 @@
 #include "foundation/ini/ini.h"
 #include "foundation/ui/dbgrid_modelo.h"
 #include "foundation/sessao/sessao.h"
+#include "testsupport/textos_tela.h"
 
 namespace {
 
@@ -80,13 +81,6 @@ QString TextoVisivel(const QString& texto) {
     saida += texto[i];
   }
   return saida.trimmed();
-}
-
-// A text written as a program's name is written: one word whose small
-// letters run into capitals ("QtdPen", "NumMaxItePedSai", "VlrVenda").
-bool PareceNomeDeCampo(const QString& texto) {
-  static const QRegularExpression nome(QStringLiteral("^[A-Za-z]*[a-z][A-Z][A-Za-z0-9]*$"));
-  return nome.match(texto).hasMatch();
 }
 
 QString NomeDe(const QWidget* w) {

@@ -23,7 +23,7 @@ TEST_F(JanelasAbertasPeloMenu, JanelasDoCadastroDeImoveis) {
   for (QAction* a : {f->Vistoria1, f->TabeladePreos1, f->SimulaodeFinanciamento1})
     AbrirEConferir(QStringLiteral("Cadastros > Imóveis > ") + a->text(), a);
   for (QPushButton* b : {f->bInsPro, f->bInsAng}) {
-    QAction clique(b->toolTip().section(u'|', 1));
+    QAction clique(b->statusTip());
     QObject::connect(&clique, &QAction::triggered, b, &QPushButton::click);
     AbrirEConferir(QStringLiteral("Cadastros > Imóveis > ") + clique.text(), &clique);
   }

@@ -5,7 +5,7 @@
 // holds every right of the catalogue; then each item of the menu table and
 // of the dictionary's table menu that opens a window is triggered and the
 // window it opens (in the MDI area or modally) is checked: captions, grid
-// headers, sizes, menus, title, the main menu bar still shown, no message
+// headers, hints, sizes, menus, title, the main menu bar still shown, no message
 // but the ones the window shows on opening, no exception, the program
 // still running.  The main window's home panels are checked as the login
 // leaves them.  Passes: a fresh installation; the twin forms of "NfeNew";
@@ -41,6 +41,7 @@
 #include "app/montagem.h"
 #include "app/tests/programa_encerrado.h"
 #include "app/tests/corte_janela.h"
+#include "app/tests/dicas_janela.h"
 #include "app/tests/inspecao_janela.h"
 #include "app/tests/posicao_janela.h"
 #include "foundation/db/conexao.h"
@@ -160,8 +161,6 @@ const TextoDado kTextosDados[] = {
     {"Comercial|Compras", "lValImpT"},
     // The newer sales form's taxes read "Imp:", as the purchase's do.
     {"Comercial|Vendas", "lValImp"},
-    // The option's caption as the configuration loader writes it.
-    {"Configurações|Opções", "lNumMaxItePedSai"},
     // The receipt's instalment grid heads its situation "Sit", now also the
     // production request's field.
     {"Financeiro|Receber Conta", "sg.Sit"},
@@ -393,6 +392,7 @@ protected:
       InspecaoJanela(caminho, *crus_, limite, falhas).Conferir(form, moldura);
       ConferirPosicao(caminho, moldura, *janela, kTamanhoTela, falhas);
       ConferirCorte(caminho, form, moldura, *janela, limite, kTamanhoTela, falhas);
+      ConferirDicas(caminho, form, falhas);
       QMenuBar* barra = BarraMenuPrincipal(*janela);
       if (!barra || !barra->isVisible()) falhas.push_back({caminho, QStringLiteral("menu principal oculto"), {}, {}});
     };

@@ -66,15 +66,15 @@ TmovCheDev::TmovCheDev(QWidget* dono) : TForm(dono) {
 }
 
 void TmovCheDev::PrepararGrade(QTableWidget* g, const QString& nome) {
-  const QStringList titulos = {QString(), nome, QStringLiteral("Vencimento"), QStringLiteral("  VlrBruto"),
-                               QStringLiteral("VlrDif"), QStringLiteral("   VlrPago"), QStringLiteral("VlrEstorno")};
+  const QStringList titulos = {QString(), nome, QStringLiteral("Vencimento"), QStringLiteral("Valor Bruto"),
+                               QStringLiteral("Diferença"), QStringLiteral("Valor Pago"), QStringLiteral("Estorno")};
   g->setColumnCount(titulos.size());
   g->setHorizontalHeaderLabels(titulos);
   g->setColumnHidden(ColParcela, true);
   g->verticalHeader()->hide();
   const int m = g->fontMetrics().horizontalAdvance(u'M');
   g->setColumnWidth(ColNome, 15 * m + 3);
-  for (int c = ColVencimento; c <= ColEstorno; ++c) g->setColumnWidth(c, (c == ColDif ? 6 : 10) * m);
+  for (int c = ColVencimento; c <= ColEstorno; ++c) g->setColumnWidth(c, (c == ColDif ? 8 : 10) * m);
 }
 
 void TmovCheDev::ChequeMudou() {

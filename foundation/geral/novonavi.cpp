@@ -95,7 +95,6 @@ tNavigatorNew::tNavigatorNew(QWidget* pai)
   fRecord_->setGeometry(2 * Largura, 0, estado, Largura);
   int x = 2 * Largura + estado;
   DefinirDica(fRecord_, QStringLiteral("Status do cadastro"));
-  fRecord_->setToolTip(QStringLiteral("Status do cadastro"));
   fNext_ = Botao("fNext", x, QStringLiteral("→"), 14, Azul, QStringLiteral("Próximo|Move para o próximo"),
                  &tNavigatorNew::Next);
   x += Largura;
@@ -154,8 +153,6 @@ QToolButton* tNavigatorNew::Botao(const char* nome, int esquerda, const QString&
   p.setColor(QPalette::ButtonText, cor);
   b->setPalette(p);
   DefinirDica(b, dica);
-  b->setToolTip(dica.section(QLatin1Char('|'), 0, 0));
-  b->setStatusTip(dica.section(QLatin1Char('|'), 1));
   connect(b, &QToolButton::clicked, this, [this, acao] { (this->*acao)(); });
   return b;
 }

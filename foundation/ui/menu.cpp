@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QVariant>
+#include <QWidget>
 
 namespace {
 const char* const kHint = "Hint";
@@ -22,7 +23,12 @@ void DefinirDica(QObject* item, const QString& dica) {
   item->setProperty(kHint, dica);
   const qsizetype barra = dica.indexOf(u'|');
   const QString longa = barra < 0 ? dica : dica.mid(barra + 1);
-  if (QAction* a = AcaoDoItem(item)) a->setStatusTip(longa);
+  if (QAction* a = AcaoDoItem(item)) {
+    a->setStatusTip(longa);
+  } else if (auto* w = qobject_cast<QWidget*>(item)) {
+    w->setToolTip(barra < 0 ? dica : dica.left(barra));
+    w->setStatusTip(longa);
+  }
 }
 
 void AoClicar(QAction* item, std::function<void()> clique) {

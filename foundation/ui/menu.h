@@ -10,7 +10,8 @@
 // Running an item is QAction::trigger(); a QMenu runs through menuAction().
 //
 // Hint: the dynamic property "Hint" (like "Tag"), the whole text
-// "short|long"; the status tip shows its long part.
+// "short|long"; the status tip shows its long part, a control's tooltip
+// its short one (the whole text when it has no "|").
 // Click handler: AoClicar connects triggered and marks the item, so that
 // code which binds a command only to items without a handler of their own
 // (TemClique) can tell.  SubstituirClique drops the handlers bound through

@@ -8,6 +8,7 @@
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/contador.h"
 #include "foundation/ui/radiogroup.h"
 #include "inventory/counts/balanco.h"
 #include "inventory/movement/movimentacao.h"
@@ -102,6 +103,14 @@ bool tRelDifBal::LerLinhas(const Balanco& escolhido, const Balanco* anterior) {
                      "order by mercador.codbar, mercador.codpad, mercador.codtam, mercador.cod")
           .arg(valor, condicoes.join(u' ')),
       {escolhido.cod, BalancoPorEmpresa(), CategoriaAtual, tabela});
+  // The items are counted on the progress panel while the movement is worked out.
+  tContador progresso(this);
+  progresso.setObjectName(QStringLiteral("pGerando"));
+  progresso.SetCanCancel(false);
+  progresso.SetCaption1(QStringLiteral("Gerando informações."));
+  progresso.SetMaxValue(r.Linhas());
+  progresso.show();
+  progresso.raise();
   const QHash<int, Decimal> lidos = LidosNoBalancoDifBal(escolhido.cod);
   const QHash<int, Decimal> lidosAntes = LidosNoBalancoDifBal(anterior ? anterior->cod : 0);
   linhas.clear();
@@ -117,6 +126,7 @@ bool tRelDifBal::LerLinhas(const Balanco& escolhido, const Balanco* anterior) {
     d.quaBal = lidos.value(d.codMer), d.quaBalAnt = lidosAntes.value(d.codMer);
     linhas.push_back(d);
     movimento.produtos->push_back(d.codMer);
+    progresso.SetProgress(l + 1);
   }
   // The movement between the two counts, both conclusion days left out.
   datConAnterior_ = anterior ? anterior->datCon : QDate();

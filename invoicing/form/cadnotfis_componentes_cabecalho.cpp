@@ -76,6 +76,7 @@ void FormNotaFiscal::CriarComponentesCabecalho() {
   eValSeg = EditValorNota(valores, campos, dsp, "eValSeg", "ValSeg", QStringLiteral("Seguro:"));
   eValOut = EditValorNota(valores, campos, dsp, "eValOut", "ValOut", QStringLiteral("Outras Despesas:"));
   eValCom = EditValorNota(valores, campos, dsp, "eValCom", "ValCom", QStringLiteral("Complemento:"));
+  DefinirDica(eValCom, QStringLiteral("Valor dos acréscimos/debitos complementares"));
   eValDes = EditValorNota(valores, campos, dsp, "eValDes", "ValDes", QStringLiteral("Desconto:"));
   dsImp = new TDataSource(this);
   dsImp->setObjectName(QStringLiteral("dsImp"));

@@ -10,6 +10,6 @@ class QWidget;
 // is answered as given.
 QString XmlIndentado(const QString& xml);
 void LoadXML(const QString& xml, QPlainTextEdit& painel);
-// The form's answer pane MemoResp, made (hidden) the first time it is asked
-// for.
+// The form's answer pane MemoResp on its tab "Resposta CCe", made the first
+// time it is asked for; the tab shows while the pane holds an answer.
 QPlainTextEdit& MemoRespForm(QWidget& form);

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 
 #include "business/sql_meu.h"
 #include "foundation/impressao/impressoras.h"
@@ -858,6 +859,12 @@ TEST_F(CartaCorrecaoRede, LoteOuCartaRecusadosNaoGravam) {
     EXPECT_EQ(Cartas(), 0);
     EXPECT_FALSE(QFile::exists(ArquivoCarta(chave)));
     EXPECT_TRUE(MemoRespForm(*f).toPlainText().contains(QStringLiteral("retEnvEvento")));
+    // The raw answer stays on the screen, on its own tab.
+    auto* abas = f->findChild<QTabWidget*>(QStringLiteral("pcResp"));
+    ASSERT_NE(abas, nullptr);
+    EXPECT_TRUE(abas->isVisibleTo(f.get()));
+    EXPECT_TRUE(MemoRespForm(*f).isVisibleTo(f.get()));
+    EXPECT_EQ(abas->tabText(abas->indexOf(&MemoRespForm(*f))), QStringLiteral("Resposta CCe"));
     QFile::remove(ArquivoXmlEnvio(QStringLiteral("NFe"), chave));
     Exec("update notfis set sitnfe = 0 where c = 12");
   }

@@ -42,6 +42,8 @@ TEST_F(TotaisNota, ValorLiquidoSemResumoNaoContaImpostos) {
   Digitar(*f, "eValOut", "2,5");
   Digitar(*f, "eValCom", "1");
   EXPECT_EQ(f->p->FieldByName("ValLiq")->AsCurrency(), Decimal::LerSimples(u"8.5").value());
+  // The complement says what it holds.
+  EXPECT_EQ(f->findChild<QWidget*>("eValCom")->toolTip(), "Valor dos acréscimos/debitos complementares");
   f->p->Cancel();
 }
 

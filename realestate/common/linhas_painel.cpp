@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "foundation/ui/menu.h"
+
 namespace {
 
 const QString kMascaraDataLinhaPainel = QStringLiteral("99/99/9999;_");
@@ -15,7 +17,7 @@ QToolButton* BotaoLinhaPainel(QWidget* painel, const QString& nome, int x, int y
   auto* b = new QToolButton(painel);
   b->setObjectName(nome);
   b->setText(texto);
-  b->setToolTip(dica);
+  DefinirDica(b, dica);
   b->setGeometry(x, y, 26, 24);
   return b;
 }
@@ -59,7 +61,7 @@ void LinhasPainel::MontarLinha(QWidget* painel, int numero) {
     }
     e->setObjectName(c.nome + n);
     e->setGeometry(x, tipo_.topo, c.largura, 22);
-    if (!c.dica.isEmpty()) e->setToolTip(c.dica);
+    if (!c.dica.isEmpty()) DefinirDica(e, c.dica);
     if (c.data) e->setInputMask(kMascaraDataLinhaPainel);
     if (c.somenteLeitura) {
       e->setReadOnly(true);

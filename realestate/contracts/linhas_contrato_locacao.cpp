@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "foundation/geral/busca_codigo.h"
+#include "foundation/ui/menu.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ QToolButton* BotaoLinhaLocacao(QWidget* painel, const QString& nome, int x, bool
   b->setObjectName(nome);
   b->setGeometry(x, 3, 24, 24);
   b->setIcon(SinalLinhaLocacao(mais));
-  b->setToolTip(dica);
+  DefinirDica(b, dica);
   return b;
 }
 

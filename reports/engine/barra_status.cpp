@@ -13,6 +13,8 @@ QString DicaDoFoco() {
   const QWidget* foco = QApplication::focusWidget();
   if (!foco) return {};
   QString dica = foco->property("Hint").toString();
+  // A hint split into tooltip and status tip: the status tip is its long part.
+  if (dica.isEmpty() && !foco->statusTip().isEmpty()) return foco->statusTip().left(250);
   if (dica.isEmpty()) dica = foco->toolTip();
   if (dica.contains(u'|')) dica = dica.section(u'|', 1);
   return dica.left(250);

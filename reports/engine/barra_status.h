@@ -8,8 +8,9 @@ class QLabel;
 class QTimer;
 class QWidget;
 
-// The focused control's hint ("Hint", else its tool tip) after its first
-// "|", at most 250 characters; empty without a focused control.
+// The focused control's hint ("Hint", else its status tip, else its tool
+// tip) after its first "|", at most 250 characters; empty without a
+// focused control.
 QString DicaDoFoco();
 
 // Starts the form's clock; the timer belongs to the form.

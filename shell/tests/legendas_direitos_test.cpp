@@ -4,7 +4,9 @@
 // start left with the raw keys as captions.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QListWidget>
+#include <algorithm>
 #include <QTreeWidget>
 
 #include "foundation/db/tests/qstring_gtest.h"
@@ -79,6 +81,90 @@ TEST_F(LegendasDireitos, CadastroDeUsuariosMostraOsDireitosPeloTexto) {
     for (const QString& l : *lista) EXPECT_NE(l.section(u'|', 0, 0), l.section(u'|', 1, 1)) << l.toStdString();
 }
 
+// The keys the user register still shows by the key itself, each with why;
+// any other key shown so fails until it gets its text.
+const struct {
+  const char* chave;
+  const char* motivo;
+} kChavesPelaPropriaChave[] = {
+    {"AltNumReg", "nothing checks it and nothing says what it allows"},
+    {"ConStaImp", "nothing checks it and nothing says what it allows"},
+    {"EstFil", "a report this program does not have"},
+    {"RelBalCon", "a report this program does not have"},
+    {"relCurAbc", "a report this program does not have"},
+    {"fAbr", "the database chooser of the start, which no right guards"},
+    {"fGetSen", "the login, which no right guards"},
+    {"Form1Teste1", "the on-screen keypad other forms open, which no right guards"},
+    {"Importar", "the menu item that runs its command reads \"Importar\""},
+};
+
+// Keys in order, without regard to case.
+QStringList Ordenadas(QStringList chaves) {
+  std::sort(chaves.begin(), chaves.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+  return chaves;
+}
+
+// The catalogue's keys whose caption is still the key.
+const QString kSqlPelaPropriaChave =
+    QStringLiteral("select string_agg(cad, ',') from cadastro where lower(trim(des)) = lower(trim(cad))");
+
+QStringList ChavesNomeadas() {
+  QStringList chaves;
+  for (const auto& c : kChavesPelaPropriaChave) chaves << QString::fromUtf8(c.chave);
+  return Ordenadas(chaves);
+}
+
+// After a real start with sales on no right is listed by its bare key but
+// the named ones.
+TEST_F(LegendasDireitos, SoAsChavesNomeadasFicamPelaPropriaChave) {
+  ASSERT_TRUE(Iniciar());
+  EXPECT_EQ(Ordenadas(Texto(kSqlPelaPropriaChave).split(u',', Qt::SkipEmptyParts)), ChavesNomeadas());
+}
+
+// The same with every module on (production, invoicing, real estate, the
+// hotel...); a text the program's description gives a key wins over the
+// menu's caption.
+TEST_F(LegendasDireitos, ComTodosOsModulosSoAsChavesNomeadasFicamPelaPropriaChave) {
+  // The installation's switches, where the start reads them.
+  QFile config(pasta.Arquivo("ini/config.ini"));
+  ASSERT_TRUE(config.open(QIODevice::Append));
+  QByteArray secao = "[Instalacao.0]\r\n";
+  for (const char* m : {"Financeiro", "Vendas", "Producao", "NotaFiscal", "CentroCusto", "PadraoParcela", "EtiCar",
+                        "MaoObrPedSai", "TerminalCaixa", "Hotel", "Academia", "Mecanica", "Imobiliaria", "Loteamento",
+                        "Empreendimento", "ModContabil", "CadMer_Padrao", "CadMer_Tamanho"})
+    secao += QByteArray(m) + "=1\r\n";
+  config.write(secao);
+  config.close();
+  ASSERT_TRUE(Iniciar());
+  ASSERT_GT(Contar("select count(*) from cadastro where cad = 'CadResMer'"), 0);   // the production list too
+  EXPECT_EQ(Ordenadas(Texto(kSqlPelaPropriaChave).split(u',', Qt::SkipEmptyParts)), ChavesNomeadas());
+  const struct {
+    const char* chave;
+    const char* legenda;
+  } textos[] = {
+      {"VisValCus", "Visualizar Valor de Custo"},
+      {"CadPedSai.CodVenLiv", "Código do Vendedor Livre"},
+      {"RelCheEmi", "Rel. Cheques Emitidos"},
+      {"RelCheRec", "Rel. Cheques Recebidos"},
+      {"RelCheDev", "Rel. Cheque Devolvido"},
+      {"RelDevCom", "Rel. Dev. Compras"},
+      {"CadResMer", "Reserva de Materiais"},
+      {"RelCc", "Relatório de Conta Corrente"},
+      // A form the menu opens through a command or modally: the item's caption.
+      {"CadUsu", "Usuários"},
+      {"CadTipPag", "Pagamentos"},
+      {"RelVenCon", "Vendas por Convênio"},
+      // A key a command checks: the caption of the item that runs it.
+      {"ReInd", "Verificar Banco de Dados"},
+      // A right by what it allows.
+      {"CadMer.CalValVenAut", "Calcular Vlr Venda Automático"},
+  };
+  for (const auto& t : textos)
+    EXPECT_EQ(Texto(QStringLiteral("select trim(des) from cadastro where cad = '%1'").arg(QString::fromUtf8(t.chave))),
+              QString::fromUtf8(t.legenda))
+        << t.chave;
+}
+
 // A database an older start seeded with the raw keys gets the captions at
 // its next start; a caption someone wrote stays, and no default changes.
 TEST_F(LegendasDireitos, ChavesCruasGanhamOTextoNoProximoInicioOTextoDadoFica) {
@@ -114,3 +200,4 @@ TEST_F(LegendasDireitos, ChavesCruasGanhamOTextoNoProximoInicioOTextoDadoFica) {
         << c.chave;
 }
 }  // namespace
+

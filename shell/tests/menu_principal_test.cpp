@@ -28,6 +28,7 @@
 #include "shell/menu_principal_acoes.h"
 #include "shell/menu_principal_itens.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/menu_teste.h"
 #include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
 
@@ -219,6 +220,13 @@ TEST_F(MenuPrincipalTeste, BuildsTheBarWithNamedComponents) {
   EXPECT_EQ(clientes->shortcut(), QKeySequence("Ctrl+C"));
   EXPECT_EQ(Dica(clientes), "Cadastro de Clientes");
   EXPECT_EQ(Dica(tipos), "Cadastro de tipos de débitos e créditos");
+  // The accounts' financial position is the bank statement report's hint.
+  QAction* movimentacao = AcaoDoMenu(*barra, {"Financeiro", "Relatórios", "Movimentação Bancária"});
+  ASSERT_NE(movimentacao, nullptr);
+  EXPECT_EQ(movimentacao->statusTip(), "Posição financeira das contas corrente");
+  QAction* contaCorrente = AcaoDoMenu(*barra, {"Financeiro", "Relatórios", "Conta Corrente"});
+  ASSERT_NE(contaCorrente, nullptr);
+  EXPECT_EQ(Dica(contaCorrente), "");
   // Captions repeated in other menus still give distinct component names.
   EXPECT_NE(Acao("Relatorios1"), nullptr);
   EXPECT_NE(Acao("Relatorios2"), nullptr);

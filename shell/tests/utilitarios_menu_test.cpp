@@ -292,8 +292,7 @@ TEST_F(UtilitariosMenu, CancelLastCouponByEachReturnCode) {
       {-27, 1, "Status da impressora diferente de 6,0,0 (ACK, ST1 e ST2)", "7:1=0,8:2=0,9:3=0"},
       {-8, 1, "Erro ao criar ou gravar no arquivo STATUS.TXT ou RETORNO.TXT", "7:1=0,8:2=0,9:3=0"},
       {-5, 1, "Erro ao abrir a porta de comunicação da impressora", "7:1=0,8:2=0,9:3=0"},
-      {-4, 1, "O arquivo de inicialização BemaFI32.ini não foi encontrado no diretório de sistema do Windows",
-       "7:1=0,8:2=0,9:3=0"},
+      {-4, 1, "Arquivo de configuração da impressora fiscal não encontrado", "7:1=0,8:2=0,9:3=0"},
   };
   for (const Caso& c : casos) {
     Preparar("delete from cupom; insert into cupom (cod, codimp, numserimp, exc) values "

@@ -26,6 +26,7 @@
 #include "shell/menu_principal_itens.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/saldo_conta_teste.h"
+#include "testsupport/textos_tela.h"
 
 namespace {
 
@@ -134,6 +135,9 @@ TEST_F(MovCheDevTeste, DefinitivoAbreRecebidas) {
     d.cbDef->setChecked(true);
     d.bCon->click();
     vistos << Celula(d.sgRec, 0, 1) + " " + Celula(d.sgRec, 0, 5).trimmed();
+    // The grids head their columns with words, not with field names.
+    EXPECT_TRUE(d.sgRec->isVisibleTo(&d));
+    for (QTableWidget* g : {d.sgPag, d.sgRec}) EXPECT_EQ(TitulosComNomeDeCampo(*g), QStringList()) << g->objectName().toStdString();
     d.sgRec->item(0, 6)->setText("160");
     vistos << d.eSelRec->text().trimmed();
     d.bCon2->click();

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QWidget>
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,19 @@ TEST(Menu, HintKeepsTheWholeTextAndShowsItsLongPart) {
   DefinirDica(&m, "curta|");
   EXPECT_EQ(Dica(&m), "curta|");
   EXPECT_EQ(m.menuAction()->statusTip(), "");
+}
+
+// A control shows the short part as its tooltip and the long one in the
+// footer, as the navigator's buttons do; the "|" itself never shows.
+TEST(Menu, HintOfAControlSplitsIntoTooltipAndStatusTip) {
+  QWidget botao;
+  DefinirDica(&botao, "Novo|Insere novo Locatario");
+  EXPECT_EQ(Dica(&botao), "Novo|Insere novo Locatario");
+  EXPECT_EQ(botao.toolTip(), "Novo");
+  EXPECT_EQ(botao.statusTip(), "Insere novo Locatario");
+  DefinirDica(&botao, "Status do cadastro");
+  EXPECT_EQ(botao.toolTip(), "Status do cadastro");
+  EXPECT_EQ(botao.statusTip(), "Status do cadastro");
 }
 
 TEST(Menu, ClickHandlersAreMarkedAndRebound) {

@@ -5,15 +5,18 @@
 // without values and at sale or cost price, on fixed expected files.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLabel>
 #include <QPushButton>
 #include <functional>
 
 #include "foundation/geral/permissoes.h"
+#include "foundation/ui/contador.h"
 #include "foundation/ui/radiogroup.h"
 #include "foundation/ui/registro.h"
 #include "inventory/counts/tests/banco_balanco.h"
@@ -106,6 +109,33 @@ TEST_F(RelDifBalForm, DifferencesWithoutValuesAtSaleAndAtCost) {
     const QByteArray texto = Relatorio(segundo, [valor](tRelDifBal& f) { f.rgVisVal->SetItemIndex(valor); });
     CompararComDourado(texto, QStringLiteral("inventory/movement/tests/dados/") + dourado);
   }
+}
+
+// The progress panels a form puts up, as they come: caption, whether they
+// can be cancelled, rows to count.
+class VigiaProgresso : public QObject {
+public:
+  VigiaProgresso() { qApp->installEventFilter(this); }
+  ~VigiaProgresso() override { qApp->removeEventFilter(this); }
+  QStringList vistos;
+
+protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::ShowToParent)
+      if (auto* c = qobject_cast<tContador*>(o))
+        vistos << c->Legenda1()->text() + u'|' + QString::number(c->Botao()->isVisibleTo(c)) + u'|' +
+                      QString::number(c->MaxValue());
+    return false;
+  }
+};
+
+// While the items of the difference documents are counted the shared
+// progress panel says so, with no "Cancelar".
+TEST_F(RelDifBalForm, CountingShowsTheProgressPanel) {
+  VigiaProgresso vigia;
+  const QByteArray texto = Relatorio(segundo, [](tRelDifBal&) {});
+  EXPECT_FALSE(texto.isEmpty());
+  EXPECT_EQ(vigia.vistos, QStringList({"Gerando informações.|0|3"}));
 }
 
 TEST_F(RelDifBalForm, TheFirstCountHasNoPreviousReadingsAndCountsFromTheStart) {

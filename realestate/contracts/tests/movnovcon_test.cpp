@@ -152,8 +152,11 @@ TEST_F(MovNovConTeste, AberturaComCompradoresELinhas) {
     EXPECT_FALSE(f.cbReaMen->isVisible());
     auto* ins = f.findChild<QToolButton*>(QStringLiteral("bInsEnt_1"));
     ASSERT_NE(ins, nullptr);
-    EXPECT_EQ(ins->toolTip(), "Novo|Insere nova Entrada");
-    EXPECT_EQ(f.findChild<QToolButton*>(QStringLiteral("bExcCli_1"))->toolTip(), "Excluir|Remover Locatario");
+    // The short hint over the button, the long one in the footer.
+    EXPECT_EQ(ins->toolTip(), "Novo");
+    EXPECT_EQ(ins->statusTip(), "Insere nova Entrada");
+    EXPECT_EQ(f.findChild<QToolButton*>(QStringLiteral("bExcCli_1"))->toolTip(), "Excluir");
+    EXPECT_EQ(f.findChild<QToolButton*>(QStringLiteral("bExcCli_1"))->statusTip(), "Remover Locatario");
     // Row numbers never come back: 2 and 3 made, 2 removed, the next is 4.
     EscolherEConfirmar(f, 6);
     ins->click();

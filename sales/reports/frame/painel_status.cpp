@@ -70,7 +70,10 @@ private:
       Soltar();
     if (!preso_ || !dica_.isEmpty()) return;
     const QWidget* foco = form_.focusWidget();
-    rod_->setText(foco ? DicaLonga(foco->toolTip()).left(kTamanhoDica) : QString());
+    if (!foco) return rod_->setText(QString());
+    // A hint split into tooltip and status tip shows its status tip.
+    const QString longa = foco->statusTip().isEmpty() ? DicaLonga(foco->toolTip()) : foco->statusTip();
+    rod_->setText(longa.left(kTamanhoDica));
   }
 
   TForm& form_;

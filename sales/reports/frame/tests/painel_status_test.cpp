@@ -53,6 +53,10 @@ TEST(PainelStatus, RelogioDataEDicas) {
   QStatusTipEvent semDica{QString()};
   QApplication::sendEvent(&janela, &semDica);
   ASSERT_TRUE(QTest::qWaitFor([&] { return lRod->text().startsWith(u'a'); }, 3000));
+  // A hint split into its tooltip and its status tip shows the status tip.
+  edit->setToolTip(QStringLiteral("Cidade"));
+  edit->setStatusTip(QStringLiteral("Enter acrescenta a cidade"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return lRod->text() == QStringLiteral("Enter acrescenta a cidade"); }, 3000));
   Relogio::DefinirAgora({});
 }
 
