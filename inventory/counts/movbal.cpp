@@ -307,6 +307,8 @@ void TmovBal::bConBalClick() {
   tContador progresso(this);
   progresso.SetCanCancel(false);
   progresso.SetCaption1(QStringLiteral("Concluindo Balanço"));
+  progresso.show();
+  progresso.raise();
   const bool concluido = ConcluirBalanco(Bal.cod, [&](int produtos) {
     progresso.SetMaxValue(produtos);
     progresso.SetProgress(produtos);
