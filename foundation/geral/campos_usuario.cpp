@@ -122,17 +122,23 @@ bool MesmoTipo(const QString& tipo, int escolhido) {
 // A field the table already has: the schema check never retypes a column
 // and only widens a limited text, so the declaration changes only in what
 // the check can carry out.  The same kind keeps the stored type (and its
-// key mark); a wider text takes the new size; anything else is refused,
-// saying why, before anything is written.
-bool TipoRedeclarado(const QString& atual, int tipo, Escrita& e) {
+// key mark); a wider text takes the new size; anything else is refused to
+// a user, saying why, before anything is written.  A part of the program
+// declaring a field it needs takes the field as the table has it then.
+bool TipoRedeclarado(const QString& atual, int tipo, bool programa, Escrita& e) {
   const bool chave = atual.contains(u'*');
   const QString base = QString(atual).remove(u'*').trimmed().toLower();
   const QString campo = QStringLiteral("O campo ") + e.campo + QStringLiteral(" já existe como ") + base;
-  if (!MesmoTipo(base, tipo)) {
-    Recusar(QStringLiteral("Campo não alterado"),
-            campo + QStringLiteral(".|O banco de dados não muda o tipo de um campo existente; crie um campo novo."));
+  auto recusar = [&](const QString& motivo) {
+    if (programa) {
+      e.tipo = atual;
+      return true;
+    }
+    Recusar(QStringLiteral("Campo não alterado"), campo + QStringLiteral(".|") + motivo);
     return false;
-  }
+  };
+  if (!MesmoTipo(base, tipo))
+    return recusar(QStringLiteral("O banco de dados não muda o tipo de um campo existente; crie um campo novo."));
   if (tipo != 0 || e.tipo == base) {
     e.tipo = atual;
     return true;
@@ -142,9 +148,7 @@ bool TipoRedeclarado(const QString& atual, int tipo, Escrita& e) {
     e.tipo += chave ? QStringLiteral("*") : QString();
     return true;
   }
-  Recusar(QStringLiteral("Campo não alterado"),
-          campo + QStringLiteral(".|O tamanho de um campo de texto só pode ser aumentado."));
-  return false;
+  return recusar(QStringLiteral("O tamanho de um campo de texto só pode ser aumentado."));
 }
 
 // Drops the column unless a row holds a value in it; false when one does.
@@ -216,11 +220,8 @@ bool NomeUsuarioValido(const QString& nome, QString& motivo) {
   return false;
 }
 
-bool DeclararCampoUsuario(const DeclaracaoCampoUsuario& d, QString& tabela) {
-  return PodeAlterarCampos() && DeclararCampoPrograma(d, tabela);
-}
-
-bool DeclararCampoPrograma(const DeclaracaoCampoUsuario& d, QString& tabela) {
+namespace {
+bool DeclararCampo(const DeclaracaoCampoUsuario& d, bool programa, QString& tabela) {
   Escrita e;
   e.tabela = NomeConferido(d.tabela, QStringLiteral("Tabela"));
   if (e.tabela.isEmpty()) return false;
@@ -236,7 +237,7 @@ bool DeclararCampoPrograma(const DeclaracaoCampoUsuario& d, QString& tabela) {
   e.novaTabela = !dic.ValueExists(QStringLiteral("tabelas"), e.tabela);
   if (!e.novaTabela) {
     const QString atual = dic.ReadString(e.tabela + QStringLiteral(".campos"), e.campo).trimmed();
-    if (!atual.isEmpty() && !TipoRedeclarado(atual, d.tipo, e)) return false;
+    if (!atual.isEmpty() && !TipoRedeclarado(atual, d.tipo, programa, e)) return false;
     if (!MontarRelacionamento(dic, d, e)) return false;
     e.simNao = d.tipo == TipoSimNao();
   }
@@ -253,6 +254,13 @@ bool DeclararCampoPrograma(const DeclaracaoCampoUsuario& d, QString& tabela) {
   tabela = e.tabela;
   return true;
 }
+}  // namespace
+
+bool DeclararCampoUsuario(const DeclaracaoCampoUsuario& d, QString& tabela) {
+  return PodeAlterarCampos() && DeclararCampo(d, false, tabela);
+}
+
+bool DeclararCampoPrograma(const DeclaracaoCampoUsuario& d, QString& tabela) { return DeclararCampo(d, true, tabela); }
 
 bool ExcluirCampoUsuario(const QString& tabela, const QString& campo) {
   if (!PodeAlterarCampos()) return false;

@@ -185,6 +185,20 @@ TEST_F(CamposUsuarioTest, ChaveAutomaticaNaoViraTexto) {
   EXPECT_TRUE(TPerfil(kTabGer).ReadSections().isEmpty());
 }
 
+// A part of the program that needs a field the table already has, wider or
+// of another kind, takes it as it is, without a word.
+TEST_F(CamposUsuarioTest, CampoDoProgramaJaExistenteFicaComoEsta) {
+  DialogosRoteiro roteiro;
+  QString t;
+  EXPECT_TRUE(DeclararCampoPrograma(Texto("cadteste", "nom", "15"), t));
+  DeclaracaoCampoUsuario inteiro = Texto("cadteste", "cid", "");
+  inteiro.tipo = 4;
+  EXPECT_TRUE(DeclararCampoPrograma(inteiro, t));
+  EXPECT_TRUE(roteiro.Pedidos().empty());
+  EXPECT_EQ(Ler(kTabelas, "cadteste.campos", "nom"), "character(40)");
+  EXPECT_EQ(Ler(kTabelas, "cadteste.campos", "cid"), "character(20)");
+}
+
 TEST_F(CamposUsuarioTest, ExclusaoRecusadaComDadosEPermitidaDepoisDeLimpar) {
   Declarar(Texto("cadteste", "apelido", "40"));
   ASSERT_EQ(TamanhoColuna("cadteste", "apelido"), 40);
