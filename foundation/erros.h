@@ -121,3 +121,10 @@ private:
   QString mensagem_;
   std::string utf8_;
 };
+
+// A message the e-mail transport could not hand to the server: its time-out
+// and its missing connection reach the user in words of their own.
+class EEnvioEmail : public EInternet {
+public:
+  using EInternet::EInternet;
+};

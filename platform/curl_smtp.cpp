@@ -40,12 +40,12 @@ void ConfigurarEnvelope(CURL* c, const MensagemEmail& m, curl::Lista& destinatar
 #endif
 }
 
-EInternet ErroDeEnvio(CURLcode codigo, const char* buffer, const curl::EventosEmail& eventos) {
+EEnvioEmail ErroDeEnvio(CURLcode codigo, const char* buffer, const curl::EventosEmail& eventos) {
   if (eventos.RecusouDestinatario() && codigo != CURLE_LOGIN_DENIED)
-    return EInternet(EInternet::Tipo::Recusado,
-                     QStringLiteral("O servidor de e-mail recusou o destinatário: ") + curl::TextoDoErro(codigo, buffer));
-  return EInternet(curl::TipoDoErro(codigo),
-                   QStringLiteral("Erro ao enviar o e-mail: ") + curl::TextoDoErro(codigo, buffer));
+    return EEnvioEmail(EInternet::Tipo::Recusado,
+                       QStringLiteral("O servidor de e-mail recusou o destinatário: ") + curl::TextoDoErro(codigo, buffer));
+  return EEnvioEmail(curl::TipoDoErro(codigo),
+                     QStringLiteral("Erro ao enviar o e-mail: ") + curl::TextoDoErro(codigo, buffer));
 }
 }  // namespace
 

@@ -34,6 +34,7 @@
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
 #include "reports/engine/arel_form.h"
+#include "reports/engine/impressao_estacao.h"
 #include "shell/academia_menu.h"
 #include "shell/atalhos.h"
 #include "shell/aviso_comando.h"
@@ -211,6 +212,12 @@ const Comando Comandos[] = {
     {"AlterarValoresPorPeso", "TmovAltValVen",
      [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { AlterarValoresPorPeso(); }},
     {"SinteticoPorTipo", "TAssRel", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { SinteticoPorTipo(); }},
+    // The same settings the receivables register and the invoice form read
+    // (and the invoice form's own "Nota Fiscal" item opens).
+    {"ImpressaoDuplicata", "",
+     [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ConfigurarImpressaoEstacao(ImpressaoDuplicata); }},
+    {"ImpressaoNotaFiscal", "",
+     [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ConfigurarImpressaoEstacao(ImpressaoNotaFiscalSaida); }},
     {"VendasPorConvenio", "tRelVenCon", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { VendasPorConvenio(); }},
     {"ExportarInternet", "",
      [](const ItemMenuPrincipal&, QAction&, QMainWindow&) {

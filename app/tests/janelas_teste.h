@@ -99,7 +99,7 @@ const std::set<QString> kComandosQueAbremJanela{
     "TrocarSenha",   "Usuarios",    "Opcoes",      "TabelaGenerica",         "Calculadora",
     "Calendario",    "ListaMercadorias", "Backup", "DadosDocumentosFiscais",
     "ExecutarSql",   "EnviarRecado", "VendasPorConvenio", "ReceberConta",
-    "SinteticoPorTipo",
+    "SinteticoPorTipo", "ImpressaoDuplicata", "ImpressaoNotaFiscal",
 };
 
 // The messages a window shows as it opens on a fresh installation or as it

@@ -18,6 +18,7 @@
 #include "foundation/texto/numeros.h"
 #include "foundation/texto/quebrar.h"
 #include "reports/engine/arel_form.h"
+#include "reports/engine/impressao_estacao.h"
 #include "reports/engine/saidas.h"
 
 namespace {
@@ -84,8 +85,9 @@ void TcadRec::ImprimirDuplicataTexto(long long parcela, const Decimal& total) {
   if (!ClienteECidadeDuplicata(cliente, cidade)) return;
   TAssRel assistente;
   std::unique_ptr<SaidaTexto> saida;
-  const QString secao = QStringLiteral("Individuais.") + RetornaNomeComputador() + QStringLiteral(".ImpDup");
-  if (!assistente.LerConfiguracaoRelatorio(PastaSistema, QStringLiteral("config.ini"), secao, saida, {}, 0)) return;
+  if (!assistente.LerConfiguracaoRelatorio(PastaSistema, QStringLiteral("config.ini"),
+                                           SecaoImpressaoEstacao(ImpressaoDuplicata), saida, {}, 0))
+    return;
   QIODevice& F = saida->Dispositivo();
   const QList<TDataSet*> fontes{receber.get(), parcelaQ.get(), cliente.get(), cidade.get()};
   TIni layout(QStringLiteral("\\ini\\ImpDup.ini"));

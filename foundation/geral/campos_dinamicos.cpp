@@ -201,8 +201,7 @@ void CriarCamposDinamicos(TForm& form, TDataSource& fonte, QWidget& container, Q
     if (i == 1 && ds->FieldCount() > 1) ds->Fields()[1]->Required = true;
     if (campo.compare(QLatin1String("COD"), Qt::CaseInsensitive) == 0) continue;
     for (const Relacionamento& r : dic.Relacionamentos(tabela))
-      if (r.valor.mid(r.valor.indexOf(QLatin1Char('='))).toUpper().contains(QLatin1Char('.') + campo.toUpper()))
-        CriarCamposRelacionados(grade, fonte, dic, r, campo);
+      if (RelacionaCampo(r, campo)) CriarCamposRelacionados(grade, fonte, dic, r, campo);
   }
   AplicarObrigatoriosEPadroes(*ds, dic, tabela);
   AlargarColunaRotulos(grade);   // before the saved layout, which wins

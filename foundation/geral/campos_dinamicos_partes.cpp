@@ -172,12 +172,15 @@ void CriarCampoDinamico(GradeCampos& g, TDataSource& fonte, const LeituraDiciona
     g.base += std::max(0, editor->y() + editor->height() - (32 * (g.linhas + 1) + g.base));
 }
 
-void CriarCamposRelacionados(GradeCampos& g, TDataSource& fonte, const LeituraDicionario& dic,
-                             const Relacionamento& r, const QString& campo) {
-  TDataSet& ds = *fonte.DataSet();
+bool RelacionaCampo(const Relacionamento& r, const QString& campo) {
+  return r.valor.mid(r.valor.indexOf(QLatin1Char('='))).toUpper().contains(QLatin1Char('.') + campo.toUpper());
+}
+
+std::vector<BuscaRelacionada> CriarBuscasRelacionadas(TForm& form, TDataSet& ds, const LeituraDicionario& dic,
+                                                      const Relacionamento& r, const QString& campo) {
   const QString relacionada = r.valor.section(QLatin1Char('='), 0, 0).section(QLatin1Char('.'), 0, 0).trimmed();
   const QString chave = r.ChaveRelacionada();
-  auto* q = new Consulta(&g.form);
+  auto* q = new Consulta(&form);
   q->SetConnection(Conexao);
   q->SQL << QStringLiteral("select * from ") + Identificador(relacionada);
   q->Open();
@@ -186,6 +189,7 @@ void CriarCamposRelacionados(GradeCampos& g, TDataSource& fonte, const LeituraDi
     for (const QString& c : dic.Campos(relacionada))
       if (c.compare(QLatin1String("COD"), Qt::CaseInsensitive) && c.compare(QLatin1String("ATIVO"), Qt::CaseInsensitive))
         exibidos << c;
+  std::vector<BuscaRelacionada> feitas;
   for (QString d : exibidos) {
     d = d.trimmed();
     const TiposCampo t = TipoPorTexto(TipoDeclarado(dic, relacionada, d));
@@ -198,11 +202,19 @@ void CriarCamposRelacionados(GradeCampos& g, TDataSource& fonte, const LeituraDi
     TField* f = CriarCampoPorTipo(ds, nomeBusca, TipoDeclarado(dic, relacionada, d), TFieldKind::fkLookup);
     const QString legenda = ValorSecao(dic, relacionada + QStringLiteral(".DisplayLabel"), d);
     f->DisplayLabel = legenda.isEmpty() ? d : legenda;
+    feitas.push_back({f, t, nome});
+  }
+  return feitas;
+}
+
+void CriarCamposRelacionados(GradeCampos& g, TDataSource& fonte, const LeituraDicionario& dic,
+                             const Relacionamento& r, const QString& campo) {
+  for (const BuscaRelacionada& b : CriarBuscasRelacionadas(g.form, *fonte.DataSet(), dic, r, campo)) {
     ++g.linhas;
-    auto* editor = static_cast<TDBEdit*>(CriarEditor(g, nome, t, {}));
-    Ligar(editor, fonte, f->FieldName());
+    auto* editor = static_cast<TDBEdit*>(CriarEditor(g, b.nome, b.tipo, {}));
+    Ligar(editor, fonte, b.campo->FieldName());
     editor->SetReadOnly(true);
     editor->setFocusPolicy(Qt::NoFocus);
-    CriarRotulo(g, nome, f->DisplayLabel, editor, 32 * g.linhas + g.base + 2);
+    CriarRotulo(g, b.nome, b.campo->DisplayLabel, editor, 32 * g.linhas + g.base + 2);
   }
 }

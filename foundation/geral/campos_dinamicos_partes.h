@@ -40,5 +40,20 @@ QWidget* CriarEditor(GradeCampos& g, const QString& nome, const TiposCampo& t, c
 
 void CriarCampoDinamico(GradeCampos& g, TDataSource& fonte, const LeituraDicionario& dic, const QString& tabela,
                         const QString& campo);
+// Whether the relation links this field of the table (its value names
+// "." + the field after its "=").
+bool RelacionaCampo(const Relacionamento& r, const QString& campo);
+// The lookup fields of a relation on the data set, "FieldLookup_" + campo +
+// "_" + each display field (text and whole-number ones only), captioned by
+// the related table's labels and filled from a query of it owned by the
+// form.  Fields the data set already has are not made again.
+struct BuscaRelacionada {
+  TField* campo;
+  TiposCampo tipo;
+  QString nome;          // campo + "_" + the display field: the name of its editor
+};
+std::vector<BuscaRelacionada> CriarBuscasRelacionadas(TForm& form, TDataSet& ds, const LeituraDicionario& dic,
+                                                      const Relacionamento& r, const QString& campo);
+// The lookup fields, each with a read-only editor and its caption on a row.
 void CriarCamposRelacionados(GradeCampos& g, TDataSource& fonte, const LeituraDicionario& dic,
                              const Relacionamento& r, const QString& campo);

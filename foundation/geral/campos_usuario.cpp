@@ -106,6 +106,51 @@ bool MontarRelacionamento(const TPerfil& dic, const DeclaracaoCampoUsuario& d, E
   return true;
 }
 
+// Whether a declared type is of the kind chosen: the kind's type word or
+// first word ("numeric" for "numeric(15,2)"), or the kind the dialog shows
+// for it (a text for any "char", else the first kind that names the type).
+bool MesmoTipo(const QString& tipo, int escolhido) {
+  const QStringList tipos = TiposCampoUsuario();
+  const QString item = tipos.value(escolhido).section(u'|', 0, 0);
+  if (tipo == item.section(u',', 1) || tipo.startsWith(item.section(u',', 0, 0))) return true;
+  if (tipo.contains(QLatin1String("char"))) return escolhido == 0;
+  for (int i = 0; i < tipos.size(); ++i)
+    if (tipos[i].contains(tipo)) return i == escolhido;
+  return false;
+}
+
+// A field the table already has: the schema check never retypes a column
+// and only widens a limited text, so the declaration changes only in what
+// the check can carry out.  The same kind keeps the stored type (and its
+// key mark); a wider text takes the new size; anything else is refused to
+// a user, saying why, before anything is written.  A part of the program
+// declaring a field it needs takes the field as the table has it then.
+bool TipoRedeclarado(const QString& atual, int tipo, bool programa, Escrita& e) {
+  const bool chave = atual.contains(u'*');
+  const QString base = QString(atual).remove(u'*').trimmed().toLower();
+  const QString campo = QStringLiteral("O campo ") + e.campo + QStringLiteral(" já existe como ") + base;
+  auto recusar = [&](const QString& motivo) {
+    if (programa) {
+      e.tipo = atual;
+      return true;
+    }
+    Recusar(QStringLiteral("Campo não alterado"), campo + QStringLiteral(".|") + motivo);
+    return false;
+  };
+  if (!MesmoTipo(base, tipo))
+    return recusar(QStringLiteral("O banco de dados não muda o tipo de um campo existente; crie um campo novo."));
+  if (tipo != 0 || e.tipo == base) {
+    e.tipo = atual;
+    return true;
+  }
+  const int tamanhoAtual = TamanhoDeclarado(base);
+  if (tamanhoAtual > 0 && TamanhoDeclarado(e.tipo) > tamanhoAtual) {
+    e.tipo += chave ? QStringLiteral("*") : QString();
+    return true;
+  }
+  return recusar(QStringLiteral("O tamanho de um campo de texto só pode ser aumentado."));
+}
+
 // Drops the column unless a row holds a value in it; false when one does.
 // The table is locked first, so no workstation writes a value between the
 // look and the drop.
@@ -175,11 +220,8 @@ bool NomeUsuarioValido(const QString& nome, QString& motivo) {
   return false;
 }
 
-bool DeclararCampoUsuario(const DeclaracaoCampoUsuario& d, QString& tabela) {
-  return PodeAlterarCampos() && DeclararCampoPrograma(d, tabela);
-}
-
-bool DeclararCampoPrograma(const DeclaracaoCampoUsuario& d, QString& tabela) {
+namespace {
+bool DeclararCampo(const DeclaracaoCampoUsuario& d, bool programa, QString& tabela) {
   Escrita e;
   e.tabela = NomeConferido(d.tabela, QStringLiteral("Tabela"));
   if (e.tabela.isEmpty()) return false;
@@ -194,10 +236,8 @@ bool DeclararCampoPrograma(const DeclaracaoCampoUsuario& d, QString& tabela) {
   TPerfil dic(kTabelas);
   e.novaTabela = !dic.ValueExists(QStringLiteral("tabelas"), e.tabela);
   if (!e.novaTabela) {
-    // A field the table already has keeps its type (the schema check never
-    // retypes a column) and its key mark.
     const QString atual = dic.ReadString(e.tabela + QStringLiteral(".campos"), e.campo).trimmed();
-    if (!atual.isEmpty()) e.tipo = atual;
+    if (!atual.isEmpty() && !TipoRedeclarado(atual, d.tipo, programa, e)) return false;
     if (!MontarRelacionamento(dic, d, e)) return false;
     e.simNao = d.tipo == TipoSimNao();
   }
@@ -214,6 +254,13 @@ bool DeclararCampoPrograma(const DeclaracaoCampoUsuario& d, QString& tabela) {
   tabela = e.tabela;
   return true;
 }
+}  // namespace
+
+bool DeclararCampoUsuario(const DeclaracaoCampoUsuario& d, QString& tabela) {
+  return PodeAlterarCampos() && DeclararCampo(d, false, tabela);
+}
+
+bool DeclararCampoPrograma(const DeclaracaoCampoUsuario& d, QString& tabela) { return DeclararCampo(d, true, tabela); }
 
 bool ExcluirCampoUsuario(const QString& tabela, const QString& campo) {
   if (!PodeAlterarCampos()) return false;

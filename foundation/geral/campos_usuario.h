@@ -44,7 +44,9 @@ bool NomeUsuarioValido(const QString& nome, QString& motivo);
 // the name as written (lower-cased).
 bool DeclararCampoUsuario(const DeclaracaoCampoUsuario& d, QString& tabela);
 // The same writing for a field that a part of the program itself needs
-// declared where users declare theirs: no right is asked.
+// declared where users declare theirs: no right is asked, and a field the
+// table already has in a form the schema check cannot change is taken as
+// it is, without a word.
 bool DeclararCampoPrograma(const DeclaracaoCampoUsuario& d, QString& tabela);
 
 // Drops a user field: refused (with its message) when the field is not

@@ -64,7 +64,6 @@ void CriarGradesDetalhe(TForm& form, TDataSource& mestre, QWidget& caixa, QMenu*
     QWidget* area = AreaFilhos(&caixa);
     auto* grade = new tDbGridNew(area);
     grade->setObjectName(QStringLiteral("gri") + t);
-    grade->SetDataSource(fonte);
     if (EditandoLayout && popup) grade->SetPopupMenu(popup);
     auto* nav = new tNavigatorNew(area);
     nav->setObjectName(QStringLiteral("nav") + t);
@@ -91,6 +90,12 @@ void CriarGradesDetalhe(TForm& form, TDataSource& mestre, QWidget& caixa, QMenu*
       }
       if (i == 0 || f->FieldName().compare(indice, Qt::CaseInsensitive) == 0) f->Visible = false;
       if (i == 1) f->Required = true;
+      // The names beside a code, as the record forms show them.
+      if (campos[i].compare(QLatin1String("COD"), Qt::CaseInsensitive) == 0) continue;
+      for (const Relacionamento& r : dic.Relacionamentos(t))
+        if (RelacionaCampo(r, campos[i])) CriarBuscasRelacionadas(form, *tabela, dic, r, campos[i]);
     }
+    // Bound once its fields are final, the grid shows the columns as made.
+    grade->SetDataSource(fonte);
   }
 }

@@ -112,9 +112,9 @@ TraducaoErro Bloqueio(const EDatabaseError& e) {
 }
 
 TraducaoErro TabelaInexistente(const EDatabaseError& e) {
-  // A table the database lacks is not mended by restarting the computer:
-  // the message says what is missing and where.
-  return Reconhecido(QStringLiteral("Arquivo de dados não pode ser aberto"),
+  // The message also says what is missing and where.
+  return Reconhecido(QStringLiteral("Arquivo de dados não pode ser aberto, favor reiniciar o computador e/ou "
+                                    "reinstalar o sistema"),
                      QStringLiteral("Arquivo: ") + e.Campo().left(50) + QStringLiteral("|Local: ") +
                          (Conexao ? Conexao->Parametros.Banco : QString()) +
                          QStringLiteral("|A tabela não existe neste banco de dados."));
@@ -173,6 +173,21 @@ TraducaoErro ErroDoBanco(const EDatabaseError& e) {
   return NaoReconhecido(e.Mensagem());
 }
 
+// The e-mail server not reached in time, or not reached at all: the user
+// reads what to look at instead of the transport's own words.
+TraducaoErro ErroDeEnvioEmail(const EEnvioEmail& e) {
+  switch (e.tipo()) {
+    case EInternet::Tipo::TempoEsgotado:
+      return Reconhecido(QStringLiteral("Erro de Conexão (error # 10060)"),
+                         QStringLiteral("O Sistema não conseguiu enviar o email por exceder o tempo de conexão. "
+                                        "Verificar se a conta de email não está bloqueada ou sem internet."));
+    case EInternet::Tipo::SemConexao:
+      return Reconhecido(QStringLiteral("Erro de Conexão (error # 11001)"),
+                         QStringLiteral("O Sistema não conseguiu enviar o email por estar sem internet."));
+    default: return NaoReconhecido(e.Mensagem());
+  }
+}
+
 TraducaoErro ErroDeArquivo(const EArquivo& e) {
   TraducaoErro t = NaoReconhecido(e.Mensagem());
   QString arquivo = e.Arquivo();
@@ -200,6 +215,8 @@ TraducaoErro TraduzirErro(std::exception_ptr erro) {
     return ValorRecusado(e.Esperado, e.Valor, e.Mensagem());
   } catch (const EArquivo& e) {
     return ErroDeArquivo(e);
+  } catch (const EEnvioEmail& e) {
+    return ErroDeEnvioEmail(e);
   } catch (const std::exception& e) {
     return NaoReconhecido(QString::fromUtf8(e.what()));
   } catch (...) {

@@ -29,7 +29,7 @@
 #include "invoicing/printing/relatorio_danfe.h"
 #include "nfe/services/componente_nfe.h"
 #include "nfe/services/notas_fiscais.h"
-#include "reports/engine/arel_form.h"
+#include "reports/engine/impressao_estacao.h"
 #include "reports/engine/rsof1.h"
 
 namespace {
@@ -231,12 +231,7 @@ void FormNotaFiscal::Intervalo1Click() {
   p->SetIndexFieldNames(ordem);
 }
 
-void FormNotaFiscal::ConfigurarNotaFiscal1Click() {
-  if (!VerificarPermissao(QStringLiteral("ConNotFisSai"), AreaNotFisNota, QStringLiteral("Não pode Configurar"))) return;
-  TAssRel assistente;
-  assistente.ConfiguraRelatorio(PastaSistema, QStringLiteral("config.ini"),
-                                QStringLiteral("Individuais.") + Pg.gNomeComputador + QStringLiteral(".ConNotFisSai"));
-}
+void FormNotaFiscal::ConfigurarNotaFiscal1Click() { ConfigurarImpressaoEstacao(ImpressaoNotaFiscalSaida); }
 
 void FormNotaFiscal::Etiquetas1Click() {
   std::unique_ptr<TForm> etiquetas(CriarFormulario(QStringLiteral("tRelEtiCar")));

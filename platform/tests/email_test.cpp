@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -175,6 +176,24 @@ TEST_F(EmailTeste, DestinatarioRecusado) {
   // Every recipient refused: the sending fails.
   EXPECT_THROW(EnviarComContato({"recusado@exemplo.com"}), EInternet);
   EXPECT_EQ(relay.Recebidas(), 1);
+}
+
+// A server nobody listens on: the sending fails as a missing connection of
+// the e-mail transport, which the error translation words for the user.
+TEST_F(EmailTeste, ServidorSemRespostaEhFaltaDeConexaoDoEnvio) {
+  quint16 porta = 0;
+  {
+    QTcpServer livre;
+    ASSERT_TRUE(livre.listen(QHostAddress::LocalHost));
+    porta = livre.serverPort();
+  }
+  Servicos(porta, 0);
+  try {
+    EnviarComContato({"a@exemplo.com"});
+    FAIL() << "enviou sem servidor";
+  } catch (const EEnvioEmail& e) {
+    EXPECT_EQ(e.tipo(), EInternet::Tipo::SemConexao);
+  }
 }
 
 TEST_F(EmailTeste, SenhaErradaChegaAoChamador) {

@@ -1,6 +1,7 @@
 // test-label: db
 // The template items of "Configurações" open the print-template editor on
-// their template, for a user holding the area's right.
+// their template, and its print items the print settings of this
+// workstation, for a user holding the area's right.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include "foundation/db/tests/qstring_gtest.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/ini/caminho.h"
+#include "foundation/ini/perfil.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/registro.h"
 #include "reports/engine/registro.h"
@@ -47,14 +49,15 @@ protected:
                      {q.FieldByName("cod")->AsInteger(), lib});
     ReabrirAcessos();
   }
-  // The item "Posições" of the submenu with that title.
-  QAction* Posicoes(const QString& submenu) {
+  // The item of the submenu with that title.
+  QAction* Item(const QString& submenu, const QString& item) {
     for (QMenu* m : janela.findChildren<QMenu*>())
       if (m->title().remove('&') == submenu)
         for (QAction* a : m->actions())
-          if (a->text().remove('&') == "Posições") return a;
+          if (a->text().remove('&') == item) return a;
     return nullptr;
   }
+  QAction* Posicoes(const QString& submenu) { return Item(submenu, "Posições"); }
 };
 
 TEST_F(PosicoesImpressao, DuplicataAbreOEditorNoModeloDaDuplicata) {
@@ -81,6 +84,49 @@ TEST_F(PosicoesImpressao, SemODireitoNaoAbreNada) {
   dialogos.EsperarMensagem("Não pode Configurar", 1);
   Posicoes("Duplicata")->trigger();
   EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+// "Impressão" of "Duplicata" and of "Nota Fiscal": with the right, the
+// print settings dialog writes this workstation's section of config.ini,
+// where the text trade bill and the invoice read it; without it, the
+// refusal and nothing else.
+TEST_F(PosicoesImpressao, ImpressaoConfiguraASaidaDaEstacaoComODireito) {
+  Pg.gNomeComputador = "ESTACAO7";
+  const struct {
+    const char* submenu;
+    const char* direito;
+    const char* secao;
+  } casos[] = {
+      {"Duplicata", "CadRec.ConImpDup", "Individuais.ESTACAO7.ImpDup"},
+      {"Nota Fiscal", "CadNotFis.ConNotFisSai", "Individuais.ESTACAO7.ConNotFisSai"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.submenu);
+    QAction* item = Item(c.submenu, "Impressão");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    Direito(c.direito, 0);
+    {
+      DialogosRoteiro dialogos;
+      dialogos.EsperarMensagem("Não pode Configurar", 1);
+      item->trigger();
+      EXPECT_EQ(dialogos.Pendentes(), 0u);
+      EXPECT_EQ(dialogos.Pedidos().size(), 1u);
+    }
+    EXPECT_FALSE(TPerfil("\\ini\\config.ini").SectionExists(c.secao));
+    conexao->ExecSQL("update acesso set lib = 1 where codusu = 5");
+    ReabrirAcessos();
+    DialogosRoteiro dialogos;
+    QString titulo;
+    dialogos.EsperarModal("ConfigurarImpressao", [&titulo](QWidget& w) {
+      titulo = w.windowTitle();
+      return int(mrOk);
+    });
+    item->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(titulo, "Configurar Impressão");
+    EXPECT_TRUE(TPerfil("\\ini\\config.ini").SectionExists(c.secao));
+  }
 }
 
 }  // namespace

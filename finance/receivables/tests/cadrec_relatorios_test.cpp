@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <functional>
 
@@ -26,6 +27,7 @@
 #include "foundation/ini/ini.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
+#include "foundation/ui/radiogroup.h"
 #include "reports/engine/rsof1.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/menu_principal.h"
@@ -209,14 +211,29 @@ TEST_F(RelatoriosCadRec, ComprovanteDeCaixaDeParcelaAbertaERecusado) {
   EXPECT_EQ(Texto("select pag from parrec where cod = 102"), "0");
 }
 
-// The text trade bill of the current instalment: the receivable's, the
+// The text trade bill of the current instalment, its output set up through
+// "Configurações > Duplicata > Impressão": the receivable's, the
 // instalment's, the customer's and the city's columns at their places, the
 // total in words on two lines of 40 filled with "*", nothing for an unknown
 // item; one instalment asks nothing.
 TEST_F(RelatoriosCadRec, DuplicataTextoDeUmaParcela) {
   Preparar("delete from parrec where cod <> 101; update cliente set raz = 'Padaria Pão Quente Ltda' where cod = 1");
-  EscreverArquivo("ini/config.ini", "[Individuais." + RetornaNomeComputador().toUtf8() +
-                                        ".ImpDup]\r\nrgSai=0\r\neArq=\\duplicata.txt\r\n");
+  QAction* impressao = nullptr;
+  for (QMenu* m : janela.findChildren<QMenu*>())
+    if (m->title() == "Duplicata")
+      for (QAction* a : m->actions())
+        if (a->text() == "Impressão") impressao = a;
+  ASSERT_NE(impressao, nullptr);
+  dialogos.EsperarModal("ConfigurarImpressao", [](QWidget& w) {
+    auto* saida = w.findChild<TRadioGroup*>("rgSai");
+    auto* arquivo = w.findChild<QLineEdit*>("eArq");
+    if (!saida || !arquivo) return int(mrCancel);
+    saida->SetItemIndex(0);
+    arquivo->setText("\\duplicata.txt");
+    return int(mrOk);
+  });
+  impressao->trigger();
+  ASSERT_EQ(dialogos.Pendentes(), 0u);
   EscreverArquivo("ini/ImpDup.ini",
                   "[ColLin]\r\n001Doc=10|2|\r\n002NumPar=30|2|\r\n003vlrpag=40|2|\r\n004RAZ=5|4|\r\n005Cid=50|4|\r\n"
                   "006Inexistente=5|5|\r\n007VALTOT=5|6|EXTENSO,40\r\n008PORCENTAGEMMULTARECEBER=60|9|%5.2f\r\n");

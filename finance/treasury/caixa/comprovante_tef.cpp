@@ -65,6 +65,11 @@ bool ContinuarSemGerenciadorTef() {
                               2, {1, 2}, {QStringLiteral("&Continuar em dinheiro"), QStringLiteral("Cancelar a operação")}) == 1;
 }
 
+bool ConsultarGerenciadorTef(TrocaTef& troca, bool& cartao) {
+  cartao = troca.GerenciadorAtivo();
+  return cartao || ContinuarSemGerenciadorTef();
+}
+
 bool ImprimirComprovanteTEF(ImpressoraCaixa& impressora, const TrocaTef& troca, const Decimal& pValCar,
                             const QString& numeroCupom, DadosTef& dados) {
   int r = 0;

@@ -25,3 +25,7 @@ bool PerguntarNovaTentativaTef();
 // The manager did not acknowledge: true to go on with the payment in cash
 // (the card amount disabled), false to give the operation up.
 bool ContinuarSemGerenciadorTef();
+// Before a payment dialog the manager is asked whether it is running (ATV);
+// when it does not answer, the question above.  False when the operation is
+// given up; cartao tells whether the card amount can be taken.
+bool ConsultarGerenciadorTef(TrocaTef& troca, bool& cartao);

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "finance/treasury/caixa/cancelar_cupom.h"
+#include "finance/treasury/caixa/comprovante_tef.h"
 #include "finance/treasury/caixa/cupom_caixa.h"
 #include "finance/treasury/caixa/cupom_pedido.h"
 #include "finance/treasury/caixa/parcela_caixa.h"
@@ -230,7 +231,13 @@ void MovCaiBase::RecebimentoParcela() {
     if (d.ShowModal() == mrOk) parcela = d.Parcela();
   }
   if (!parcela) return;
-  if (const auto pagamento = PedirPagamento(PrefillParcelaCaixa(*parcela)))
+  // The card register asks its TEF manager before the payment, as for a sale.
+  bool cartao = true;
+  if (politica_.variante == VarianteCaixa::CaixaTef) {
+    TrocaTef troca;
+    if (!ConsultarGerenciadorTef(troca, cartao)) return;
+  }
+  if (const auto pagamento = PedirPagamento(PrefillParcelaCaixa(*parcela), cartao))
     ReceberParcelaCaixa(*impressora_, *caixa_, data_, *parcela, *pagamento, politica_.variante);
 }
 
@@ -279,12 +286,7 @@ void tMovCaiTef::VendaTef(bool importada) {
   if (!pedido || !ConferirContaDoPedidoTef(*pedido)) return;
   TrocaTef troca;
   bool cartao = true;
-  if (!troca.GerenciadorAtivo()) {
-    if (ExibirMensagemBotoes(QStringLiteral("TEF"), QStringLiteral("O gerenciador TEF não está ativo."), 3, {1, 2},
-                             {QStringLiteral("Continuar em Dinheiro"), QStringLiteral("Cancelar")}) != 1)
-      return;
-    cartao = false;
-  }
+  if (!ConsultarGerenciadorTef(troca, cartao)) return;
   const auto prefill = LerPedidoPagamento(*pedido, Data());
   if (!prefill) return;
   const auto pagamento = PedirPagamento(*prefill, cartao);

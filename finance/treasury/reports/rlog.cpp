@@ -17,13 +17,24 @@
 namespace {
 constexpr int kLarguraRelLog = 132;
 
-// The operations as the receivables and payables store them: the boxes
-// select these texts exactly.
+// Each box selects its operation however the program's writers spelled it:
+// with or without accents, as a noun or a verb ("Estorno", "Estornar"), and
+// with the details some of them append ("Exclusão Item: ...").
+struct OperacaoLog {
+  bool marcada;
+  QStringList grafias;
+};
+
 QString CondicaoOperacoesLog(bool exclusao, bool estorno, bool alteracao) {
+  const OperacaoLog operacoes[] = {
+      {exclusao, {QStringLiteral("Exclusao"), QStringLiteral("Exclusão")}},
+      {estorno, {QStringLiteral("Estornar"), QStringLiteral("Estorno")}},
+      {alteracao, {QStringLiteral("Alteracao"), QStringLiteral("Alteração")}},
+  };
   QStringList ops;
-  if (exclusao) ops << QStringLiteral("Ope = 'Exclusao'");
-  if (estorno) ops << QStringLiteral("Ope = 'Estornar'");
-  if (alteracao) ops << QStringLiteral("Ope = 'Alteracao'");
+  for (const OperacaoLog& o : operacoes)
+    if (o.marcada)
+      for (const QString& g : o.grafias) ops << QStringLiteral("Ope like '") + g + QStringLiteral("%'");
   if (ops.isEmpty()) return {};
   return QStringLiteral("and (") + ops.join(QStringLiteral(" or ")) + QLatin1Char(')');
 }

@@ -58,6 +58,7 @@ protected:
     const QByteArray linha = req.readLine();
     QDir().mkpath(pasta->Arquivo("Tef_Dial/Resp"));
     if (linha.startsWith("000-000 = ATV")) {
+      if (mudo) return;
       req.remove();
       QFile s(pasta->Arquivo("Tef_Dial/Resp/IntPos.sts"));
       if (s.open(QIODevice::WriteOnly)) s.write("000-000 = ATV\r\n999-999 = 0\r\n");
@@ -97,6 +98,17 @@ protected:
     caixa->EfetuarVenda(7);
   }
   QString Um(const QString& sql) { return TextoEm(ExecutarMeu(sql), 0, 0); }
+  // The order dialog of "Gerar TEF" confirmed.
+  void ConfirmarPedido() {
+    dialogos.EsperarModal("MovLeiPedSai", [](QWidget& w) {
+      auto& d = static_cast<tMovLeiPedSai&>(w);
+      d.bCon->click();
+      return d.ModalResult();
+    });
+  }
+  bool RequisicaoPendente() { return QFile::exists(pasta->Arquivo("Tef_Dial/Req/IntPos.001")); }
+
+  bool mudo = false;   // the manager does not acknowledge ATV
 
   QString resposta =
       "000-000 = CRT\r\n001-000 = 1\r\n002-000 = 000001\r\n003-000 = 10000\r\n009-000 = 0\r\n010-000 = REDE TESTE\r\n"
@@ -216,6 +228,81 @@ TEST_F(MovCaiTefTeste, ComprovanteAbandonadoCancelaAVendaGravada) {
   EXPECT_EQ(Um("select exc from cupom where codpedsai = 7"), "1");
   EXPECT_EQ(Um("select count(*) from receber"), "0");
   EXPECT_EQ(Um("select string_agg(codtipcai::text, ' ' order by cod) from lancai"), "43");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+// A manager that does not acknowledge: before the payment the operator
+// chooses; "Cancelar a operação" writes nothing, "Continuar em dinheiro"
+// shows the payment without the card.
+TEST_F(MovCaiTefTeste, GerenciadorMudoNaVendaPerguntaComoSeguir) {
+  UsuarioComRegras({});
+  mudo = true;
+  ConfirmarPedido();
+  dialogos.EsperarMensagem("O gerenciador TEF não está ativo", 2);
+  Vender();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(dialogos.Pedidos().back().titulo, "Erro no gerenciador TEF.");
+  EXPECT_EQ(Um("select bai || ' ' || coalesce(conrec, 0) from pedsai where cod = 7"), "0 0");
+  EXPECT_EQ(Um("select count(*) from receber"), "0");
+  EXPECT_EQ(Um("select count(*) from lancai"), "0");
+  EXPECT_FALSE(RequisicaoPendente());
+
+  bool cartaoHabilitado = true;
+  ConfirmarPedido();
+  dialogos.EsperarMensagem("O gerenciador TEF não está ativo", 1);
+  dialogos.EsperarModal("DadPag", [&](QWidget& w) {
+    auto& d = static_cast<DadosPagamentoCaixa&>(w);
+    cartaoHabilitado = d.eValCar->isEnabled();
+    d.eValDin->setText("100");
+    d.bCon->click();
+    return d.ModalResult();
+  });
+  dialogos.EsperarValor("CPF", 1, "");
+  Vender();
+  EXPECT_FALSE(cartaoHabilitado);
+  EXPECT_EQ(Um("select bai from pedsai where cod = 7"), "1");
+  EXPECT_EQ(Um("select string_agg(codtipcai || '=' || val::numeric(12,2), ' ' order by cod) from lancai"), "2=100.00");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+TEST_F(MovCaiTefTeste, GerenciadorMudoNoRecebimentoPerguntaAntesDoPagamento) {
+  UsuarioComRegras({"CadRec.Pag"});
+  mudo = true;
+  Exec("insert into receber (cod, codcli) values (40, 2)");
+  Exec("insert into parrec (cod, codrec, numpar, datven, vlrpag, pag) values (401, 40, '1', '2026-06-05', 60, 0)");
+  std::unique_ptr<TForm> f(CriarFormulario(QLatin1String(ClasseCaixaTef)));
+  auto& caixa = dynamic_cast<tMovCaiTef&>(*f);
+  ASSERT_FALSE(caixa.ErroNoInicio);
+  caixa.findChild<QLineEdit*>("eCodTipCai")->setText("3");
+  auto parcela = [this] {
+    dialogos.EsperarModal("ConRec", [](QWidget& w) {
+      auto& d = static_cast<PagamentoParcelaCaixa&>(w);
+      d.eCodRec->setText("40");
+      d.bCon->click();
+      return d.ModalResult();
+    });
+  };
+  parcela();
+  dialogos.EsperarMensagem("O gerenciador TEF não está ativo", 2);
+  caixa.bEfeClick();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Um("select pag from parrec where cod = 401"), "0");
+  EXPECT_EQ(Um("select count(*) from lancai"), "0");
+
+  parcela();
+  dialogos.EsperarMensagem("O gerenciador TEF não está ativo", 1);
+  bool cartaoHabilitado = true;
+  dialogos.EsperarModal("DadPag", [&](QWidget& w) {
+    auto& d = static_cast<DadosPagamentoCaixa&>(w);
+    cartaoHabilitado = d.eValCar->isEnabled();
+    d.eValDin->setText("60");
+    d.bCon->click();
+    return d.ModalResult();
+  });
+  caixa.bEfeClick();
+  EXPECT_FALSE(cartaoHabilitado);
+  EXPECT_EQ(Um("select pag from parrec where cod = 401"), "1");
+  EXPECT_EQ(Um("select string_agg(codtipcai || '=' || val::numeric(12,2), ' ' order by cod) from lancai"), "2=60.00");
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 

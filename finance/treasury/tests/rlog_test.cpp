@@ -1,6 +1,7 @@
 // test-label: gui
 // "Relatório Log" from the Utilities menu: the operation log filtered by
-// date, movement and the exact operation texts, an empty result refused,
+// date, movement and operation (each box taking every spelling the
+// program's writers store), an empty result refused,
 // and the page's closing rule with its number.
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,8 @@
 #include "finance/treasury/reports/rlog.h"
 #include "finance/treasury/tests/relatorios_tesouraria.h"
 #include "foundation/geral/edit_find.h"
+#include "business/sql_meu.h"
+#include "foundation/geral/banco.h"
 
 namespace {
 
@@ -54,7 +57,7 @@ TEST_F(RelLogTeste, FiltrosDeMovimentoOperacaoEData) {
     QStringList codigos;
   };
   const Caso casos[] = {
-      {"só estorno: o texto exato", {}, false, true, false, {}, {}, {"2"}},
+      {"só estorno: as duas grafias", {}, false, true, false, {}, {}, {"2", "3"}},
       {"parcelas a receber guardadas em dez letras", QStringLiteral("Parcelas Receber"), false, false, false, {}, {}, {"2"}},
       {"exclusão ou alteração", {}, true, false, true, {}, {}, {"1", "4"}},
       {"movimento vazio não filtra", QString(), false, false, false, QStringLiteral("02/12/2026"),
@@ -70,6 +73,44 @@ TEST_F(RelLogTeste, FiltrosDeMovimentoOperacaoEData) {
     f->cbOpeAlt->setChecked(c.alteracao);
     f->eDat->DatIni()->setText(c.inicio);
     f->eDat->DatFin()->setText(c.fim);
+    EXPECT_EQ(Codigos(Imprimir([&] { f->bConsultar->click(); })), c.codigos);
+  }
+}
+
+// The rows as the program's writers leave them through the log's one
+// writer: accented or not, a verb or a noun, a detail cut to the column's
+// ten characters.  Ticking a box lists every one of its operation.
+TEST_F(RelLogTeste, CadaCaixaPegaTodasAsGrafiasGravadas) {
+  Exec("delete from log");
+  const char* const operacoes[] = {"Exclusão",  "Exclusao", "Exclusão Item: Ref 12", "Estorno", "Estornar",
+                                   "Estorno de Financeiro", "Alteração", "Alteracao", "AltVencimento", "Receber"};
+  for (const char* ope : operacoes)
+    RegistrarLogOperacao(QStringLiteral("Receber"), QStringLiteral("40"), QString::fromUtf8(ope), {}, {}, {});
+  const QString primeiro = TextoEm(ExecutarMeu(QStringLiteral("select min(cod) from log")), 0, 0);
+  ASSERT_FALSE(primeiro.isEmpty());
+  const int base = primeiro.toInt() - 1;
+  auto codigos = [base](std::initializer_list<int> ordens) {
+    QStringList c;
+    for (int o : ordens) c << QString::number(base + o);
+    return c;
+  };
+  const struct {
+    bool exclusao, estorno, alteracao;
+    QStringList codigos;
+  } casos[] = {
+      {true, false, false, codigos({1, 2, 3})},
+      {false, true, false, codigos({4, 5, 6})},
+      {false, false, true, codigos({7, 8})},
+      {true, true, true, codigos({1, 2, 3, 4, 5, 6, 7, 8})},
+      {false, false, false, codigos({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})},
+  };
+  TRelLog* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.codigos.join(' ').toStdString());
+    f->cbOpeExcl->setChecked(c.exclusao);
+    f->cbOpeEst->setChecked(c.estorno);
+    f->cbOpeAlt->setChecked(c.alteracao);
     EXPECT_EQ(Codigos(Imprimir([&] { f->bConsultar->click(); })), c.codigos);
   }
 }

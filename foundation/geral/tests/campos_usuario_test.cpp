@@ -104,17 +104,99 @@ TEST_F(CamposUsuarioTest, TiposGravadosERedeclaracaoMantemChave) {
   EXPECT_TRUE(PalavraTipoCampo(0, "").isEmpty());
   EXPECT_TRUE(PalavraTipoCampo(0, "0").isEmpty());
 
-  DeclaracaoCampoUsuario d = Texto("cadteste", "cod", "10");
-  d.legenda = "Número";
+  // A key text widened keeps its key mark.
+  Gravar(kTabelas, "cadteste.campos", "sig", "character(10)*");
+  DeclaracaoCampoUsuario d = Texto("cadteste", "sig", "20");
+  d.legenda = "Sigla";
   QString t;
   ASSERT_TRUE(DeclararCampoUsuario(d, t));
-  EXPECT_EQ(Ler(kTabelas, "cadteste.campos", "cod"), "autoinc*");
-  EXPECT_EQ(Ler(kTabelas, "cadteste.DisplayLabel", "cod"), "Número");
+  EXPECT_EQ(Ler(kTabelas, "cadteste.campos", "sig"), "character(20)*");
+  EXPECT_EQ(Ler(kTabelas, "cadteste.DisplayLabel", "sig"), "Sigla");
 
   DeclaracaoCampoUsuario s = Texto("cadteste", "pago", "");
   s.tipo = TipoSimNao();
   ASSERT_TRUE(DeclararCampoUsuario(s, t));
   EXPECT_EQ(Ler(kTabGer, "cadteste.DisplayText", "pago"), "0,1|Não,Sim");
+}
+
+// A field the table has, declared again through the dialog: a wider text
+// is written and the closing check widens the column; a narrower text or
+// another kind is refused with the reason, nothing written, and the
+// dialog stays open without a word of success.
+TEST_F(CamposUsuarioTest, RedeclaracaoAlargaTextoOuRecusaComOMotivo) {
+  Declarar(Texto("cadteste", "apelido", "40"));
+  ASSERT_EQ(TamanhoColuna("cadteste", "apelido"), 40);
+  auto confirmar = [](int tipo, const QString& tamanho) {
+    return [tipo, tamanho](QWidget& w) {
+      auto& f = static_cast<TmovCriCam&>(w);
+      f.eTabCam->setCurrentText("cadteste");
+      f.eNomCam->setText("apelido");
+      emit f.eNomCam->editingFinished();
+      EXPECT_EQ(f.eTipCam->currentIndex(), 0);   // the stored kind and size shown
+      EXPECT_EQ(f.eTamCam->text(), "40");
+      f.eTipCam->setCurrentIndex(tipo);
+      f.eTamCam->setText(tamanho);
+      f.bConfirmar->click();
+      const int resultado = f.ModalResult();
+      if (resultado != mrOk) f.bCancelar->click();
+      return resultado == mrOk ? resultado : int(mrCancel);
+    };
+  };
+  const struct {
+    const char* nome;
+    int tipo;
+    QString tamanho, motivo;
+  } recusas[] = {
+      {"texto mais curto", 0, "30", "só pode ser aumentado"},
+      {"outro tipo", 2, "", "não muda o tipo de um campo existente"},
+  };
+  for (const auto& r : recusas) {
+    SCOPED_TRACE(r.nome);
+    DialogosRoteiro roteiro;
+    roteiro.EsperarModal("TmovCriCam", confirmar(r.tipo, r.tamanho));
+    roteiro.EsperarMensagem(r.motivo, 1);
+    TmovCriCam f;
+    EXPECT_NE(f.ShowModal(), int(mrOk));
+    EXPECT_EQ(roteiro.Pendentes(), 0u);
+    for (const auto& p : roteiro.Pedidos()) EXPECT_FALSE(p.titulo.contains("Sucesso")) << p.titulo.toStdString();
+    EXPECT_EQ(Ler(kTabGer, "cadteste.Campos", "apelido"), "character(40)");
+    EXPECT_EQ(Ler(kTabelas, "cadteste.Campos", "apelido"), "character(40)");
+    EXPECT_EQ(TamanhoColuna("cadteste", "apelido"), 40);
+  }
+
+  DialogosRoteiro roteiro;
+  roteiro.EsperarModal("TmovCriCam", confirmar(0, "60"));
+  roteiro.EsperarMensagem("Campo Inserido com Sucesso", 2);
+  roteiro.EsperarMensagem("Feche outros sistemas", 1);
+  TmovCriCam f;
+  EXPECT_EQ(f.ShowModal(), int(mrOk));
+  EXPECT_EQ(Ler(kTabGer, "cadteste.Campos", "apelido"), "character(60)");
+  EXPECT_EQ(Ler(kTabelas, "cadteste.Campos", "apelido"), "character(60)");
+  EXPECT_EQ(TamanhoColuna("cadteste", "apelido"), 60);
+}
+
+// The code of a known table cannot become a text.
+TEST_F(CamposUsuarioTest, ChaveAutomaticaNaoViraTexto) {
+  DialogosRoteiro roteiro;
+  roteiro.EsperarMensagem("já existe como autoinc", 1);
+  QString t;
+  EXPECT_FALSE(DeclararCampoUsuario(Texto("cadteste", "cod", "10"), t));
+  EXPECT_EQ(Ler(kTabelas, "cadteste.campos", "cod"), "autoinc*");
+  EXPECT_TRUE(TPerfil(kTabGer).ReadSections().isEmpty());
+}
+
+// A part of the program that needs a field the table already has, wider or
+// of another kind, takes it as it is, without a word.
+TEST_F(CamposUsuarioTest, CampoDoProgramaJaExistenteFicaComoEsta) {
+  DialogosRoteiro roteiro;
+  QString t;
+  EXPECT_TRUE(DeclararCampoPrograma(Texto("cadteste", "nom", "15"), t));
+  DeclaracaoCampoUsuario inteiro = Texto("cadteste", "cid", "");
+  inteiro.tipo = 4;
+  EXPECT_TRUE(DeclararCampoPrograma(inteiro, t));
+  EXPECT_TRUE(roteiro.Pedidos().empty());
+  EXPECT_EQ(Ler(kTabelas, "cadteste.campos", "nom"), "character(40)");
+  EXPECT_EQ(Ler(kTabelas, "cadteste.campos", "cid"), "character(20)");
 }
 
 TEST_F(CamposUsuarioTest, ExclusaoRecusadaComDadosEPermitidaDepoisDeLimpar) {

@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { throw Erro(T::ChaveDuplicada, "duplicate key value", "23505"); }, "Erro nos dados",
                  "duplicate key value", true},
         CasoErro{"TabelaInexistente", [] { throw Erro(T::TabelaInexistente, "relation", "42P01", "pedido"); },
-                 "Arquivo de dados não pode ser aberto",
+                 "Arquivo de dados não pode ser aberto, favor reiniciar o computador e/ou reinstalar o sistema",
                  "Arquivo: pedido|Local: %banco%|A tabela não existe neste banco de dados.", false},
         CasoErro{"ColunaInexistente", [] { throw Erro(T::ColunaInexistente, "column", "42703", "xyz"); },
                  "Favor atualizar o sistema", favorAtualizar + "xyz.", false},
@@ -216,6 +216,23 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErro{"RecusaCarregadaDaTransacao",
                  [] { throw RecusaNaTransacao("Não pode confirmar", "Data menor que a última nota"); },
                  "Não pode confirmar", "Data menor que a última nota", false},
+        CasoErro{"EmailSemTempoDeConexao",
+                 [] { throw EEnvioEmail(EInternet::Tipo::TempoEsgotado, "Erro ao enviar o e-mail: Timeout was reached"); },
+                 "Erro de Conexão (error # 10060)",
+                 "O Sistema não conseguiu enviar o email por exceder o tempo de conexão. Verificar se a conta de email "
+                 "não está bloqueada ou sem internet.",
+                 false},
+        CasoErro{"EmailSemConexao",
+                 [] { throw EEnvioEmail(EInternet::Tipo::SemConexao, "Erro ao enviar o e-mail: Couldn't connect"); },
+                 "Erro de Conexão (error # 11001)", "O Sistema não conseguiu enviar o email por estar sem internet.",
+                 false},
+        CasoErro{"EmailRecusadoComOTextoDoServidor",
+                 [] { throw EEnvioEmail(EInternet::Tipo::Autenticacao, "Erro ao enviar o e-mail: Login denied"); },
+                 "Erro nos dados", "Erro ao enviar o e-mail: Login denied", true},
+        // Only the transport's failure means no network: a missing account does not.
+        CasoErro{"ContaDeEmailAusenteNaoEhFaltaDeInternet",
+                 [] { throw EInternet(EInternet::Tipo::SemConexao, "Nenhuma conta de e-mail configurada para o envio"); },
+                 "Erro nos dados", "Nenhuma conta de e-mail configurada para o envio", true},
         CasoErro{"ExcecaoSemTipo", [] { throw 42; }, "Erro nos dados", "Erro desconhecido", true}),
     [](const auto& info) { return std::string(info.param.nome); });
 
@@ -376,7 +393,8 @@ TEST_F(TratarExcecaoTeste, TabelaEColunaQueOServidorNaoConhece) {
     d.EsperarMensagem("Arquivo de dados não pode ser aberto", 1);
     Tratar([&] { conexao->ExecSQL("select * from naoexiste"); });
     ASSERT_EQ(d.Pedidos().size(), 1u);
-    EXPECT_EQ(d.Pedidos()[0].titulo, "Arquivo de dados não pode ser aberto");   // no restart advised
+    EXPECT_EQ(d.Pedidos()[0].titulo,
+              "Arquivo de dados não pode ser aberto, favor reiniciar o computador e/ou reinstalar o sistema");
     EXPECT_EQ(d.Pedidos()[0].texto,
               "Arquivo: naoexiste|Local: " + nomeBanco + "|A tabela não existe neste banco de dados.");
   }

@@ -134,6 +134,41 @@ TEST_F(PastasParceiros, GradeDeDetalheSegueOCliente) {
   EXPECT_EQ(grade->Modelo()->rowCount(), 1);
 }
 
+// A detail table whose product code the dictionary relates to the
+// products: its grid shows the product's name beside the code, titled by
+// the products' caption, row by row; the key and the link stay hidden.
+TEST_F(PastasParceiros, GradeDeDetalheMostraONomeDoCodigoRelacionado) {
+  TelasPastasParceiros({{"cadCliGen.layout.tabelas", "recado", "codpes"}});
+  TPerfil(QStringLiteral("\\ini\\tabelas.ini"))
+      .WriteString("recado.relacionamentos", "Mercador", "Mercador.Cod=recado.CodMer|Mer");
+  Exec("insert into mercador (cod, codbar, mer) values (5, 'CAN', 'Caneta azul'), (6, 'LAP', 'Lápis')");
+  Exec("insert into cliente (cod, raz, ativo) values (1, 'Ana', 1)");
+  Exec("insert into recado (codpes, codmer, tip, obs, sta) values (1, 6, 'c', 'um', 0), (1, 5, 'c', 'dois', 0), "
+       "(1, null, 'c', 'tres', 0)");
+  tcadCliGen f;
+  auto* grade = f.findChild<tDbGridNew*>("grirecado");
+  ASSERT_NE(grade, nullptr);
+  ASSERT_TRUE(f.p->Locate("cod", 1));
+  TDBGridModelo* m = grade->Modelo();
+  int codigo = -1, nome = -1;
+  QStringList colunas;
+  for (int c = 0; c < m->columnCount(); ++c) {
+    colunas << m->NomeColuna(c).toLower();
+    if (colunas.back() == "codmer") codigo = c;
+    if (colunas.back() == "fieldlookup_codmer_mer") nome = c;
+  }
+  ASSERT_GE(codigo, 0) << colunas.join(',').toStdString();
+  ASSERT_GE(nome, 0) << colunas.join(',').toStdString();
+  EXPECT_EQ(m->headerData(nome, Qt::Horizontal, Qt::DisplayRole).toString(), "Descrição");
+  EXPECT_FALSE(colunas.contains("codpes"));
+  EXPECT_FALSE(colunas.contains("cod"));
+  QStringList linhas;
+  for (int l = 0; l < m->rowCount(); ++l)
+    linhas << m->index(l, codigo).data().toString() + "=" + m->index(l, nome).data().toString();
+  linhas.sort();
+  EXPECT_EQ(linhas, (QStringList{"5=Caneta azul", "6=Lápis", "="}));
+}
+
 TEST_F(PastasParceiros, GuiaMostraONumeroNavegandoEOCodigoEditando) {
   Exec("insert into guia (cod, numgui, gui) values (2, '1.2-3', 'Guia Norte'), (3, '4.5-6', 'Guia Sul')");
   Exec("insert into cliente (cod, raz, codgui, ativo) values (1, 'Ana', 2, 1)");
