@@ -205,6 +205,7 @@ bool GerarDevolucaoAutomatica(int CodMer, int CodItePedSai, const Decimal& Quant
   try {
     return GerarDevolucoes(CodMer, CodItePedSai, Quantidade);
   } catch (const std::exception& e) {
+    if (ConflitoEntreEstacoes(e)) throw;
     UltimaMensagemErro = TextoDaFalha(e);
     return false;
   }
@@ -215,6 +216,7 @@ bool EstornarDevolucaoAutomatica(int CodItePedSai) {
   try {
     return EstornarDevolucoes(CodItePedSai);
   } catch (const std::exception& e) {
+    if (ConflitoEntreEstacoes(e)) throw;
     UltimaMensagemErro = TextoDaFalha(e);
     return false;
   }

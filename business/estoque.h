@@ -44,7 +44,9 @@ bool BaixarEstoque(bool Saida, bool Estorno, int CodPed);
 // out of stock and deletes them, so it may run twice.  With
 // UsarDevolucaoAutomatica off both succeed without touching any table.
 // A failure answers false with its text in UltimaMensagemErro, for the
-// caller to show once its transaction has closed.
+// caller to show once its transaction has closed; a conflict between
+// workstations is raised on, the whole transaction being the caller's to
+// run again.
 bool GerarDevolucaoAutomatica(int CodMer, int CodItePedSai, const Decimal& Quantidade);
 bool EstornarDevolucaoAutomatica(int CodItePedSai);
 // The stock rows of the products a sale moves and of those their automatic

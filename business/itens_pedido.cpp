@@ -97,7 +97,11 @@ bool ExecutarAcaoItens(tTratarItemPedSai& d, int cod) {
   }
 }
 
-const QString FalhaExcluirItem = QStringLiteral("Não pode excluir item.||Mensagem:|");
+// An entry that fails says it was inserting; every other action keeps the
+// deletion's words.
+const QString& FalhaDaAcao(const tTratarItemPedSai& d) {
+  return d.ctiAcao == 1 ? FalhaInserirItemPedido : FalhaExcluirItemPedido;
+}
 }  // namespace
 
 // A refusal found on the rows as read needs no transaction; the action's
@@ -107,9 +111,9 @@ bool TratarItemPedSai(tTratarItemPedSai& Dados) {
   try {
     if (!AcharPedidoDaAcao(Dados, pedido) || !PedidoAceitaAcao(Dados, pedido)) return false;
   } catch (const std::exception& e) {
-    return RecusarItens(FalhaExcluirItem + TextoDaFalha(e));
+    return RecusarItens(FalhaDaAcao(Dados) + TextoDaFalha(e));
   }
-  return EmTransacaoItensPedido(FalhaExcluirItem, [&] { return ExecutarAcaoItens(Dados, pedido.cod); });
+  return EmTransacaoItensPedido(FalhaDaAcao(Dados), [&] { return ExecutarAcaoItens(Dados, pedido.cod); });
 }
 
 namespace {
@@ -138,7 +142,7 @@ bool RemoverItensPedSai(int CodPedSai, bool BaixadoPode, bool ComContaReceberPod
 }
 
 bool InserirItensPedSai(tTratarItemPedSai& Dados) {
-  return EmTransacaoItensPedido(QStringLiteral("Não foi possível inserir.||Mensagem:|"), [&] {
+  return EmTransacaoItensPedido(FalhaInserirItemPedido, [&] {
     PedidoSaiLido p;
     return (LerPedidoSai(Dados.CodPedSai, p) || RecusarItens(QStringLiteral("Pedido não encontrado"))) &&
            InserirItensPedidoLido(Dados, p);
@@ -146,7 +150,7 @@ bool InserirItensPedSai(tTratarItemPedSai& Dados) {
 }
 
 bool ExcluirItemPedSai(int CodItePedSai, bool DevolverEstoque) {
-  return EmTransacaoItensPedido(FalhaExcluirItem, [&] {
+  return EmTransacaoItensPedido(FalhaExcluirItemPedido, [&] {
     tTratarItemPedSai d;
     d.ctiAcao = 3;
     d.CodItePedSai = CodItePedSai;
@@ -156,7 +160,7 @@ bool ExcluirItemPedSai(int CodItePedSai, bool DevolverEstoque) {
 }
 
 bool RecalcularTotaisPedSai(int CodPedSai) {
-  return EmTransacaoItensPedido(FalhaExcluirItem, [&] {
+  return EmTransacaoItensPedido(FalhaExcluirItemPedido, [&] {
     RecalcularTotaisPedidoLido(CodPedSai);
     return true;
   });

@@ -37,12 +37,11 @@ void ApagarItemSai(int codItem, int codPed) {
 }  // namespace
 
 void BloquearEstoqueItensSai(const QList<int>& itens, bool devolverEstoque) {
-  if (!UsarDevolucaoAutomatica) return;
   const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select coalesce(codmer, 0) from itetrode where coditepedsai = any($1::integer[]) "
+      QStringLiteral("select coalesce(codmer, 0) from itetrode where $3 and coditepedsai = any($1::integer[]) "
                      "and codtrodev = -1 union all "
                      "select coalesce(codmer, 0) from itepedsa where $2 and cod = any($1::integer[])"),
-      {VetorPg(itens), devolverEstoque});
+      {VetorPg(itens), devolverEstoque, UsarDevolucaoAutomatica});
   QList<int> produtos;
   for (int l = 0; l < r.Linhas(); ++l) produtos << InteiroEm(r, l, 0);
   BloquearLinhasEstoque(produtos);
@@ -62,7 +61,8 @@ bool ExcluirItemPedidoLido(int codItem, const PedidoSaiLido& pedido, bool devolv
     ApagarItemSai(codItem, pedido.cod);
     return true;
   } catch (const std::exception& e) {
-    UltimaMensagemErro = QStringLiteral("Não pode excluir item.||Mensagem:|") + TextoDaFalha(e);
+    if (ConflitoEntreEstacoes(e)) throw;
+    UltimaMensagemErro = FalhaExcluirItemPedido + TextoDaFalha(e);
     return false;
   }
 }

@@ -118,7 +118,7 @@ bool InserirUmItemSai(tTratarItemPedSai& d, const PedidoSaiLido& p, const QStrin
     return true;
   } catch (const std::exception& e) {
     if (ConflitoEntreEstacoes(e)) throw;
-    UltimaMensagemErro = QStringLiteral("Não foi possível inserir.||Mensagem:|") + TextoDaFalha(e);
+    UltimaMensagemErro = FalhaInserirItemPedido + TextoDaFalha(e);
     return false;
   }
 }

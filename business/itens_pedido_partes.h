@@ -19,15 +19,20 @@ struct PedidoSaiLido {
   Decimal valBru, valLiq;
 };
 
+// The first words of a failure, by what was being done to the items.
+inline const QString FalhaInserirItemPedido = QStringLiteral("Não foi possível inserir.||Mensagem:|");
+inline const QString FalhaExcluirItemPedido = QStringLiteral("Não pode excluir item.||Mensagem:|");
+
 // False when the order does not exist.
 bool LerPedidoSai(int cod, PedidoSaiLido& pedido);
 
 // False with UltimaMensagemErro set; database failures of their own writes
-// become the step's message, others raise.
+// become the step's message, others (and a conflict between workstations)
+// raise.
 bool InserirItensPedidoLido(tTratarItemPedSai& dados, const PedidoSaiLido& pedido);
 bool ExcluirItemPedidoLido(int codItem, const PedidoSaiLido& pedido, bool devolverEstoque = true);
-// With automatic returns, the stock rows of the items' products (when their
-// stock comes back) and of their returns, taken in product order.
+// The stock rows of the items' products (when their stock comes back) and,
+// with automatic returns, of their returns, taken in product order.
 void BloquearEstoqueItensSai(const QList<int>& itens, bool devolverEstoque = true);
 void RecalcularTotaisPedidoLido(int codPed);
 // Deletes the item's tax rows; the value they added to the order's taxes.
@@ -37,7 +42,9 @@ Decimal ApagarImpostosItemSai(int codItem);
 // savepoint); a failure it did not report itself becomes falha + its text
 // in UltimaMensagemErro.  False: nothing of passo is kept.  A transaction
 // of its own that the server aborted for a conflict between workstations
-// runs once more; inside the caller's it is the caller's to run again.
+// runs once more; inside the caller's the conflict is raised on to the
+// caller, whose whole transaction the server aborted and is the caller's to
+// run again.
 template <typename Passo>
 bool EmTransacaoItensPedido(const QString& falha, Passo passo) {
   for (int tentativa = 1;; ++tentativa) {
@@ -49,7 +56,8 @@ bool EmTransacaoItensPedido(const QString& falha, Passo passo) {
       transacao.Confirmar();
       return true;
     } catch (const std::exception& e) {
-      if (propria && tentativa == 1 && ConflitoEntreEstacoes(e)) continue;
+      if (ConflitoEntreEstacoes(e) && !propria) throw;
+      if (ConflitoEntreEstacoes(e) && tentativa == 1) continue;
       UltimaMensagemErro = falha + TextoDaFalha(e);
       return false;
     }

@@ -371,7 +371,7 @@ TEST_F(ItensPedido, VendaBaixadaNaOutraEstacaoRecusaOItemNovo) {
 // as the server would, for the first n attempts): the transaction runs once
 // more and is written once; aborted again, the user reads that another
 // workstation is moving the same products, never the server's text, and
-// nothing is written.
+// nothing is written.  Both entries of an item say they were inserting.
 TEST_F(ItensPedido, UmImpasseRepeteAVendaUmaVezEDepoisDizOQueHouve) {
   PedidoComItem();
   struct Caso {
@@ -380,23 +380,28 @@ TEST_F(ItensPedido, UmImpasseRepeteAVendaUmaVezEDepoisDizOQueHouve) {
     const char* itens;
     const char* estoques;
   };
-  for (const Caso& c : {Caso{1, true, "7x2@20 8x2@10", "7:5/5 8:3/5"}, Caso{2, false, "7x2@20", "7:5/5 8:5/5"}}) {
-    SCOPED_TRACE(c.impasses);
-    Preparar("delete from itepedsa where cod > 200; update iteest set estest = 5, estatu = 5;"
-             "drop sequence if exists impasses; create sequence impasses");
-    conexao->ExecSQL(QStringLiteral("create or replace function impasse() returns trigger language plpgsql as $$ "
-                                    "begin if nextval('impasses') <= %1 then raise exception 'deadlock detected' "
-                                    "using errcode = '40P01'; end if; return new; end $$")
-                         .arg(c.impasses));
-    conexao->ExecSQL("create or replace trigger impasse before insert on itepedsa for each row execute function impasse()");
-    tTratarItemPedSai d = Inserir("8", "2", "10,00");
-    EXPECT_EQ(InserirItensPedSai(d), c.inserido);
-    if (!c.inserido)
-      EXPECT_EQ(UltimaMensagemErro, "Não foi possível inserir.||Mensagem:|Outra estação está movimentando os mesmos "
-                                    "produtos. Nada foi gravado: tente novamente.");
-    EXPECT_EQ(Itens(), c.itens);
-    EXPECT_EQ(Estoques(), c.estoques);
-    EXPECT_FALSE(conexao->InTransaction());
+  const std::pair<const char*, bool (*)(tTratarItemPedSai&)> entradas[] = {
+      {"InserirItensPedSai", InserirItensPedSai}, {"TratarItemPedSai", TratarItemPedSai}};
+  for (const auto& [entrada, inserir] : entradas) {
+    for (const Caso& c : {Caso{1, true, "7x2@20 8x2@10", "7:5/5 8:3/5"}, Caso{2, false, "7x2@20", "7:5/5 8:5/5"}}) {
+      SCOPED_TRACE(entrada);
+      SCOPED_TRACE(c.impasses);
+      Preparar("delete from itepedsa where cod > 200; update iteest set estest = 5, estatu = 5;"
+               "drop sequence if exists impasses; create sequence impasses");
+      conexao->ExecSQL(QStringLiteral("create or replace function impasse() returns trigger language plpgsql as $$ "
+                                      "begin if nextval('impasses') <= %1 then raise exception 'deadlock detected' "
+                                      "using errcode = '40P01'; end if; return new; end $$")
+                           .arg(c.impasses));
+      conexao->ExecSQL("create or replace trigger impasse before insert on itepedsa for each row execute function impasse()");
+      tTratarItemPedSai d = Inserir("8", "2", "10,00");
+      EXPECT_EQ(inserir(d), c.inserido);
+      if (!c.inserido)
+        EXPECT_EQ(UltimaMensagemErro, "Não foi possível inserir.||Mensagem:|Outra estação está movimentando os mesmos "
+                                      "produtos. Nada foi gravado: tente novamente.");
+      EXPECT_EQ(Itens(), c.itens);
+      EXPECT_EQ(Estoques(), c.estoques);
+      EXPECT_FALSE(conexao->InTransaction());
+    }
   }
 }
 

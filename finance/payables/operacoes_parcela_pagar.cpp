@@ -31,7 +31,7 @@ bool GravarOperacaoPagar(const QString& titulo, const std::function<bool()>& esc
   } catch (const RecusaSobBloqueio& r) {
     return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
-    ExibirMensagem(titulo, QString::fromUtf8(e.what()), 1, 1);
+    ExibirMensagem(titulo, TextoDaFalha(e), 1, 1);
     return false;
   }
 }
@@ -210,7 +210,7 @@ int CarregarCompra(int pedido) {
       t.Confirmar();
     }
   } catch (const std::exception& e) {
-    falha = QStringLiteral("Erro ao Gerar Conta a Pagar.Mensagem:|") + QString::fromUtf8(e.what());
+    falha = QStringLiteral("Erro ao Gerar Conta a Pagar.Mensagem:|") + TextoDaFalha(e);
   }
   if (!falha.isEmpty()) {
     ExibirMensagem(titulo, falha, 1, 1);

@@ -142,7 +142,7 @@ void NotificarProdutosDireto(const QList<int>& documentos) {
 
 void MostrarExcecaoDireto(const std::exception& e) {
   ExibirMensagem(QStringLiteral("Erro"),
-                 QStringLiteral("Não foi possível baixar a conta a receber|Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);
+                 QStringLiteral("Não foi possível baixar a conta a receber|Mensagem:|") + TextoDaFalha(e), 1, 1);
 }
 
 // The whole receipt in one transaction: any failure rolls all of it back,

@@ -4,6 +4,7 @@
 
 #include "business/bloqueio_parcelas.h"
 #include "business/estoque.h"
+#include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/erros.h"
 #include "foundation/geral/transacao.h"
@@ -39,7 +40,7 @@ bool InserirCompraRapida(const CompraRapida& c) {
     return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro desconhecido"),
-                   QStringLiteral("Não foi possível inserir.||Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);
+                   QStringLiteral("Não foi possível inserir.||Mensagem:|") + TextoDaFalha(e), 1, 1);
     return false;
   }
 }

@@ -110,12 +110,32 @@ void ConferirItensPagamento(const PagamentoProducao& p, const QList<int>& seleci
   }
 }
 
+// The unit values of the entering items that price the selected rows, read
+// and held under lock until the payment is written: a value changed at
+// another workstation since the report is paid as it now stands.
+QHash<int, Decimal> ValoresUnitariosBloqueados(const QList<LinhaPagamentoProducao>& linhas) {
+  QList<int> itens;
+  for (const LinhaPagamentoProducao& l : linhas)
+    if (l.sel && l.codIteVal > 0 && !itens.contains(l.codIteVal)) itens << l.codIteVal;
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select cod, coalesce(val, 0) from itetra where cod = any($1::integer[]) "
+                                                   "order by cod for share"),
+                                    {VetorPg(itens)});
+  QHash<int, Decimal> valores;
+  for (int l = 0; l < r.Linhas(); ++l) valores.insert(InteiroEm(r, l, 0), DecimalEm(r, l, 1));
+  for (const LinhaPagamentoProducao& l : linhas)
+    if (l.sel && l.codIteVal > 0 && !valores.contains(l.codIteVal))
+      RecusarPagamentoProducao(QStringLiteral("O valor da transferência %1 mudou em outra estação").arg(l.codTra));
+  return valores;
+}
+
 // The instalment's value: the selected rows of the transfers found under the
-// lock, whose items were just found to be all of them and as the list read them.
+// lock, whose items were just found to be all of them and as the list read
+// them, each at its unit value as it stands under the lock.
 Decimal ValorTransferenciasBloqueadas(const QList<LinhaPagamentoProducao>& linhas, const QSet<int>& bloqueadas) {
+  const QHash<int, Decimal> valores = ValoresUnitariosBloqueados(linhas);
   Decimal soma;
   for (const LinhaPagamentoProducao& l : linhas)
-    if (l.sel && bloqueadas.contains(l.codTra)) soma += l.val;
+    if (l.sel && bloqueadas.contains(l.codTra)) soma += l.qua * valores.value(l.codIteVal);
   return soma;
 }
 

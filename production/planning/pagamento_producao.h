@@ -18,7 +18,8 @@ struct LinhaPagamentoProducao {
   int codTra = 0;
   QDate datTra;
   Decimal qua;
-  Decimal val;
+  Decimal val;          // as the report read it, shown in the list
+  int codIteVal = 0;    // the entering transfer item whose unit value prices the row (0: none)
 };
 
 // A transfer's items as one reading found them: every item, whatever the
@@ -55,7 +56,9 @@ QList<QPair<int, int>> OrdensComValoresDiferentes(const QList<int>& ordens);
 // question, one transaction that locks the selected transfers and refuses
 // with the reason when one was deleted or paid at another workstation, has
 // items the ticked rows leave out (a product filter of the report) or
-// changed since the report read it; the failure message.  The
+// changed since the report read it; the failure message.  The rows are
+// paid at the unit values their entering items hold under the lock, which
+// another workstation may have changed since the report.  The
 // list is emptied after every attempt that passed the question.  The new
 // payable's code, or 0 when nothing was written.
 long long PagarTransferencias(PagamentoProducao& p);

@@ -17,6 +17,7 @@ struct tSomQuaTam {
 struct TSomPedPro {
   int Ori = 0, Des = 0, Pag = 0, APag = 0, Imp = 0;
   Decimal Val;
+  int CodIteVal = 0;   // the entering item Val was taken from
   QString Obs, Mer;
   QMap<QString, tSomQuaTam> StrSomQuaTam;
 };
@@ -170,7 +171,7 @@ QList<LinhaGradeProCen> ExecucaoProCen::SomarItens(const LinhaProCen& l, QString
       (l.paga ? p.Pag : p.APag) += q;
     } else {
       p.Des += q;
-      if (p.Val == Decimal()) p.Val = it.val;
+      if (p.Val == Decimal()) p.Val = it.val, p.CodIteVal = it.cod;
       else if (it.val != p.Val) p.Obs = QStringLiteral("Valor Diferente");
       if (porMes) mes->Des += q;
     }
@@ -320,9 +321,12 @@ void ExecucaoProCen::LinhasGrade(const LinhaProCen& l, const QList<LinhaGradePro
       if (o_.imprimirTamanhos && o_.usaCores) r_.ImprimeTexto(82, linha, o_.nomesCores.value(g.codPad));
       if (o_.imprimirTamanhos) ImprimirTamanhos(linha, tamanhosCabecalho_, g.tamanhos);
     }
-    // Each reference is paid at its own unit value in this cost centre.
-    if (l.saida && !l.paga)
-      res_.pagamento.append({true, l.codPedPro, l.cod, l.dat, g.qua, g.qua * produtos_.value(g.codBar).Val});
+    // Each reference is paid at its own unit value in this cost centre, as
+    // its entering item holds it when the payment is written.
+    if (l.saida && !l.paga) {
+      const TSomPedPro& p = produtos_[g.codBar];
+      res_.pagamento.append({true, l.codPedPro, l.cod, l.dat, g.qua, g.qua * p.Val, p.CodIteVal});
+    }
     SaltarSeDevido();
   }
 }

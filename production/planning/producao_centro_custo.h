@@ -31,6 +31,7 @@ struct ItemProCen {
   int codMer = 0, codPad = 0;
   QString codBar, mer, codTam;
   Decimal qua, val;
+  int cod = 0;   // the transfer item's own code
 };
 
 struct OpcoesProCen {

@@ -40,6 +40,7 @@ const CampoPagTra kCamposPagTra[] = {
     {"Sel", TFieldType::ftBoolean, " "},          {"CodPedPro", TFieldType::ftInteger, "O.P."},
     {"CodTra", TFieldType::ftInteger, "Transf."}, {"DatTra", TFieldType::ftDate, "Data"},
     {"Qua", TFieldType::ftFloat, "Quant."},       {"Val", TFieldType::ftNumeric, "Valor"},
+    {"CodIteVal", TFieldType::ftInteger, ""},
 };
 
 // One half of the report query: the transfers whose origin ("Sai") or
@@ -84,8 +85,12 @@ tRelProCen::tRelProCen(QWidget* dono) : TForm(dono) {
 
   tPagTra = new TabelaMemoria(this);
   tPagTra->setObjectName(QStringLiteral("tPagTra"));
-  for (const CampoPagTra& c : kCamposPagTra)
-    tPagTra->AdicionarCampo(QLatin1String(c.nome), c.tipo)->DisplayLabel = QString::fromUtf8(c.titulo);
+  // A field without a title travels with its row unseen.
+  for (const CampoPagTra& c : kCamposPagTra) {
+    auto* campo = tPagTra->AdicionarCampo(QLatin1String(c.nome), c.tipo);
+    campo->DisplayLabel = QString::fromUtf8(c.titulo);
+    campo->Visible = *c.titulo != 0;
+  }
   tPagTra->Open();
   tPagTra->FieldByName(QStringLiteral("Val"))->DisplayFormat = QStringLiteral("###,##0.00");
   tPagTra->FieldByName(QStringLiteral("DatTra"))->DisplayFormat = QStringLiteral("dd/mm/yyyy");
@@ -186,7 +191,7 @@ void tRelProCen::LerItens() {
   if (!eCodMer->Text().trimmed().isEmpty()) produto += QStringLiteral(" and mercador.codbar ") + eCodMer->StringSql();
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select itetra.codtra, itetra.codmer, itetra.qua, itetra.val, mercador.codbar, mercador.mer, "
-                     "mercador.codpad, mercador.codtam "
+                     "mercador.codpad, mercador.codtam, itetra.cod "
                      "from itetra left join mercador on mercador.cod = itetra.codmer "
                      "where itetra.codtra = any($1::integer[])%1 order by itetra.codtra, itetra.cod")
           .arg(produto),
@@ -194,7 +199,7 @@ void tRelProCen::LerItens() {
   for (int l = 0; l < r.Linhas(); ++l)
     dados_.itens[InteiroEm(r, l, 0)].append({InteiroEm(r, l, 1), InteiroEm(r, l, 6), TextoEm(r, l, 4).trimmed(),
                                              TextoEm(r, l, 5).trimmed(), TextoEm(r, l, 7).trimmed(), DecimalEm(r, l, 2),
-                                             DecimalEm(r, l, 3)});
+                                             DecimalEm(r, l, 3), InteiroEm(r, l, 8)});
   if (rgTipRel->ItemIndex() == 3) {
     const ResultadoPg v = ExecutarMeu(
         QStringLiteral("select transfer.codpedpro, transfer.codceldes, itetra.codmer, itetra.val from itetra "
@@ -309,6 +314,7 @@ void tRelProCen::PreencherPagamento(const QList<LinhaPagamentoProducao>& linhas)
     campo("DatTra")->SetAsDate(l.datTra);
     campo("Qua")->SetAsFloat(l.qua.ParaDouble());
     campo("Val")->SetAsCurrency(l.val);
+    campo("CodIteVal")->SetAsInteger(l.codIteVal);
     tPagTra->Post();
     soma += l.val;
   }
@@ -323,7 +329,8 @@ QList<LinhaPagamentoProducao> tRelProCen::LinhasPagamento() const {
     tPagTra->SetRecNo(i + 1);
     const auto campo = [this](const char* n) { return tPagTra->FieldByName(QLatin1String(n)); };
     linhas.append({campo("Sel")->AsBoolean(), campo("CodPedPro")->AsInteger(), campo("CodTra")->AsInteger(),
-                   campo("DatTra")->AsDate(), campo("Qua")->AsCurrency(), campo("Val")->AsCurrency()});
+                   campo("DatTra")->AsDate(), campo("Qua")->AsCurrency(), campo("Val")->AsCurrency(),
+                   campo("CodIteVal")->AsInteger()});
   }
   return linhas;
 }

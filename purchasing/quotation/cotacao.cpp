@@ -8,12 +8,12 @@
 #include <optional>
 #include <vector>
 
+#include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/db/catalogo.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/db/vetor_pg.h"
-#include "foundation/erros.h"
 #include "foundation/geral/transacao.h"
 
 namespace {
@@ -173,11 +173,6 @@ std::vector<ItemRequisicaoLido> LerItensCotacao(const EscolhaCotacao& e, int cod
   return itens;
 }
 
-QString TextoErroCotacao(const std::exception& e) {
-  if (const auto* b = dynamic_cast<const EDatabaseError*>(&e)) return b->Mensagem();
-  if (const auto* m = dynamic_cast<const tMeuErro*>(&e)) return m->Mensagem();
-  return QString::fromUtf8(e.what());
-}
 }  // namespace
 
 bool MesmaRegiaoCotacao(int codFor, int codCenCus) {
@@ -380,7 +375,7 @@ bool Cotacao::Montar(const EscolhaCotacao& escolha, int codEst, const QDate& hoj
     MarcarTodos();
     t.Confirmar();
   } catch (const std::exception& e) {
-    erro = TextoErroCotacao(e);
+    erro = TextoDaFalha(e);
     Recalcular();
     return false;
   }

@@ -7,10 +7,10 @@
 #include <exception>
 #include <optional>
 
+#include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/db/vetor_pg.h"
-#include "foundation/erros.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/ini/caminho.h"
@@ -21,11 +21,6 @@
 #include "purchasing/quotation/planilha_cotacao.h"
 
 namespace {
-QString TextoErroEnvioCotacao(const std::exception& e) {
-  if (const auto* b = dynamic_cast<const EDatabaseError*>(&e)) return b->Mensagem();
-  if (const auto* i = dynamic_cast<const EInternet*>(&e)) return i->Mensagem();
-  return QString::fromUtf8(e.what());
-}
 
 // The sender: the part after the first "|" of the installation's e-mail
 // (the whole field when it has none).
@@ -146,7 +141,7 @@ ResultadoEnvioCotacao EnviarCotacaoFornecedores(Cotacao& cotacao, const QList<Fo
       alcancados.append(f);
       r.Alcancados << f.Nome;
     } catch (const std::exception& e) {
-      r.Erro = TextoErroEnvioCotacao(e);
+      r.Erro = TextoDaFalha(e);
       for (int j = i; j < escolhidos.size(); ++j) r.NaoAlcancados << escolhidos.at(j).Nome;
       break;
     }
@@ -158,7 +153,7 @@ ResultadoEnvioCotacao EnviarCotacaoFornecedores(Cotacao& cotacao, const QList<Fo
       if (cotacao.tCot->Locate(QStringLiteral("CodIteCot"), item)) cotacao.tCot->Delete();
     cotacao.tCot->First();
   } catch (const std::exception& e) {
-    r.Erro += (r.Erro.isEmpty() ? QString() : QStringLiteral("|")) + TextoErroEnvioCotacao(e);
+    r.Erro += (r.Erro.isEmpty() ? QString() : QStringLiteral("|")) + TextoDaFalha(e);
   }
   return r;
 }
@@ -302,7 +297,7 @@ bool ImportarRespostaCotacao(Cotacao& cotacao, const PlanilhaLida& planilha, con
   } catch (const std::exception& e) {
     cotacao.tCot->Restaurar(itensAntes);
     tFor.Restaurar(fornecedoresAntes);
-    if (erro) *erro = TextoErroEnvioCotacao(e);
+    if (erro) *erro = TextoDaFalha(e);
     return false;
   }
   cotacao.tCot->First();

@@ -6,8 +6,8 @@
 #include <exception>
 #include <optional>
 
+#include "business/quadro.h"
 #include "business/sql_meu.h"
-#include "foundation/erros.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/ini/caminho.h"
@@ -32,12 +32,6 @@ GravadorCotacao& GravadorOrdemCotacao() {
 LeitorCotacao& LeitorOrdemCotacao() {
   static LeitorCotacao l = LerCotPadrao;
   return l;
-}
-
-QString TextoErroOrdemCotacao(const std::exception& e) {
-  if (const auto* b = dynamic_cast<const EDatabaseError*>(&e)) return b->Mensagem();
-  if (const auto* m = dynamic_cast<const tMeuErro*>(&e)) return m->Mensagem();
-  return QString::fromUtf8(e.what());
 }
 
 QString RemoverPrimeiroOrdemCotacao(QString s, QChar c) {
@@ -140,7 +134,7 @@ bool GravarOrdemCotacao(OrdemCotacao& o, QString& erro) {
     o.Ordenados = ordenados;
     return true;
   } catch (const std::exception& e) {
-    erro = TextoErroOrdemCotacao(e);
+    erro = TextoDaFalha(e);
     return false;
   }
 }
@@ -159,7 +153,7 @@ bool MarcarAcimaTetoCotacao(const QList<ItemRequisicaoCotacao>& itens, const QSt
     t.Confirmar();
     return true;
   } catch (const std::exception& e) {
-    erro = TextoErroOrdemCotacao(e);
+    erro = TextoDaFalha(e);
     return false;
   }
 }
@@ -175,7 +169,7 @@ bool RefazerItensCotacao(const QList<ItemRequisicaoCotacao>& itens, const QStrin
     t.Confirmar();
     return true;
   } catch (const std::exception& e) {
-    erro = TextoErroOrdemCotacao(e);
+    erro = TextoDaFalha(e);
     return false;
   }
 }

@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <exception>
 
+#include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/erros.h"
 #include "foundation/geral/transacao.h"
@@ -30,10 +31,6 @@ int InserirUmItemRequisicao(const EntradaItensRequisicao& e, const QuantidadeReq
   return cod;
 }
 
-QString TextoFalhaRequisicao(const std::exception& erro) {
-  if (const auto* banco = dynamic_cast<const EDatabaseError*>(&erro)) return banco->Mensagem();
-  return QString::fromUtf8(erro.what());
-}
 }  // namespace
 
 void InserirItensRequisicao(EntradaItensRequisicao& e) {
@@ -42,7 +39,7 @@ void InserirItensRequisicao(EntradaItensRequisicao& e) {
     try {
       e.Inseridos.append(InserirUmItemRequisicao(e, c));
     } catch (const std::exception& erro) {
-      e.Falha = TextoFalhaRequisicao(erro);
+      e.Falha = TextoDaFalha(erro);
       return;
     }
   }
@@ -57,7 +54,7 @@ bool ExcluirRequisicao(int codCot, QString& erro) {
     t.Confirmar();
     return true;
   } catch (const std::exception& e) {
-    erro = TextoFalhaRequisicao(e);
+    erro = TextoDaFalha(e);
     return false;
   }
 }
@@ -69,7 +66,7 @@ bool ExcluirItemRequisicao(int codItem, QString& erro) {
     t.Confirmar();
     return true;
   } catch (const std::exception& e) {
-    erro = TextoFalhaRequisicao(e);
+    erro = TextoDaFalha(e);
     return false;
   }
 }
@@ -90,7 +87,7 @@ bool AnunciarRequisicao(int codCot, const QString& remetente, QString& erro) {
     erro = e.Mensagem();
     return false;
   } catch (const std::exception& e) {
-    erro = TextoFalhaRequisicao(e);
+    erro = TextoDaFalha(e);
     return false;
   }
   try {
@@ -99,7 +96,7 @@ bool AnunciarRequisicao(int codCot, const QString& remetente, QString& erro) {
     t.Confirmar();
     return true;
   } catch (const std::exception& e) {
-    erro = TextoFalhaRequisicao(e);
+    erro = TextoDaFalha(e);
     return false;
   }
 }

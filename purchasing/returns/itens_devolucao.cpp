@@ -5,9 +5,9 @@
 #include "business/bloqueio_parcelas.h"
 #include "business/conflito_estacoes.h"
 #include "business/estoque.h"
+#include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/db/vetor_pg.h"
-#include "foundation/erros.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
@@ -15,11 +15,6 @@
 namespace {
 
 QVariant ValorDevCom(const Decimal& d) { return QVariant::fromValue(d); }
-
-QString TextoErroDevCom(const std::exception& e) {
-  if (const auto* d = dynamic_cast<const EDatabaseError*>(&e)) return d->Mensagem();
-  return QString::fromUtf8(e.what());
-}
 
 // Inside the writing transaction: the return locked, its guards again.
 void ExigirDevolucaoLivre(int codDevCom) {
@@ -57,7 +52,7 @@ void DevolverLinhaDevCom(int codItem, const LinhaDevCom& l) {
 
 bool MensagemExclusaoDevCom(const std::exception& e) {
   ExibirMensagem(QStringLiteral("Erro Desconhecido"),
-                 QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|") + TextoErroDevCom(e), 1, 1);
+                 QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|") + TextoDaFalha(e), 1, 1);
   return false;
 }
 
@@ -100,7 +95,7 @@ std::vector<int> InserirItensDevolucao(int codDevCom, const std::vector<ItemDevo
     return {};
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro desconhecido"),
-                   QStringLiteral("Não foi possível inserir.||Mensagem:|") + TextoErroDevCom(e), 1, 1);
+                   QStringLiteral("Não foi possível inserir.||Mensagem:|") + TextoDaFalha(e), 1, 1);
     return {};
   }
   return novos;

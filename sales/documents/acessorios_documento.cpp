@@ -2,8 +2,8 @@
 
 #include <QVariant>
 
+#include "business/quadro.h"
 #include "business/sql_meu.h"
-#include "foundation/erros.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/texto/numeros.h"
@@ -23,11 +23,6 @@ void GravarLinhaAcessorio(const MembroDocumento& m, int codDoc, int codItem, int
               {codDoc, codMer, QVariant::fromValue(qua), QVariant::fromValue(val), codItem});
   ExecutarMeu(QStringLiteral("update %1 set %2 = coalesce(%2, 0) + $2 where cod = $1").arg(m.Cabecalho, m.Valor),
               {codDoc, QVariant::fromValue(ArredondarValor(qua * val))});
-}
-
-QString TextoErroAcessorios(const std::exception& e) {
-  if (const auto* d = dynamic_cast<const EDatabaseError*>(&e)) return d->Mensagem();
-  return QString::fromUtf8(e.what());
 }
 
 }  // namespace
@@ -52,7 +47,7 @@ bool GravarAcessoriosDocumento(const MembroDocumento& m, int codDoc, int codItem
     transacao.Confirmar();
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro desconhecido"),
-                   QStringLiteral("Não foi possível inserir.||Mensagem:|") + TextoErroAcessorios(e), 1, 1);
+                   QStringLiteral("Não foi possível inserir.||Mensagem:|") + TextoDaFalha(e), 1, 1);
     return false;
   }
   return true;

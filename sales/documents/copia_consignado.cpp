@@ -4,9 +4,9 @@
 
 #include "business/conflito_estacoes.h"
 #include "business/estoque.h"
+#include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/db/vetor_pg.h"
-#include "foundation/erros.h"
 #include "foundation/geral/transacao.h"
 #include "sales/documents/motor_consignado.h"
 
@@ -16,11 +16,6 @@ namespace {
 struct RecusaCopiaConsignado {
   QString texto;
 };
-
-QString TextoFalhaCopiaConsignado(const std::exception& e) {
-  if (const auto* d = dynamic_cast<const EDatabaseError*>(&e)) return d->Mensagem();
-  return QString::fromUtf8(e.what());
-}
 
 // One line of the copied movement into the new one, with its stock.
 void CopiarLinhaConsignado(const CopiaMovimentoConsignado& c, MotorConsignado& m, int codNovo, int codLinha) {
@@ -65,6 +60,6 @@ ResultadoCopiaConsignado GerarCopiaConsignado(const CopiaMovimentoConsignado& c,
   } catch (const RecusaCopiaConsignado& r) {
     return {0, r.texto};
   } catch (const std::exception& e) {
-    return {0, TextoFalhaCopiaConsignado(e)};
+    return {0, TextoDaFalha(e)};
   }
 }

@@ -6,7 +6,6 @@
 #include "business/estoque.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
-#include "foundation/erros.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
@@ -157,11 +156,6 @@ void FecharMovimentosAcerto(const QString& lista, int codDoc) {
               {codDoc > 0 ? QVariant(codDoc) : QVariant()});
 }
 
-QString TextoFalhaEfetivacao(const std::exception& e) {
-  if (const auto* d = dynamic_cast<const EDatabaseError*>(&e)) return d->Mensagem();
-  return QString::fromUtf8(e.what());
-}
-
 }  // namespace
 
 ResultadoEfetivacao EfetivarConsignado(const MotorConsignado& m, int codVen) {
@@ -189,7 +183,7 @@ ResultadoEfetivacao EfetivarConsignado(const MotorConsignado& m, int codVen) {
     res.CodDocumento = 0;
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro desconhecido"),
-                   QStringLiteral("Não foi possível gerar movimento||Mensagem:|") + TextoFalhaEfetivacao(e), 1, 1);
+                   QStringLiteral("Não foi possível gerar movimento||Mensagem:|") + TextoDaFalha(e), 1, 1);
     res.CodDocumento = 0;
   }
   return res;

@@ -6,8 +6,8 @@
 #include "business/bloqueio_parcelas.h"
 #include "business/conflito_estacoes.h"
 #include "business/estoque.h"
+#include "business/quadro.h"
 #include "business/sql_meu.h"
-#include "foundation/erros.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
@@ -33,7 +33,6 @@ TabelasEstorno TabelasDoModoEstorno(bool venCon) {
 QDate DataEstorno(const ResultadoPg& r, int i, int c) {
   return r.Nulo(i, c) ? QDate() : QDate::fromString(r.Texto(i, c), Qt::ISODate);
 }
-
 
 void LerDocumentoEstorno(PainelEstorno& p, int codPedSai) {
   const TabelasEstorno t = TabelasDoModoEstorno(p.VenCon);
@@ -159,11 +158,6 @@ void ReabrirMovimentosEstorno(const PainelEstorno& p) {
   }
 }
 
-QString TextoFalhaEstorno(const std::exception& e) {
-  if (const auto* d = dynamic_cast<const EDatabaseError*>(&e)) return d->Mensagem();
-  return QString::fromUtf8(e.what());
-}
-
 }  // namespace
 
 PainelEstorno LerPainelEstorno(bool venCon, int codPedSai) {
@@ -222,7 +216,7 @@ bool EstornarAcertoConsignado(const PainelEstorno& p, bool podeExcluir) {
     return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro Desconhecido"),
-                   QStringLiteral("Não pode estornar o acerto do consigado.||Mensagem:|") + TextoFalhaEstorno(e), 1, 1);
+                   QStringLiteral("Não pode estornar o acerto do consigado.||Mensagem:|") + TextoDaFalha(e), 1, 1);
     return false;
   }
   ExibirMensagem(QStringLiteral("Acerto estornado"), QStringLiteral("O acerto de consignado foi estornado com sucesso."),

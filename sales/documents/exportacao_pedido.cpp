@@ -7,9 +7,9 @@
 #include <QStringList>
 #include <optional>
 
+#include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/db/vetor_pg.h"
-#include "foundation/erros.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/cp1252.h"
@@ -99,11 +99,6 @@ QVariant ClienteImportado(const QHash<QString, QString>& v) {
   return v.value("cgc").trimmed().isEmpty() ? QVariant() : QVariant(InteiroEm(novo, 0, 0));
 }
 
-QString MensagemFalhaExp(const std::exception& e) {
-  if (const auto* d = dynamic_cast<const EDatabaseError*>(&e)) return d->Mensagem();
-  return QString::fromUtf8(e.what());
-}
-
 }  // namespace
 
 QString ArquivoExportacaoPedido() {
@@ -146,7 +141,7 @@ ExportacaoPedido ExportarPedidos(QString& erro) {
     ExecutarMeu(QStringLiteral("delete from ped where cod = any($1::integer[])"), {VetorPg(pedidos)});
     transacao.Confirmar();
   } catch (const std::exception& e) {
-    erro = MensagemFalhaExp(e);
+    erro = TextoDaFalha(e);
     return ExportacaoPedido::Falhou;
   }
   return ExportacaoPedido::Feita;
@@ -184,7 +179,7 @@ bool ImportarPedidos(QString& erro) {
     }
     transacao.Confirmar();
   } catch (const std::exception& e) {
-    erro = MensagemFalhaExp(e);
+    erro = TextoDaFalha(e);
     return false;
   }
   QFile::remove(arquivo);

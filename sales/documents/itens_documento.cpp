@@ -105,11 +105,6 @@ void ApagarLinhaComAcessorios(const MembroDocumento& m, int codItem, int codIteP
     ExecutarMeu(QStringLiteral("delete from %1 where coditeped = $1").arg(m.Itens), {codItem});
 }
 
-QString TextoErroDoc(const std::exception& e) {
-  if (const auto* d = dynamic_cast<const EDatabaseError*>(&e)) return d->Mensagem();
-  return QString::fromUtf8(e.what());
-}
-
 }  // namespace
 
 Decimal ValorAbertoItem(const Decimal& quantidade, const Decimal& entregue, const Decimal& valor) {
@@ -145,7 +140,7 @@ int InserirItensDocumento(const MembroDocumento& m, int codDoc, const std::vecto
     transacao.Confirmar();
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro desconhecido"),
-                   QStringLiteral("Não foi possível inserir.||Mensagem:|") + TextoErroDoc(e), 1, 1);
+                   QStringLiteral("Não foi possível inserir.||Mensagem:|") + TextoDaFalha(e), 1, 1);
     return 0;
   }
   return ultima;
@@ -179,7 +174,7 @@ bool ExcluirItemDocumento(const MembroDocumento& m, int codDoc, int codItem) {
     transacao.Confirmar();
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro Desconhecido"),
-                   QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|") + TextoErroDoc(e), 1, 1);
+                   QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|") + TextoDaFalha(e), 1, 1);
     return false;
   }
   return true;
@@ -202,7 +197,7 @@ bool ExcluirDocumento(const MembroDocumento& m, int codDoc, const std::vector<in
     return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro Desconhecido"),
-                   QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|") + TextoErroDoc(e), 1, 1);
+                   QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|") + TextoDaFalha(e), 1, 1);
     return false;
   }
   return true;

@@ -9,6 +9,7 @@
 #include "business/conflito_estacoes.h"
 #include "business/bloqueio_parcelas.h"
 #include "business/estoque.h"
+#include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/erros.h"
 #include "foundation/geral/banco.h"
@@ -20,11 +21,6 @@
 namespace {
 
 QVariant DecOrcGer(const Decimal& d) { return QVariant::fromValue(d); }
-
-QString TextoErroOrcGer(const std::exception& e) {
-  if (const auto* d = dynamic_cast<const EDatabaseError*>(&e)) return d->Mensagem();
-  return QString::fromUtf8(e.what());
-}
 
 void AvisarFalhaInsercaoOrc(const QString& texto) {
   ExibirMensagem(QStringLiteral("Erro desconhecido"), QStringLiteral("Não foi possível inserir.||Mensagem:|") + texto, 1,
@@ -134,7 +130,7 @@ int GerarPedidoOrcamento(int codOrc) {
     transacao.Confirmar();
     return codPed;
   } catch (const std::exception& e) {
-    AvisarFalhaInsercaoOrc(TextoErroOrcGer(e));
+    AvisarFalhaInsercaoOrc(TextoDaFalha(e));
   }
   return 0;
 }
@@ -159,7 +155,7 @@ int GerarVendaOrcamento(int codOrc) {
     // The stock's failure, told once the rollback has closed the transaction.
     MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
-    AvisarFalhaInsercaoOrc(TextoErroOrcGer(e));
+    AvisarFalhaInsercaoOrc(TextoDaFalha(e));
   }
   return 0;
 }
@@ -197,7 +193,7 @@ bool GravarAcessoriosOrcamento(int codOrc, int codItem, const Decimal& valor, co
     transacao.Confirmar();
     return true;
   } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Erro desconhecido"), QStringLiteral("Não foi possível inserir.||Mensagem:|") + TextoErroOrcGer(e),
+    ExibirMensagem(QStringLiteral("Erro desconhecido"), QStringLiteral("Não foi possível inserir.||Mensagem:|") + TextoDaFalha(e),
                    1, 1);
   }
   return false;

@@ -5,9 +5,9 @@
 #include "business/bloqueio_parcelas.h"
 #include "business/conflito_estacoes.h"
 #include "business/estoque.h"
+#include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/db/vetor_pg.h"
-#include "foundation/erros.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/geral/validacao_datas.h"
@@ -26,11 +26,6 @@ QString CabecalhoDataConsignado(MudancaConsignado m) {
   return QStringLiteral("Não pode Editar");
 }
 
-QString TextoFalhaRegistroConsignado(const std::exception& e) {
-  if (const auto* d = dynamic_cast<const EDatabaseError*>(&e)) return d->Mensagem();
-  return QString::fromUtf8(e.what());
-}
-
 // The stored quantity of a line back into both stocks.
 void DevolverEstoqueLinhaConsignado(const QString& entSai, const QString& codMer, const QString& quantidade) {
   const Decimal q = Decimal::LerSimples(quantidade).value_or(Decimal(0));
@@ -43,7 +38,7 @@ QString DirecaoMovimentoConsignado(int codVenCon) {
 
 void AvisarFalhaEstoqueConsignado(const std::exception& e) {
   ExibirMensagem(QStringLiteral("Erro Desconhecido"),
-                 QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|") + TextoFalhaRegistroConsignado(e), 1, 1);
+                 QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|") + TextoDaFalha(e), 1, 1);
 }
 
 }  // namespace

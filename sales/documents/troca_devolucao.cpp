@@ -5,9 +5,9 @@
 #include "business/bloqueio_parcelas.h"
 #include "business/conflito_estacoes.h"
 #include "business/estoque.h"
+#include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/db/vetor_pg.h"
-#include "foundation/erros.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
@@ -16,11 +16,6 @@
 namespace {
 
 QVariant ValorTrocaDev(const Decimal& d) { return QVariant::fromValue(d); }
-
-QString TextoErroTrocaDev(const std::exception& e) {
-  if (const auto* d = dynamic_cast<const EDatabaseError*>(&e)) return d->Mensagem();
-  return QString::fromUtf8(e.what());
-}
 
 struct LinhaTrocaDev {
   bool achada = false;
@@ -49,7 +44,7 @@ void TirarLinhaTrocaDev(int codItem, const LinhaTrocaDev& l) {
 
 void MensagemExclusaoTrocaDev(const std::exception& e) {
   ExibirMensagem(QStringLiteral("Erro Desconhecido"),
-                 QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|") + TextoErroTrocaDev(e), 1, 1);
+                 QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|") + TextoDaFalha(e), 1, 1);
 }
 
 }  // namespace
@@ -81,7 +76,7 @@ std::vector<int> InserirItensTrocaDevolucao(int codTroca, const std::vector<Item
     return {};
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro desconhecido"),
-                   QStringLiteral("Não foi possível inserir.||Mensagem:|") + TextoErroTrocaDev(e), 1, 1);
+                   QStringLiteral("Não foi possível inserir.||Mensagem:|") + TextoDaFalha(e), 1, 1);
     return {};
   }
   return novos;

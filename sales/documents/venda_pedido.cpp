@@ -7,7 +7,6 @@
 #include "business/impostos_item.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
-#include "foundation/erros.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
@@ -145,11 +144,6 @@ bool TemAdiantamentoPedido(int codPed) {
              .Linhas() > 0;
 }
 
-QString TextoFalhaVendaPed(const std::exception& e) {
-  if (const auto* d = dynamic_cast<const EDatabaseError*>(&e)) return d->Mensagem();
-  return QString::fromUtf8(e.what());
-}
-
 void AvisarErroInsercaoPedido(const QString& texto) {
   ExibirMensagem(QStringLiteral("Erro desconhecido"), QStringLiteral("Não foi possível inserir.||Mensagem:|") + texto, 1,
                  1);
@@ -213,25 +207,35 @@ QStringList FaltasEstoqueVenda(const std::vector<LinhaVendaPedido>& linhas) {
   return faltas;
 }
 
+// The lines' stock rows are taken right after the header, in product
+// order: a sale of the same products at another workstation waits instead
+// of deadlocking, and a conflict the server still reports runs the whole
+// transaction once more.
 int GerarVendaPedido(int codPed, const std::vector<LinhaVendaPedido>& linhas, int casasValor, int casasCusto,
                      bool& adiantamento) {
   adiantamento = false;
+  std::vector<int> vendidas;
+  for (const LinhaVendaPedido& l : linhas)
+    if (l.Qua != Decimal()) vendidas.push_back(l.Cod);
   try {
-    TransacaoGuarda transacao;
-    ContextoVendaPed c;
-    c.codPed = codPed, c.casasValor = casasValor, c.casasCusto = casasCusto;
-    c.cliente = LerClienteFiscal(LerPedidoVenda(codPed).codCli);
-    c.codVenda = GravarCabecalhoVenda(codPed);
-    MoverTransporteEPlano(codPed, c.codVenda);
-    for (const LinhaVendaPedido& l : linhas)
-      if (l.Qua != Decimal()) GravarItemVendaPed(c, l);
-    adiantamento = TemAdiantamentoPedido(codPed);
-    transacao.Confirmar();
-    return c.codVenda;
+    return RepetirSeConflito([&] {
+      TransacaoGuarda transacao;
+      ContextoVendaPed c;
+      c.codPed = codPed, c.casasValor = casasValor, c.casasCusto = casasCusto;
+      c.cliente = LerClienteFiscal(LerPedidoVenda(codPed).codCli);
+      c.codVenda = GravarCabecalhoVenda(codPed);
+      MoverTransporteEPlano(codPed, c.codVenda);
+      BloquearEstoqueDasLinhas(QStringLiteral("iteped"), QStringLiteral("codped"), codPed, vendidas);
+      for (const LinhaVendaPedido& l : linhas)
+        if (l.Qua != Decimal()) GravarItemVendaPed(c, l);
+      adiantamento = TemAdiantamentoPedido(codPed);
+      transacao.Confirmar();
+      return c.codVenda;
+    });
   } catch (const FalhaVendaPedido& f) {
     AvisarFalhaVendaPedido(f);
   } catch (const std::exception& e) {
-    AvisarErroInsercaoPedido(TextoFalhaVendaPed(e));
+    AvisarErroInsercaoPedido(TextoDaFalha(e));
   }
   return 0;
 }
@@ -266,7 +270,7 @@ int GerarConsignadoPedido(int codPed) {
   } catch (const FalhaVendaPedido& f) {
     AvisarFalhaVendaPedido(f);
   } catch (const std::exception& e) {
-    AvisarErroInsercaoPedido(TextoFalhaVendaPed(e));
+    AvisarErroInsercaoPedido(TextoDaFalha(e));
   }
   return 0;
 }

@@ -288,7 +288,14 @@ void tcadPedSai::BitBtn1Click() {
     if (!fiscais) fiscais = DadosFiscaisClienteVenda(vCodCli);
     std::tie(r.UfCli, r.CodTipCliFat) = *fiscais;
     r.Leituras = leiturasImpostos.get();
-    bool itemGravado = InserirItensVenda(pedido);
+    bool itemGravado = false;
+    try {
+      itemGravado = InserirItensVenda(pedido);
+    } catch (const std::exception& e) {
+      // Inside the new header's transaction a conflict between workstations
+      // aborts it whole: told here, the header goes back with the item.
+      UltimaMensagemErro = TextoDaFalha(e);
+    }
     if (cabecalho) {
       if (itemGravado) {
         try {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "business/conflito_estacoes.h"
 #include "business/gravador_cadastro.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
@@ -114,6 +115,7 @@ public:
     try {
       v.codigo = codVenda_ = codigoFixo_ > 0 ? InserirCabecalhoNoCodigo() : InserirCabecalho();
     } catch (const std::exception& e) {
+      if (ConflitoEntreEstacoes(e)) throw;
       v.falha = QStringLiteral("Erro ao importar venda.|Mensagem:|") + TextoDaFalha(e);
       return v;
     }
@@ -127,6 +129,7 @@ public:
       GravarItens(v.codigo);
       GravarTransporte(v.codigo);
     } catch (const std::exception& e) {
+      if (ConflitoEntreEstacoes(e)) throw;
       v.falha = QStringLiteral("Erro ao gerar venda.|Mensagem:|") + TextoDaFalha(e);
       return v;
     }
@@ -276,12 +279,20 @@ int ImportarRespostaVenda(const std::vector<LinhaRespostaVenda>& linhas, const O
   QString codCli;
   if (!GravarPartesImportacao(linhas, codCli)) return 0;
   VendaImportada venda;
-  {
-    TransacaoGuarda transacao;
-    venda.falha = opcoes.antesDaVenda ? opcoes.antesDaVenda() : QString();
-    if (venda.falha.isEmpty())
-      venda = EscritaVendaImportada(linhas, opcoes.valoresDaLinhaVenda, codCli, opcoes.codigo).Executar();
-    if (venda.falha.isEmpty()) transacao.Confirmar();
+  try {
+    // The sale it replaces goes in the same transaction, which the server
+    // may abort for a conflict between workstations: then it runs once more.
+    venda = RepetirSeConflito([&] {
+      TransacaoGuarda transacao;
+      VendaImportada v;
+      v.falha = opcoes.antesDaVenda ? opcoes.antesDaVenda() : QString();
+      if (v.falha.isEmpty()) v = EscritaVendaImportada(linhas, opcoes.valoresDaLinhaVenda, codCli, opcoes.codigo).Executar();
+      if (v.falha.isEmpty()) transacao.Confirmar();
+      return v;
+    });
+  } catch (const std::exception& e) {
+    if (!ConflitoEntreEstacoes(e)) throw;
+    venda.falha = TextoDaFalha(e);
   }
   if (!venda.falha.isEmpty()) {
     if (!venda.tituloRecusa.isEmpty()) ExibirMensagem(venda.tituloRecusa, venda.falha, 1, 1);

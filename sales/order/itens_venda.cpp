@@ -49,9 +49,6 @@ QStringList ColunasItemVenda(int cod, QStringList* nomes = nullptr) {
   return valores;
 }
 
-const QString FalhaExcluirItemVenda = QStringLiteral("Não pode excluir item.||Mensagem:|");
-const QString FalhaAlterarItemVenda = QStringLiteral("Não foi possível inserir.||Mensagem:|");
-
 struct ItemVendaLido {
   int codPed = 0, bai = 0, codCom = 0, oriCon = 0, codItePed = 0;
   QString codMer, codCfo;
@@ -97,7 +94,7 @@ bool InserirItensVenda(PedidoItensVenda& pedido) {
   d.ctiAcao = 1;
   d.TotaisDoChamador = true;   // the sale's own totals rule follows below
   if (UsarDevolucaoAutomatica) d.SomarQtd = false;
-  return EmTransacaoItensPedido(FalhaExcluirItemVenda, [&] {
+  return EmTransacaoItensPedido(FalhaInserirItemPedido, [&] {
     if (!TratarItemPedSai(d)) return false;
     RecalcularTotaisVenda(d.CodPedSai);
     return true;
@@ -112,12 +109,12 @@ bool ExcluirItemVenda(PedidoItensVenda& pedido) {
   try {
     if (!LerItemVenda(d.CodItePedSai, item)) return false;
   } catch (const std::exception& e) {
-    return RecusarItemVenda(FalhaExcluirItemVenda + TextoDaFalha(e));
+    return RecusarItemVenda(FalhaExcluirItemPedido + TextoDaFalha(e));
   }
   if (item.oriCon == 1 && !pedido.Opcoes.ExcluirItemConsignado)
     return RecusarItemVenda(
         QStringLiteral("Item de Consignado, não é possível excluir o item, use troca e devolução."));
-  return EmTransacaoItensPedido(FalhaExcluirItemVenda, [&] {
+  return EmTransacaoItensPedido(FalhaExcluirItemPedido, [&] {
     if (pedido.VoltarParaOrigem && item.codItePed > 0)
       VoltarItemVendaParaOrigem(item.codPed, d.CodItePedSai, item.quaVen);
     if (!ExcluirAcessoriosItemVenda(d.CodItePedSai)) return false;
@@ -218,24 +215,32 @@ bool AlterarItemVenda(const AlteracaoItemVenda& alteracao) {
   try {
     if (!LerItemVenda(alteracao.CodItePedSai, item)) return false;
   } catch (const std::exception& e) {
-    return RecusarItemVenda(FalhaAlterarItemVenda + TextoDaFalha(e));
+    return RecusarItemVenda(FalhaInserirItemPedido + TextoDaFalha(e));
   }
   if (!ItemVendaAlteravel(item)) return false;
   // Asked before the transaction: every changed column is logged inside it.
   const MotivoLogAntecipado motivo(QStringLiteral("ItePedSa"), QStringLiteral("Alteração"));
-  return EmTransacaoItensPedido(FalhaAlterarItemVenda, [&] {
+  return EmTransacaoItensPedido(FalhaInserirItemPedido, [&] {
     ItemVendaLido agora;
     return LerItemVenda(alteracao.CodItePedSai, agora, true) && ItemVendaAlteravel(agora) &&
            AlterarItemLido(alteracao, agora);
   });
 }
 
+// The items' stock rows (with those of their automatic returns) are taken
+// first, in product order, and the items given back in that order: a sale
+// of the same products at another workstation waits instead of
+// deadlocking, and a conflict the server still reports runs the whole
+// deletion once more.
 bool ExcluirVenda(int codPedSai, bool devolverEstoque) {
   const MotivoLogAntecipado motivo(QStringLiteral("PedSai"), QStringLiteral("Exclusão"));
   return EmTransacaoItensPedido(QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|"), [&] {
-    const ResultadoPg itens = ExecutarMeu(
-        QStringLiteral("select cod, quaven, coalesce(coditeped, 0) from itepedsa where codped = $1 order by cod"),
-        {codPedSai});
+    const ResultadoPg itens = ExecutarMeu(QStringLiteral("select cod, quaven, coalesce(coditeped, 0) from itepedsa "
+                                                         "where codped = $1 order by codmer, cod"),
+                                          {codPedSai});
+    QList<int> codigos;
+    for (int i = 0; i < itens.Linhas(); ++i) codigos << InteiroEm(itens, i, 0);
+    BloquearEstoqueItensSai(codigos, devolverEstoque);
     for (int i = 0; i < itens.Linhas(); ++i) {
       const int cod = InteiroEm(itens, i, 0);
       if (InteiroEm(itens, i, 2) > 0) VoltarItemVendaParaOrigem(codPedSai, cod, DecimalEm(itens, i, 1));

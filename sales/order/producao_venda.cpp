@@ -7,6 +7,7 @@
 #include "business/envio_producao.h"
 #include "business/estoque.h"
 #include "business/producao.h"
+#include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/db/conexao.h"
 #include "foundation/geral/banco.h"
@@ -51,7 +52,7 @@ QString EnvioVendaProducao::Enviar(const std::vector<ItemVendaProducao>& itens,
     CodTra = codTra;
     return {};
   } catch (const std::exception& e) {
-    return QString::fromUtf8(e.what());
+    return TextoDaFalha(e);
   }
 }
 

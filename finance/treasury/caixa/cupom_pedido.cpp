@@ -5,6 +5,7 @@
 
 #include "business/estoque.h"
 #include "business/log_programa.h"
+#include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "business/tipos_caixa.h"
 #include "finance/treasury/caixa/cupom_caixa.h"
@@ -80,7 +81,7 @@ bool ImprimirCupomPedido(ImpressoraCaixa& impressora, int codCai, const QDate& d
     recusa = r;
   } catch (const std::exception& e) {
     recusa = RecusaCupomPedido{QStringLiteral("Erro desconhecido"),
-                               QStringLiteral("Não foi possível imprimir o cupom.||Mensagem:|") + QString::fromUtf8(e.what())};
+                               QStringLiteral("Não foi possível imprimir o cupom.||Mensagem:|") + TextoDaFalha(e)};
   }
   // Nothing of the sale was kept: a coupon the printer already closed is
   // cancelled, so printer and books agree.

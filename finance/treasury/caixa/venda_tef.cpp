@@ -7,6 +7,7 @@
 #include "business/contas_receber.h"
 #include "business/estoque.h"
 #include "business/log_programa.h"
+#include "business/quadro.h"
 #include "business/recebimento.h"
 #include "business/sql_meu.h"
 #include "business/tipos_caixa.h"
@@ -277,7 +278,7 @@ bool EfetuarVendaTef(ImpressoraCaixa& impressora, TrocaTef& troca, const CaixaCo
   } catch (const RecusaVendaTef& r) {
     recusa = r;
   } catch (const std::exception& e) {
-    recusa = MotivoVendaTef(QString::fromUtf8(e.what()));
+    recusa = MotivoVendaTef(TextoDaFalha(e));
   }
   if (recusa) {
     if (impresso) impressora.CancelarCupomFiscal(QStringLiteral("Movimento não efetuado"));

@@ -5,6 +5,7 @@
 // kept per company.
 #include <gtest/gtest.h>
 
+#include "business/conflito_estacoes.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/permissoes.h"
 #include "inventory/counts/tests/banco_balanco.h"
@@ -347,6 +348,85 @@ TEST_F(BalancoBanco, AConclusionAndASaleOfTheSameProductsWaitForEachOther) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_EQ(ItensDocumento("E", codBal), "4:2@0=");
   EXPECT_EQ(Estoques(), "1:7/7 2:5/5 3:0/0 4:1/1");
+}
+
+// The server aborts the count's transaction for a deadlock (a trigger
+// answers as the server would, for the first n attempts).  Aborted twice,
+// the user reads that another workstation is moving the same products and
+// the count stays as it was; aborted once, the whole transaction runs again
+// and is written once.
+class ImpassesBalanco : public BalancoBanco {
+protected:
+  struct Caso {
+    int impasses;
+    bool feito;
+  };
+  static constexpr Caso kCasos[] = {{2, false}, {1, true}};
+  // Arms the trigger on `tabela` for the case's first n attempts.
+  void ArmarImpasses(const char* tabela, int impasses) {
+    Executar("drop sequence if exists impasses");
+    Executar("create sequence impasses");
+    Executar(QStringLiteral("create or replace function impasse() returns trigger language plpgsql as $$ begin "
+                            "if nextval('impasses') <= %1 then raise exception 'deadlock detected' using errcode = "
+                            "'40P01'; end if; return null; end $$")
+                 .arg(impasses));
+    Executar(QStringLiteral("create or replace trigger impasse before insert or delete on %1 for each statement "
+                            "execute function impasse()")
+                 .arg(QLatin1String(tabela)));
+  }
+  QString Situacao(int codBal) {
+    return Texto(QStringLiteral("select coalesce(con, 0) || ' ' || "
+                                "(select count(*) from difest where codbal = %1 and oribal = 1) from bal where cod = %1")
+                     .arg(codBal));
+  }
+};
+
+TEST_F(ImpassesBalanco, TheConclusionRunsOnceMoreThenSaysWhatHappened) {
+  const int codBal = ReiniciarBalanco({});
+  Ler(codBal, "000001", 7);
+  Ler(codBal, "000004", 2);
+  for (const Caso& c : kCasos) {
+    SCOPED_TRACE(c.impasses);
+    ArmarImpasses("itedifes", c.impasses);
+    DialogosRoteiro dialogos;
+    dialogos.EsperarMensagem(c.feito ? "Balanço concluído com Sucesso!" : "Outra estação", 1);
+    EXPECT_EQ(ConcluirBalanco(codBal), c.feito);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    if (!c.feito) {
+      ASSERT_FALSE(dialogos.Pedidos().empty());
+      EXPECT_EQ(dialogos.Pedidos().back().texto, TextoConflitoEstacoes);
+    }
+    EXPECT_EQ(Situacao(codBal), c.feito ? "1 2" : "0 0");
+    EXPECT_EQ(Estoques(), c.feito ? "1:7/7 2:0/0 3:0/0 4:2/2" : "1:10/10 2:5/5 3:4/4");
+    EXPECT_EQ(LerConBal(), c.feito ? "10/03/2026 09:30" : "");
+    EXPECT_FALSE(conexao->InTransaction());
+  }
+}
+
+TEST_F(ImpassesBalanco, TheReversalRunsOnceMoreThenSaysWhatHappened) {
+  const int codBal = ReiniciarBalanco({});
+  Ler(codBal, "000001", 7);
+  Ler(codBal, "000004", 2);
+  {
+    DialogosRoteiro dialogos;
+    dialogos.EsperarMensagem("Sucesso", 1);
+    ASSERT_TRUE(ConcluirBalanco(codBal));
+  }
+  for (const Caso& c : kCasos) {
+    SCOPED_TRACE(c.impasses);
+    ArmarImpasses("difest", c.impasses);
+    DialogosRoteiro dialogos;
+    dialogos.EsperarMensagem(c.feito ? "O último balanço foi estornado com sucesso!" : "Outra estação", 1);
+    EXPECT_EQ(EstornarBalanco(codBal), c.feito);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    if (!c.feito) {
+      ASSERT_FALSE(dialogos.Pedidos().empty());
+      EXPECT_EQ(dialogos.Pedidos().back().texto, TextoConflitoEstacoes);
+    }
+    EXPECT_EQ(Situacao(codBal), c.feito ? "0 0" : "1 2");
+    EXPECT_EQ(Estoques(), c.feito ? "1:10/10 2:5/5 3:4/4 4:0/0" : "1:7/7 2:0/0 3:0/0 4:2/2");
+    EXPECT_FALSE(conexao->InTransaction());
+  }
 }
 
 // The production request moves the stock of its lines (an input consumed

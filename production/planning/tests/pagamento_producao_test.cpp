@@ -27,9 +27,11 @@ protected:
     p.vencimento = "30/03/2026";
     p.codFor = "";
     p.ordens = {700};
-    p.linhas = {{true, 700, b, kDiaTransferencia, Decimal(6), Decimal(12)},
-                {true, 700, c, kDiaTransferencia, Decimal(3), Decimal(6)},
-                {true, 700, c, kDiaTransferencia, Decimal(4), Decimal(8)}};
+    // Each row priced by the entering item of its product, as the report reads it.
+    aaa = ItemDeEntrada(1), bbb = ItemDeEntrada(3);
+    p.linhas = {{true, 700, b, kDiaTransferencia, Decimal(6), Decimal(12), aaa},
+                {true, 700, c, kDiaTransferencia, Decimal(3), Decimal(6), aaa},
+                {true, 700, c, kDiaTransferencia, Decimal(4), Decimal(8), bbb}};
     p.lidos = LerItensTransferencias({entrada, b, c});
   }
   QString Marcas(int codTra) {
@@ -38,6 +40,9 @@ protected:
                           .arg(codTra));
   }
   int Pagares() { return Contar(QStringLiteral("select count(*) from pagar")); }
+  int ItemDeEntrada(int codMer) {
+    return Contar(QStringLiteral("select cod from itetra where codtra = %1 and codmer = %2").arg(entrada).arg(codMer));
+  }
   // Another workstation holds transfer C, runs `sql` (statements split on
   // ';') and commits once this payment waits on C's lock: the payment is
   // refused with `mensagem`, and writes no payable of its own, no
@@ -61,7 +66,7 @@ protected:
     EXPECT_EQ(Marcas(b), "0 - -") << nome;
     return x;
   }
-  int entrada = 0, b = 0, c = 0;
+  int entrada = 0, b = 0, c = 0, aaa = 0, bbb = 0;
   PagamentoProducao p;
 };
 
@@ -208,6 +213,31 @@ TEST_F(PagamentoProducaoBanco, ATransferWithItemsTheListDoesNotHoldIsNotPaid) {
     EXPECT_EQ(Pagares(), 0) << caso.nome;
     EXPECT_EQ(Marcas(c), "0 - -") << caso.nome;
   }
+}
+
+// The rows are priced by the entering transfer's items: another workstation
+// changes AAA's entering value from 2,00 to 3,00 after the report was read,
+// committing once this payment waits on C's lock.  The payment pays the
+// value as it stands under the lock (6 and 3 AAA at 3,00, 4 BBB at 2,00),
+// not the list's; an entering item deleted meanwhile refuses the payment.
+TEST_F(PagamentoProducaoBanco, TheEnteringValueIsPaidAsItStandsUnderTheLock) {
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL(QStringLiteral("select cod from transfer where cod = %1 for update").arg(c));
+  outra->ExecSQL(QStringLiteral("update itetra set val = 3 where cod = %1").arg(aaa));
+  dialogos.EsperarMensagem("Confirma pagar", 1);
+  PagamentoProducao x = p;
+  long long pagar = 0;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                     [&] { pagar = PagarTransferencias(x); }));
+  ASSERT_GT(pagar, 0);
+  EXPECT_EQ(Texto(QStringLiteral("select sum(vlrpag)::numeric(12,2)::text from parpag where codpag = %1").arg(pagar)),
+            "35.00");
+  ASSERT_TRUE(EstornarPagarTransferencia(QString::number(pagar)));
+  Preparar(QStringLiteral("update itetra set val = 2 where cod = %1").arg(aaa));
+
+  RecusadoComCPresaEmOutra(p, QStringLiteral("delete from itetra where cod = %1").arg(aaa),
+                           QStringLiteral("O valor da transferência %1 mudou em outra estação").arg(b), "excluído");
 }
 
 TEST_F(PagamentoProducaoBanco, AFailureWhileWritingLeavesNothing) {

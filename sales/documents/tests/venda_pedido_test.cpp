@@ -4,13 +4,20 @@
 // estimated stock, and nothing kept on a failure.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "business/conflito_estacoes.h"
+#include "foundation/db/conexao.h"
 #include "foundation/db/tests/qstring_gtest.h"
 #include "foundation/decimal.h"
 #include "foundation/sessao/sessao.h"
+#include "sales/documents/registro_consignado.h"
+#include "sales/documents/troca_devolucao.h"
 #include "sales/documents/venda_pedido.h"
 #include "sales/documents/tests/pedido_teste.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -86,6 +93,86 @@ TEST_F(VendaPedidoBanco, FalhaNaoDeixaNada) {
   EXPECT_EQ(Contar("select count(*) from parped where tip = 'P'"), 2);
   EXPECT_EQ(Texto("select string_agg(quaent::float8::text, ' ' order by cod) from iteped"), "0 0");
   EXPECT_EQ(Texto("select string_agg(estest::float8::text, ' ' order by codmer) from iteest where codest = 3"), "100 100");
+}
+
+// Order 8's lines turned around (product 2, then 1); a sale at another
+// workstation has moved product 1 and goes on to product 2 once this sale
+// waits on it.  In line order the sale would hold 2 and wait on 1, and the
+// two would deadlock; taking the lines' rows in product order after the
+// header it waits on 1 alone: both finish, and the stock is what both say.
+TEST_F(VendaPedidoBanco, UmaVendaNaOutraEstacaoNosMesmosProdutosEspera) {
+  ExecutarVariosPedido(*conexao, "update iteped set codmer = 3 - codmer;"
+                                 "insert into pedsai (cod, valbru, valliq) values (900, 0, 0)");
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("insert into itepedsa (codped, codmer, quaven, valven) values (900, 1, 7, 1)");
+  outra->ExecSQL("update iteest set estest = estest - 7 where codest = 3 and codmer = 1");
+  int venda = 0;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(
+      *outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { venda = Gerar(Linhas("3", "2")); },
+      [&] {
+        outra->ExecSQL("insert into itepedsa (codped, codmer, quaven, valven) values (900, 2, 8, 1)");
+        outra->ExecSQL("update iteest set estest = estest - 8 where codest = 3 and codmer = 2");
+      }));
+  EXPECT_GT(venda, 0);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select string_agg(codmer || ':' || estest::float8, ' ' order by codmer) from iteest where codest = 3"),
+            "1:91 2:89");
+  EXPECT_EQ(Texto("select string_agg(codmer || ':' || (100 - sum)::float8, ' ' order by codmer) from "
+                  "(select codmer, sum(quaven) from itepedsa group by codmer) i"),
+            "1:91 2:89");
+}
+
+// A writer whose transaction the server aborts for a deadlock (a trigger on
+// the stock rows answers as the server would, every time) tells the user
+// that another workstation is moving the same products, never the server's
+// text, and keeps nothing.
+TEST_F(VendaPedidoBanco, UmImpasseEhDitoEmPortuguesPorQuemGrava) {
+  ExecutarVariosPedido(*conexao,
+                       "insert into trodev (cod, dat, codcli, codven, valliq, codpedsai) values (7, '2026-03-02', 1, 1, 0, 0);"
+                       "insert into itetrode (cod, codtrodev, codmer, qua, val) values (11, 7, 1, 2, 10);"
+                       "insert into vencon (cod, pen, dat, codcli, entsai, clifor) values (5, 1, '2026-03-02', 1, 'S', 'C');"
+                       "insert into itevenco (cod, codvencon, codmer, qua, val) values (21, 5, 2, 1, 4);"
+                       "create function impasse() returns trigger language plpgsql as $$ begin "
+                       "raise exception 'deadlock detected' using errcode = '40P01'; end $$;"
+                       "create trigger impasse before update on iteest for each row execute function impasse()");
+  const QString conflito = TextoConflitoEstacoes;
+  struct Caso {
+    const char* nome;
+    std::function<bool()> gravar;
+    QString texto;
+  };
+  const Caso casos[] = {
+      {"venda do pedido", [this] { return Gerar(Linhas("3", "2")) > 0; },
+       "Não foi possível inserir.||Mensagem:|" + conflito},
+      {"consignado do pedido", [] { return GerarConsignadoPedido(8) > 0; },
+       "Não foi possível inserir.||Mensagem:|" + conflito},
+      {"itens da troca", [] { return !InserirItensTrocaDevolucao(7, {{1, Decimal(1), Decimal(10), Decimal()}}).empty(); },
+       "Não foi possível inserir.||Mensagem:|" + conflito},
+      {"exclusão da troca", [] { return ExcluirTrocaDevolucao(7, {11}); },
+       "Não pode baixar Estoque Estimado.||Mensagem:|" + conflito},
+      {"linha do consignado", [] { return ExcluirItemConsignado(5, 21); },
+       "Não pode baixar Estoque Estimado.||Mensagem:|" + conflito},
+      {"movimento consignado", [] { return ExcluirMovimentoConsignado(5, {21}); },
+       "Não pode baixar Estoque Estimado.||Mensagem:|" + conflito},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    {
+      DialogosRoteiro roteiro;
+      roteiro.EsperarMensagem("Outra estação", 1);
+      EXPECT_FALSE(c.gravar());
+      EXPECT_EQ(roteiro.Pendentes(), 0u);
+      ASSERT_FALSE(roteiro.Pedidos().empty());
+      EXPECT_EQ(roteiro.Pedidos().back().texto, c.texto);
+    }
+    EXPECT_EQ(Texto("select string_agg(estest::float8::text, ' ' order by codmer) from iteest where codest = 3"),
+              "100 100");
+    EXPECT_EQ(Texto("select count(*) || ' ' || (select count(*) from vencon) || ' ' || (select count(*) from itetrode) "
+                    "|| ' ' || (select count(*) from itevenco) from pedsai"),
+              "0 1 1 1");
+    EXPECT_FALSE(conexao->InTransaction());
+  }
 }
 
 TEST_F(VendaPedidoBanco, EspalharPelasLinhasDoProduto) {

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 
+#include "business/conflito_estacoes.h"
 #include "business/gbd.h"
 #include "business/quadro.h"
 #include "foundation/db/conexao.h"
@@ -88,6 +89,33 @@ TEST_F(ItensVendaBanco, InserirMoveOEstoqueDentroDaTransacao) {
   // Totals by the sale's rule: 330.00 gross, 10 % of 310.00, exchange 20.00.
   EXPECT_EQ(Totais(), "330/279/13.9508/0");
   EXPECT_EQ(p.Dados.CodItePedSai, Contar("select max(cod) from itepedsa"));
+}
+
+// The server aborts the item's entry for a deadlock (a trigger answers as the
+// server would, for the first n attempts): the conflict inside the item road
+// reaches the entry's own transaction, which runs once more; aborted again,
+// the user reads that an insertion failed because another workstation is
+// moving the same products, and nothing is written.
+TEST_F(ItensVendaBanco, UmImpasseRepeteAEntradaUmaVezEDepoisDizOQueHouve) {
+  struct Caso {
+    int impasses;
+    bool inserido;
+  };
+  for (const Caso& c : {Caso{2, false}, Caso{1, true}}) {
+    SCOPED_TRACE(c.impasses);
+    Exec("drop sequence if exists impasses; create sequence impasses");
+    conexao->ExecSQL(QStringLiteral("create or replace function impasse() returns trigger language plpgsql as $$ "
+                                    "begin if nextval('impasses') <= %1 then raise exception 'deadlock detected' "
+                                    "using errcode = '40P01'; end if; return new; end $$")
+                         .arg(c.impasses));
+    Exec("create or replace trigger impasse before insert on itepedsa for each row execute function impasse()");
+    PedidoItensVenda p = Inserir("4", "3", "110,00");
+    EXPECT_EQ(InserirItensVenda(p), c.inserido);
+    if (!c.inserido) EXPECT_EQ(UltimaMensagemErro, "Não foi possível inserir.||Mensagem:|" + TextoConflitoEstacoes);
+    EXPECT_EQ(Itens(), c.inserido ? "4x3@110" : "");
+    EXPECT_EQ(EstoquesMovidos(), c.inserido ? "4:97" : "");
+    EXPECT_FALSE(conexao->InTransaction());
+  }
 }
 
 TEST_F(ItensVendaBanco, TresTamanhosComFalhaNoSegundoDesfazOsTres) {
@@ -278,6 +306,65 @@ TEST_F(ExcluirVendaInteira, TodosOsItensEOCabecalhoDeUmaVez) {
   EXPECT_EQ(EstoquesMovidos(), "");
   EXPECT_EQ(Texto("select string_agg(tip, '') from parped"), "C");
   EXPECT_EQ(Contar("select count(*) from log where tipmov = 'PedSai' and codmov = 10"), 1);
+}
+
+// Sale 10's lines are products 2 then 1; a sale at another workstation
+// has moved product 1 and goes on to product 2 once this deletion waits on
+// it.  Giving the lines back in line order the deletion would hold 2 and
+// wait on 1, and the two would deadlock; taking the rows in product order
+// it waits on 1 alone: both finish, and the stock is what the documents say.
+TEST_F(ExcluirVendaInteira, AVendaNaOutraEstacaoNosMesmosProdutosEspera) {
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, valven) values (1, 10, 2, 3, 10), (2, 10, 1, 4, 10);"
+       "update iteest set estest = estest - 3 where codmer = 2; update iteest set estest = estest - 4 where codmer = 1;"
+       "insert into pedsai (cod, codcat, valbru, valliq) values (11, 1, 0, 0)");
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("insert into itepedsa (cod, codped, codmer, quaven, valven) values (31, 11, 1, 5, 10)");
+  outra->ExecSQL("update iteest set estest = estest - 5 where codest = 3 and codmer = 1");
+  bool excluiu = false;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(
+      *outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { excluiu = ExcluirVenda(10); },
+      [&] {
+        outra->ExecSQL("insert into itepedsa (cod, codped, codmer, quaven, valven) values (32, 11, 2, 6, 10)");
+        outra->ExecSQL("update iteest set estest = estest - 6 where codest = 3 and codmer = 2");
+      }));
+  EXPECT_TRUE(excluiu) << UltimaMensagemErro.toStdString();
+  EXPECT_EQ(Contar("select count(*) from pedsai where cod = 10"), 0);
+  EXPECT_EQ(EstoquesMovidos(), "1:95 2:94");
+  EXPECT_EQ(Texto("select string_agg(i.codmer || ':' || (100 - sum)::float8, ' ' order by i.codmer) from "
+                  "(select codmer, sum(quaven) from itepedsa group by codmer) i"),
+            EstoquesMovidos());
+}
+
+// The server aborts the deletion for a deadlock while an item goes (a
+// trigger answers as the server would, for the first n attempts): the item's
+// own step joins the deletion's transaction, so the conflict reaches the
+// deletion, which runs whole once more; aborted again, the user reads that
+// another workstation is moving the same products and nothing changed.
+TEST_F(ExcluirVendaInteira, UmImpasseRepeteAExclusaoUmaVezEDepoisDizOQueHouve) {
+  struct Caso {
+    int impasses;
+    bool excluiu;
+  };
+  for (const Caso& c : {Caso{2, false}, Caso{1, true}}) {
+    SCOPED_TRACE(c.impasses);
+    VendaGrande();
+    const QString antes = EstoquesMovidos();
+    Exec("drop sequence if exists impasses; create sequence impasses");
+    conexao->ExecSQL(QStringLiteral("create or replace function impasse() returns trigger language plpgsql as $$ "
+                                    "begin if old.cod = 180 and nextval('impasses') <= %1 then raise exception "
+                                    "'deadlock detected' using errcode = '40P01'; end if; return old; end $$")
+                         .arg(c.impasses));
+    Exec("create or replace trigger impasse before delete on itepedsa for each row execute function impasse()");
+    EXPECT_EQ(ExcluirVenda(10), c.excluiu);
+    if (!c.excluiu)
+      EXPECT_EQ(UltimaMensagemErro, "Não pode baixar Estoque Estimado.||Mensagem:|" + TextoConflitoEstacoes);
+    EXPECT_EQ(Contar("select count(*) from itepedsa"), c.excluiu ? 0 : 250);
+    EXPECT_EQ(Contar("select count(*) from pedsai"), c.excluiu ? 0 : 1);
+    EXPECT_EQ(EstoquesMovidos(), c.excluiu ? "" : antes);
+    EXPECT_FALSE(conexao->InTransaction());
+    if (!c.excluiu) Exec("delete from parped; delete from itepedsa");
+  }
 }
 
 TEST_F(ExcluirVendaInteira, FalhaNoItem180NadaMuda) {
