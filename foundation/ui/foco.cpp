@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -61,10 +62,20 @@ QWidget* PrimeiroControle(QWidget& janela) {
   return botao;
 }
 
+namespace {
+// An MDI frame that activates focuses its first Tab stop itself, of any kind:
+// a button it picked so is no choice of the form's.
+bool EscolhaDaMoldura(QWidget& janela) {
+  QWidget* f = janela.focusWidget();
+  if (!f || !qobject_cast<QMdiSubWindow*>(janela.parentWidget()) || !NadaAPreencher(*f)) return false;
+  for (QWidget* w = janela.nextInFocusChain(); w && w != &janela; w = w->nextInFocusChain())
+    if (PodeFocar(janela, *w)) return w == f;
+  return false;
+}
+}  // namespace
+
 void FocarAoAbrir(QWidget& janela) {
-  // A button holding the keys as the window opens is mostly the MDI frame's
-  // own pick (the first Tab stop) as it activates: it yields to a control to fill.
-  if (FocoDentro(janela) && NadaAPreencher(*janela.focusWidget()))
+  if (EscolhaDaMoldura(janela))
     if (QWidget* w = PrimeiroControle(janela); w && !NadaAPreencher(*w)) {
       FocarControle(w);
       return;
