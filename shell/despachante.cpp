@@ -50,6 +50,20 @@ Despachante::Despachante(QMainWindow& janela) : QObject(&janela), janela_(janela
     // still being hidden, and the focus it keeps then is on that window.
     connect(area, &QMdiArea::subWindowActivated, this, &Despachante::DevolverFoco, Qt::QueuedConnection);
   }
+  // The keys left on nothing (the focused control gone, hidden or disabled
+  // under them) or the main window active again (after a login, after a
+  // dialog closed) with nothing of its own holding them: they come back to
+  // something a user can act on.  Queued: the toolkit settles the focus first.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+    if (!agora) QTimer::singleShot(0, this, &Despachante::DevolverFoco);
+  });
+  janela_.installEventFilter(this);
+}
+
+bool Despachante::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == &janela_ && evento->type() == QEvent::WindowActivate)
+    QTimer::singleShot(0, this, &Despachante::DevolverFoco);
+  return QObject::eventFilter(objeto, evento);
 }
 
 Despachante::~Despachante() {

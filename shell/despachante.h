@@ -42,10 +42,14 @@ public:
   // Shows the main window's menu bar again when no child window is open.
   void DevolverMenuSemFilhas();
 
-  // A child window closed (or hid) with the keys in it: they go to the
-  // window now active in the area, else to the main window's own controls,
-  // so that a keyboard user is never left on nothing.
+  // A child window closed (or hid) with the keys in it, the keys left on
+  // nothing, or the main window active again: they go to the window now
+  // active in the area, else to the main window's own controls, so that a
+  // keyboard user is never left on nothing.
   void DevolverFoco();
+
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
   QMainWindow& janela_;

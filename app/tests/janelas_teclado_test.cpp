@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScrollArea>
 
+#include "app/inicio.h"
 #include "app/tests/controles_sem_nome.h"
 #include "app/tests/janelas_teste.h"
 
@@ -171,6 +172,47 @@ TEST_F(JanelasPeloTeclado, FocoDepoisDeFecharComEsc) {
   esc();
   ASSERT_TRUE(fechada(clientes));
   conferirFoco("Clientes fechado", janela.get());
+}
+
+// A user who holds every right starts the program and logs in: the keys
+// are on a control of the main window a user acts on, published by name;
+// so again once "Configurações > Senha" is closed by Escape and the main
+// window is active again, and once the control that held them is gone.
+TEST_F(JanelasPeloTeclado, FocoDepoisDoLoginComTodosOsDireitos) {
+  Iniciar();   // the first start: the catalogue seeded, every right granted
+  if (HasFatalFailure()) return;
+  EncerrarProgramaTeste(janela, doTeste_);
+  janela = std::make_unique<JanelaPrincipal>();
+  OpcoesInicio opcoes;
+  opcoes.pasta = pasta.Caminho();
+  ASSERT_TRUE(IniciarSistema(*janela, opcoes));
+  ASSERT_TRUE(VerificarPermissao(QStringLiteral("ExiTelIni"), QStringLiteral("MovCot")));
+  Processar();
+  const auto conferir = [&](const char* passo) {
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr) << passo;
+    EXPECT_EQ(foco->window(), janela.get()) << passo;
+    EXPECT_TRUE(foco->isVisible() && foco->isEnabled()) << passo;
+    EXPECT_FALSE(NomeAcessivel(*foco).isEmpty()) << passo << ' ' << foco->metaObject()->className();
+  };
+  conferir("o login");
+  QAction* senha = Item({"Configurações", "Senha"});
+  ASSERT_NE(senha, nullptr);
+  senha->trigger();   // the check's seam leaves it with Escape
+  Processar();
+  janela->activateWindow();   // the window manager hands the keys back to the main window
+  Processar();
+  conferir("Senha fechada com Esc");
+  // The control that holds the keys goes away under them (a panel redrawn).
+  auto* passageiro = new QLineEdit(janela->centralWidget());
+  passageiro->setAccessibleName(QStringLiteral("passageiro"));
+  passageiro->show();
+  passageiro->setFocus();
+  Processar();
+  ASSERT_EQ(QApplication::focusWidget(), passageiro);
+  delete passageiro;
+  Processar();
+  conferir("o controle em foco apagado");
 }
 
 // After the login the keys are on something a user can act on, and the

@@ -42,6 +42,7 @@
 #include "app/tests/programa_encerrado.h"
 #include "app/tests/corte_janela.h"
 #include "app/tests/dicas_janela.h"
+#include "app/tests/foco_abertura.h"
 #include "app/tests/inspecao_janela.h"
 #include "app/tests/posicao_janela.h"
 #include "foundation/db/conexao.h"
@@ -393,6 +394,8 @@ protected:
       ConferirPosicao(caminho, moldura, *janela, kTamanhoTela, falhas);
       ConferirCorte(caminho, form, moldura, *janela, limite, kTamanhoTela, falhas);
       ConferirDicas(caminho, form, falhas);
+      // Of the windows one item opens, the last one shown holds the keys.
+      if (moldura.isWindow() || area->activeSubWindow() == &moldura) ConferirFocoAbertura(caminho, form, falhas);
       QMenuBar* barra = BarraMenuPrincipal(*janela);
       if (!barra || !barra->isVisible()) falhas.push_back({caminho, QStringLiteral("menu principal oculto"), {}, {}});
     };

@@ -1,12 +1,17 @@
 #include "foundation/ui/foco.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -36,13 +41,45 @@ bool FocoDentro(const QWidget& janela) {
 }
 }  // namespace
 
+namespace {
+// A button runs a command (Enter on it runs it) and a tab bar only turns
+// pages: the keys start on a box, list or choice the user fills, on those
+// only when the window has nothing else.
+bool NadaAPreencher(const QWidget& w) {
+  if (qobject_cast<const QTabBar*>(&w)) return true;
+  return qobject_cast<const QAbstractButton*>(&w) && !qobject_cast<const QCheckBox*>(&w) &&
+         !qobject_cast<const QRadioButton*>(&w);
+}
+}  // namespace
+
 QWidget* PrimeiroControle(QWidget& janela) {
-  for (QWidget* w = janela.nextInFocusChain(); w && w != &janela; w = w->nextInFocusChain())
-    if (PodeFocar(janela, *w)) return w;
-  return nullptr;
+  QWidget* botao = nullptr;
+  for (QWidget* w = janela.nextInFocusChain(); w && w != &janela; w = w->nextInFocusChain()) {
+    if (!PodeFocar(janela, *w)) continue;
+    if (!NadaAPreencher(*w)) return w;
+    if (!botao) botao = w;
+  }
+  return botao;
 }
 
+namespace {
+// An MDI frame that activates focuses its first Tab stop itself, of any kind:
+// a button it picked so is no choice of the form's.
+bool EscolhaDaMoldura(QWidget& janela) {
+  QWidget* f = janela.focusWidget();
+  if (!f || !qobject_cast<QMdiSubWindow*>(janela.parentWidget()) || !NadaAPreencher(*f)) return false;
+  for (QWidget* w = janela.nextInFocusChain(); w && w != &janela; w = w->nextInFocusChain())
+    if (PodeFocar(janela, *w)) return w == f;
+  return false;
+}
+}  // namespace
+
 void FocarAoAbrir(QWidget& janela) {
+  if (EscolhaDaMoldura(janela))
+    if (QWidget* w = PrimeiroControle(janela); w && !NadaAPreencher(*w)) {
+      FocarControle(w);
+      return;
+    }
   if (FocoDentro(janela)) {
     QWidget* f = janela.focusWidget();
     // Given while the window was hidden: given again, so that it reaches the

@@ -48,6 +48,11 @@ TForm* FormularioDe(QObject* o) {
   return nullptr;
 }
 
+bool DentroDePopup(const QObject* o) {
+  const auto* w = qobject_cast<const QWidget*>(o);
+  return w && w->window()->windowType() == Qt::Popup;
+}
+
 void CentralizarNaTela(QWidget& janela) {
   const QScreen* tela = QGuiApplication::primaryScreen();
   if (!tela) return;
@@ -345,7 +350,7 @@ void TForm::Ativar() {
 }
 
 bool TForm::PreverTecla(QObject* receptor, QKeyEvent* evento) {
-  if (entregandoSubstituta) return false;
+  if (entregandoSubstituta || DentroDePopup(receptor)) return false;
   TForm* f = FormularioDe(receptor);
   if (!f || !f->KeyPreview) return false;
   if (f->OnKeyDown) {

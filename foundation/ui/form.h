@@ -22,7 +22,9 @@
 // KeyPreview: the form sees every key press of its controls first
 // (Aplicacao::notify calls PreverTecla): OnKeyDown with the key code (set it
 // to 0 to swallow the key), then OnKeyPress with the character (set it to 0
-// to swallow it, or to another character to replace it).
+// to swallow it, or to another character to replace it).  A key sent to an
+// open menu or list of the form (a popup) is not previewed: Enter, Space and
+// the items' letters are the popup's.
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -100,6 +102,9 @@ private:
 
 // The form that holds o (o itself when it is a form), or nullptr.
 TForm* FormularioDe(QObject* o);
+// o is an open menu or list laid over a window (a popup), or inside one:
+// every key it receives is its own, not its form's.
+bool DentroDePopup(const QObject* o);
 
 // Centres a window on the primary screen.
 void CentralizarNaTela(QWidget& janela);

@@ -14,6 +14,7 @@
 #include "foundation/ini/perfil.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/componentes.h"
+#include "foundation/ui/foco.h"
 #include "foundation/ui/radiogroup.h"
 #include "foundation/ui/teclas_formulario.h"
 #include "ui_getcon.h"
@@ -89,8 +90,10 @@ void tgetCon::FormShow() {
     MontarLinha(linha++, chave, descricao, ini);
   }
   campos_->resize(600, 32 * linha + 60);
-  if (QWidget* primeiro = campos_->nextInFocusChain(); primeiro && campos_->isAncestorOf(primeiro))
-    primeiro->setFocus();
+  // The fields are made after the window's own buttons, so they come last in
+  // the Tab order: the first of them is looked for, not the next after the
+  // panel.
+  if (QWidget* primeiro = PrimeiroControle(*campos_)) primeiro->setFocus();
 }
 
 // Row r: the caption right-aligned to x 225, the field at x 232.

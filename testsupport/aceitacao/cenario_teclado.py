@@ -1,8 +1,10 @@
 """A new shop's first sale by the keyboard alone, under a window manager, as a person who cannot use a
 mouse does it (teclado.py): the first-start message, the supervisor registered, login; rights ticked in
-"Configurações > Usuários"; a customer whose city is found in its look-up by typing "São Paulo"; a product
-with its fiscal data; a sale of one item, stored.  No pointer event at all; after each step a control holds
-the focus and is announced by its name.  The road starts at the first start: the session lays a fresh
+"Configurações > Usuários"; an insertion cancelled through the register's own menu (Alt+C, the arrows, Enter); a
+customer whose city is found in its look-up by typing "São Paulo" (Tab into its list and Shift+Tab back); a
+product with its fiscal data, its register closed by Alt+F; a sale of one item (Enter on "OK"), stored.  No
+pointer event at all; every control the focus reaches is announced by its name, and after each step a
+control, not a window's frame, holds the focus.  The road starts at the first start: the session lays a fresh
 installation of its own, as cenario_fumaca does.  The database is only read, to check what was stored."""
 import time
 
@@ -118,22 +120,48 @@ def abrir_em_insercao(s, atalho, titulo):
     return janela
 
 
+def cancelar_pelo_menu(s, janela):
+    """The insertion left through the register's own menu: Alt+C opens "Cadastro", the arrows reach
+    "Cancelar", Enter chooses it."""
+    with s.passo("inserção cancelada pelo menu do cadastro"):
+        s.teclas("<Alt>c")
+        t.tab_ate(s, "Cancelar", ("menu item",), maximo=20, tecla="Down")
+        s.teclas("Return")
+        a.esperar(lambda: a.achar(janela, "Consulta", ("label",)), "o cadastro de volta à consulta pelo menu")
+        t.conferir_foco(s, "a inserção cancelada pelo menu")
+        a.exigir(s, "select count(*) from cliente", [["0"]], "nenhum cliente gravado pelo Cancelar")
+        s.teclas(NOVO)
+        a.esperar(lambda: a.achar(janela, "Inserção", ("label",)), "o cadastro em inserção de novo")
+
+
+def escolher_cidade(s):
+    """F3 on the city box: the look-up found by typing the name; Shift+Tab back to the search and Tab
+    into the list again, Enter there chooses the row found."""
+    s.teclas("F3")
+    busca = s.janela("Encontrar", contem=True, tempo=15)
+    t.conferir_foco(s, "a busca de cidades aberta")
+    procurar = t.esperar_foco(s, "Procurar", ("text",))
+    s.digitar(CIDADE)
+    a.esperar(lambda: s.texto_de(procurar).strip() == CIDADE.upper(), "%s na busca" % CIDADE)
+    time.sleep(1)  # the list moves to the row found as the typing pauses
+    t.conferir_foco(s, "a cidade encontrada")
+    t.tab_ate(s, "Procurar", ("text",), maximo=10, tecla="<Shift>Tab")
+    t.conferir_foco(s, "a busca de volta pelo Shift+Tab")
+    t.tab_ate(s, "Cidades", a.PAPEIS_DE_ITENS, maximo=10)
+    t.conferir_foco(s, "a lista de cidades pelo Tab")
+    s.teclas("Return")
+    a.esperar(lambda: s.fechada(busca), "a busca fechar")
+
+
 def cadastrar_cliente(s):
-    with s.passo("cliente cadastrado pelo teclado"):
+    with s.passo("cadastro de clientes em inserção"):
         janela = abrir_em_insercao(s, "<Control>c", "Cadastro de Clientes")
         t.conferir_foco(s, "o cliente novo")
+    cancelar_pelo_menu(s, janela)
+    with s.passo("cliente cadastrado pelo teclado"):
         digitar_campos(s, CLIENTE)
         t.tab_ate(s, "Cidade:", ("text",))
-        s.teclas("F3")
-        busca = s.janela("Encontrar", contem=True, tempo=15)
-        t.conferir_foco(s, "a busca de cidades aberta")
-        procurar = t.esperar_foco(s, "Procurar", ("text",))
-        s.digitar(CIDADE)
-        a.esperar(lambda: s.texto_de(procurar).strip() == CIDADE.upper(), "%s na busca" % CIDADE)
-        time.sleep(1)  # the list moves to the row found as the typing pauses
-        t.conferir_foco(s, "a cidade encontrada")
-        s.teclas("Return")
-        a.esperar(lambda: s.fechada(busca), "a busca fechar")
+        escolher_cidade(s)
         codigo_cidade = s.controle(janela, "Cidade:", ("text",))
         a.esperar(lambda: e.texto(s, codigo_cidade), "o código da cidade")
         t.conferir_foco(s, "a cidade escolhida")
@@ -159,8 +187,8 @@ def cadastrar_produto(s, referencia="200", descricao="Meia", preco="20"):
         s.teclas(CONFIRMAR)
         a.esperar(lambda: a.achar(janela, "Consulta", ("label",)), "o produto gravado")
         t.conferir_foco(s, "o produto gravado")
-        s.teclas("Escape")
-        a.esperar(lambda: s.fechada(janela), "o cadastro de produtos fechar com Esc")
+        s.teclas("<Alt>f")  # its own "Fechar", not the main menu's
+        a.esperar(lambda: s.fechada(janela), "o cadastro de produtos fechar com Alt+F")
         t.conferir_foco(s, "o cadastro de produtos fechado")
     a.exigir(s, "select trim(codbar), trim(mer), valven::numeric(10,2) from mercador",
              [[referencia, descricao, "20.00"]], "o produto gravado")
@@ -184,7 +212,8 @@ def vender(s, cliente, referencia="200", quantidade="2"):
         t.digitar_em(s, "Cliente:", cliente)
         s.teclas("Tab")
         t.conferir_foco(s, "o cliente da venda")
-        apertar(s, "OK")
+        t.tab_ate(s, "OK", ("push button",))
+        s.teclas("Return")  # Enter on a focused button presses it
         dialogo = s.janela("Produto", tempo=15)
         t.conferir_foco(s, "o diálogo do item")
         t.digitar_em(s, "Referência:", referencia)

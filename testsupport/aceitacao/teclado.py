@@ -106,11 +106,13 @@ def _celula_focada(visao):
 class _Ouvinte:
     """The last control the program announced as focused, as a screen reader learns it: from the
     accessibility bus's focus events, not from a walk of the window (a walk asks every control of the
-    window, one call each, at every Tab)."""
+    window, one call each, at every Tab).  Every control announced since the last look is kept too, so
+    that each focus change is checked, the Tab stops passed on the way included."""
 
     def __init__(self):
         self.ultimo = None
         self.contexto = None
+        self.anunciados = []
         with contextlib.suppress(Exception):
             from gi.repository import GLib
             self.contexto = GLib.MainContext.default()
@@ -119,16 +121,29 @@ class _Ouvinte:
     def _evento(self, evento):
         if evento.detail1:
             self.ultimo = evento.source
+            self.anunciados.append(evento.source)
         elif self.ultimo is not None and evento.source == self.ultimo:
             self.ultimo = None
+
+    def ouvir(self):
+        """The events the bus has delivered so far."""
+        if self.contexto is None:
+            raise a.Falha("os eventos de foco do programa não são ouvidos")
+        for _ in range(1000):
+            if not self.contexto.iteration(False):
+                break
+
+    def novos(self):
+        """The controls announced as focused since the last call, in order."""
+        self.ouvir()
+        novos, self.anunciados = self.anunciados, []
+        return novos
 
     def atual(self):
         """The control last announced as focused, still focused and on the screen, or None."""
         if self.contexto is None:
             return None
-        for _ in range(1000):
-            if not self.contexto.iteration(False):
-                break
+        self.ouvir()
         no = self.ultimo
         if no is None or not _tem(no, a.pyatspi.STATE_FOCUSED) or not a.mostrando(no):
             return None
@@ -215,28 +230,96 @@ def _focado_em(janela):
     return None, None
 
 
+def _anuncio(controle, linha):
+    return a.papel(controle), a.nome(controle).strip(), (a.nome(linha).strip() if linha is not None else None)
+
+
 def anunciado(s):
     """What a screen reader says of the focused control: (role, name, row) or None when nothing holds
     the focus."""
     controle, linha = focado(s)
     if controle is None:
         return None
-    return a.papel(controle), a.nome(controle).strip(), (a.nome(linha).strip() if linha is not None else None)
+    return _anuncio(controle, linha)
+
+
+def _principal(s, no):
+    """Whether `no` is the main window itself: with no control of its own to act on (no home panel),
+    it holds the keys after the login and after the last window closes, its Alt opening the menu."""
+    try:
+        return a.chave(no) == a.chave(s.principal(0))
+    except Exception:
+        return False
+
+
+# A window's frame (a dialog, a window inside the main window) is no place for the keys: the control
+# inside it that a user acts on is.  The main window itself is, where it holds no control of its own.
+MOLDURAS = a.JANELAS_INTERNAS + ("dialog", "window")
+CELULAS = ("table cell", "list item", "tree item")
+
+
+def _sem_nome(nome):
+    return not nome or "&" in nome.replace("&&", "")
+
+
+def _falta_no_anuncio(anuncio):
+    """Why the announcement (role, name, row) leaves a listener lost, or None."""
+    papel, nome, linha = anuncio
+    if _sem_nome(nome):
+        return "anunciado sem nome"
+    if papel in a.PAPEIS_DE_ITENS and linha is not None and not linha and papel != "table":
+        return "lista anunciada sem a linha atual"
+    return None
+
+
+def _anuncio_do_evento(no):
+    """What a reader says as `no` takes the focus: (role, name, row), or None for a window's frame (it is
+    checked where it holds the focus, at a step's end)."""
+    # Read directly, not through a.papel/a.nome: a control gone since raises, and is skipped.
+    papel = no.getRoleName()
+    if papel in MOLDURAS:
+        return None
+    nome = (no.name or "").strip()
+    if papel in CELULAS:
+        visao = no
+        for _ in range(4):
+            visao = visao.parent
+            if visao is None:
+                break
+            if visao.getRoleName() in a.PAPEIS_DE_ITENS:
+                return visao.getRoleName(), (visao.name or "").strip(), nome
+    return papel, nome, None
+
+
+def conferir_anuncios(passo):
+    """Fails the step when a control announced as focused since the last look (every Tab stop on the way,
+    not only where the step ends) was announced without a name."""
+    for no in _ouvir().novos():
+        try:
+            anuncio = _anuncio_do_evento(no)
+        except Exception:  # the control is gone (a list refilled, a window closed): it was heard already
+            continue
+        falta = anuncio and _falta_no_anuncio(anuncio)
+        if falta:
+            raise a.Falha("%s: o foco passou por um controle %s: %r" % (passo, falta, anuncio))
 
 
 def conferir_foco(s, passo, tempo=5.0):
-    """Fails the step when no control holds the focus or when the focused control is announced without a
-    name (a list without its name, or without its current row's)."""
+    """Fails the step when no control holds the focus, when a window's frame holds it (the main window
+    itself aside: see _principal), or when the
+    focused control is announced without a name (a list without its name, or without its current row's);
+    and when any control the focus passed on the way was announced without a name."""
     visto = [None]
     s.ocioso()  # what the step's keys started has returned: the focus read is where it stays
 
     def nomeado():
-        anuncio = anunciado(s)
+        controle, linha = focado(s)
+        anuncio = None if controle is None else _anuncio(controle, linha)
         visto[0] = anuncio
-        if anuncio is None:
+        if anuncio is None or (anuncio[0] in MOLDURAS and not _principal(s, controle)):
             return False
         papel, nome, linha = anuncio
-        if not nome or "&" in nome.replace("&&", ""):
+        if _sem_nome(nome):
             return False
         return not (papel in a.PAPEIS_DE_ITENS and linha is not None and not linha)
     try:
@@ -244,7 +327,10 @@ def conferir_foco(s, passo, tempo=5.0):
     except a.Falha:
         if visto[0] is None:
             raise a.Falha("%s: nenhum controle tem o foco" % passo)
+        if visto[0][0] in MOLDURAS:
+            raise a.Falha("%s: a moldura de uma janela tem o foco, nenhum controle dela: %r" % (passo, visto[0]))
         raise a.Falha("%s: o controle em foco é anunciado sem nome: %r" % (passo, visto[0]))
+    conferir_anuncios(passo)
     a._log("foco após %s: %r" % (passo, visto[0]))
     return visto[0]
 
@@ -263,6 +349,7 @@ def tab_ate(s, legenda, papeis=None, maximo=60, tecla="Tab"):
     """Tab (or `tecla`) until the focused control reads `legenda` (':' and '&' ignored) and has one of
     `papeis`; returns it.  A person listening to the reader does the same."""
     for _ in range(maximo):
+        conferir_anuncios("Tab até %r" % legenda)
         controle, _linha = focado(s)
         if controle is not None and _igual(a.nome(controle), legenda) and (not papeis or a.papel(controle) in papeis):
             return controle
