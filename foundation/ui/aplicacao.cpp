@@ -4,7 +4,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QProxyStyle>
 #include <cstdio>
+#include <vector>
 
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
@@ -30,29 +32,50 @@ bool silencioso(std::exception_ptr e) {
     return false;
   }
 }
-// A record of the form itself (not of a form it owns) in insert or edit,
-// whether the form edits through a table or through a query: closing would
-// post or drop what was typed, so Escape leaves the form open.
-bool EditandoTabelaDoFormulario(TForm& f) {
+// The records of the form itself (not of a form it owns) in insert or edit,
+// whether the form edits through a table or through a query.
+std::vector<TDataSet*> EdicoesDoFormulario(TForm& f) {
+  std::vector<TDataSet*> edicoes;
   for (TDataSet* ds : f.findChildren<TDataSet*>())
-    if (ds->Editando() && FormularioDe(ds) == &f) return true;
-  return false;
+    if (ds->Editando() && FormularioDe(ds) == &f) edicoes.push_back(ds);
+  return edicoes;
+}
+
+// Escape leaves what was typed only when the person says so: a record in
+// insert or edit is then cancelled (closing would post it), typed boxes
+// are dropped with the window.  False: the window stays as it is.
+bool DescartarAoSairPorEsc(TForm& f) {
+  const QPointer<TForm> vivo(&f);           // the question runs an event loop of its own
+  const std::vector<TDataSet*> edicoes = EdicoesDoFormulario(f);
+  if (edicoes.empty()) return DescartarDigitacao(f) && vivo;
+  if (!PerguntarDescarte(f) || !vivo) return false;
+  for (TDataSet* ds : EdicoesDoFormulario(f)) ds->Cancel();
+  return vivo && EdicoesDoFormulario(f).empty();
 }
 
 void FecharPorEsc(QObject* receptor, const QKeyEvent& e) {
   if (e.key() != Qt::Key_Escape || e.modifiers() != Qt::NoModifier || e.isAccepted()) return;
+  if (DentroDePopup(receptor)) return;   // it closed the menu or list, not the window
   TForm* f = FormularioDe(receptor);
-  if (!f || !f->isVisible() || EditandoTabelaDoFormulario(*f)) return;
+  if (!f || !f->isVisible()) return;
   // The main window is left by "Sair", never by a stray Escape.
   if (QMdiArea* area = AreaMdi(); area && area->window() == f) return;
-  const QPointer<TForm> vivo(f);          // the question runs an event loop of its own
-  if (!DescartarDigitacao(*f) || !vivo) return;   // typed work is dropped only when the person says so
+  if (!DescartarAoSairPorEsc(*f)) return;
   // The person's own close, as the window's close button.
   if (QMdiSubWindow* sub = f->SubJanela())
     sub->close();
   else
     f->close();
 }
+// The platform's own look, but Space chooses the highlighted item of an
+// open menu as Enter does, whatever the style says.
+class EstiloAplicacao : public QProxyStyle {
+public:
+  int styleHint(StyleHint dica, const QStyleOption* opcao, const QWidget* w, QStyleHintReturn* volta) const override {
+    if (dica == SH_Menu_SpaceActivatesItem) return 1;
+    return QProxyStyle::styleHint(dica, opcao, w, volta);
+  }
+};
 }  // namespace
 
 Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {
@@ -60,6 +83,8 @@ Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {
   DefinirDialogosPadrao(&qt);
   InstalarNomesAcessiveis();
   InstalarAtalhosDaJanela();
+  InstalarVigiaDigitacao();
+  setStyle(new EstiloAplicacao);
 }
 
 bool Aplicacao::notify(QObject* receiver, QEvent* event) {
