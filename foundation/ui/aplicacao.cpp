@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
-#include <QProxyStyle>
 #include <cstdio>
 #include <vector>
 
@@ -67,15 +67,15 @@ void FecharPorEsc(QObject* receptor, const QKeyEvent& e) {
   else
     f->close();
 }
-// The platform's own look, but Space chooses the highlighted item of an
-// open menu as Enter does, whatever the style says.
-class EstiloAplicacao : public QProxyStyle {
-public:
-  int styleHint(StyleHint dica, const QStyleOption* opcao, const QWidget* w, QStyleHintReturn* volta) const override {
-    if (dica == SH_Menu_SpaceActivatesItem) return 1;
-    return QProxyStyle::styleHint(dica, opcao, w, volta);
-  }
-};
+// Space chooses the highlighted item of an open menu, as Enter does (the
+// platform's style leaves it to Enter alone).
+bool EspacoNoMenu(QObject* receptor, const QKeyEvent& e) {
+  auto* menu = qobject_cast<QMenu*>(receptor);
+  if (!menu || e.key() != Qt::Key_Space || e.modifiers() != Qt::NoModifier) return false;
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(menu, &enter);
+  return true;
+}
 }  // namespace
 
 Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {
@@ -84,13 +84,13 @@ Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {
   InstalarNomesAcessiveis();
   InstalarAtalhosDaJanela();
   InstalarVigiaDigitacao();
-  setStyle(new EstiloAplicacao);
 }
 
 bool Aplicacao::notify(QObject* receiver, QEvent* event) {
   try {
     if (event->type() != QEvent::KeyPress) return QApplication::notify(receiver, event);
     auto* tecla = static_cast<QKeyEvent*>(event);
+    if (EspacoNoMenu(receiver, *tecla)) return true;
     if (TForm::PreverTecla(receiver, tecla)) return true;
     const QPointer<QObject> vivo(receiver);   // a handler may free it
     const bool entregue = QApplication::notify(receiver, event);
