@@ -16,6 +16,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/componentes.h"
 #include "foundation/ui/datasource.h"
+#include "foundation/ui/digitacao.h"
 #include "foundation/ui/teclas_formulario.h"
 #include "shell/sessao_usuario.h"
 #include "ui_getsen.h"
@@ -38,6 +39,7 @@ void CadastrarPrimeiroUsuario() {
 }  // namespace
 
 TfGetSen::TfGetSen(QWidget* dono) : TForm(dono) {
+  DispensarDigitacao(*this);   // the login: Escape leaves the program
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
   KeyPreview = true;
 

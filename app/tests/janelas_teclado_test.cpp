@@ -6,10 +6,19 @@
 #include <QAccessible>
 #include <QPointer>
 #include <QScrollArea>
+#include <QTest>
 
 #include "app/inicio.h"
 #include "app/tests/controles_sem_nome.h"
 #include "app/tests/janelas_teste.h"
+#include "finance/payables/cadpag.h"
+#include "foundation/componente.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/formulario_cadastro.h"
+#include "foundation/geral/novonavi.h"
+#include "foundation/geral/tratarexcecao.h"
+#include "foundation/ini/ini.h"
+#include "foundation/ui/aplicacao.h"
 
 namespace {
 
@@ -252,6 +261,346 @@ TEST_F(JanelasPeloTeclado, ControlesDaPrimeiraEstradaTemNome) {
     }
   }
   EXPECT_TRUE(sem.isEmpty()) << sem.join(u'\n').toStdString();
+}
+
+// The registers of the main menu (a window with a navigator over a data set
+// and a menu bar), each opened from the menu and handed to a check while it
+// is open, in the MDI area or run modally; then closed.
+class CadastrosDoMenu : public JanelasPeloTeclado {
+protected:
+  using Conferencia = std::function<void(const QString& caminho, TForm& cadastro)>;
+
+  // The key as a user presses it: an open menu takes it, else the focus.
+  static void Tecla(int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QWidget* alvo = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
+    if (alvo) QTest::keyClick(alvo, static_cast<Qt::Key>(tecla), mod);
+    Processar();
+  }
+
+  static TDataSet* Registro(TForm& f) { return Navegador(f) ? Navegador(f)->DataSet() : nullptr; }
+
+  // A new record by keys from the window's box: Ctrl+Insert, or else "Novo"
+  // of its "Cadastro" menu (some registers leave Ctrl+Insert to the grid
+  // that holds the focus); false when the register did not start one.
+  // A register that starts no record here (the messages it showed instead
+  // are listed with it) is left out of the checks.
+  bool Inserir(TForm& f) {
+    QApplication::setActiveWindow(f.window());
+    Processar();
+    if (QWidget* foco = f.focusWidget()) foco->setFocus();
+    const auto inserindo = [&f] { return Registro(f) && Registro(f)->State() == TDataSetState::dsInsert; };
+    QStringList mensagens;
+    const auto aoFalhar = dialogos.aoFalhar;
+    dialogos.aoFalhar = [&mensagens](const QString& t) { mensagens << t; };
+    Tecla(Qt::Key_Insert, Qt::ControlModifier);
+    if (!inserindo()) {
+      if (auto* novo = Componente<QAction>(&f, QStringLiteral("Novo1"))) {
+        auto* menu = qobject_cast<QMenu*>(novo->parent());
+        Tecla(QKeySequence::mnemonic(menu->title())[0].key(), Qt::AltModifier);
+        if (QApplication::activePopupWidget() == menu) Tecla(QKeySequence::mnemonic(novo->text())[0].key());
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        if (inserindo()) semCtrlInsert << cadastros.value(cadastros.size() - 1);
+      }
+    }
+    dialogos.aoFalhar = aoFalhar;
+    if (!inserindo()) naoInserem << cadastros.value(cadastros.size() - 1) + QStringLiteral(" [") + mensagens.join(" / ") + u']';
+    return inserindo();
+  }
+
+  void ConferirJanela(const QString& caminho, QWidget& janela, const Conferencia& conferir) {
+    QPointer<TForm> f = qobject_cast<TForm*>(&janela);
+    if (!f || !f->findChild<QMenuBar*>() || !Registro(*f)) return;
+    cadastros << caminho;
+    conferir(caminho, *f);
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    if (!f) return;   // a check that closed it
+    if (TDataSet* ds = Registro(*f); ds && ds->Editando()) ds->Cancel();
+  }
+
+  void PercorrerCadastros(const Conferencia& conferir) {
+    for (const ItemMenuPrincipal& item : ItensMenuPrincipal()) {
+      QAction* acao = AcaoDaLinha(*janela, item);
+      if (!AbreJanela(item) || !MotivoNaoAberta(item, acao, false).isEmpty()) continue;
+      const QString caminho = SemMnemonico(item.caminho);
+      dialogos.janela = caminho;
+      dialogos.aoAbrirModal = [&](QWidget& w) {
+        Processar();
+        ConferirJanela(caminho, w, conferir);
+      };
+      const QList<QMdiSubWindow*> antes = janela->Area()->subWindowList();
+      acao->trigger();
+      Processar();
+      dialogos.aoAbrirModal = {};
+      for (QMdiSubWindow* s : janela->Area()->subWindowList()) {
+        if (antes.contains(s) || !s->widget()) continue;
+        if (s->isVisible()) ConferirJanela(caminho, *s->widget(), conferir);
+        dialogos.fechando = true;
+        s->close();
+        dialogos.fechando = false;
+        Processar();
+        if (janela->Area()->subWindowList().contains(s)) delete s;
+      }
+    }
+    std::cout << "Cadastros conferidos (" << cadastros.size() << "): " << cadastros.join("; ").toStdString() << "\n";
+  }
+
+
+  // Every fault of the walk, printed with the registers where Ctrl+Insert
+  // left the insert to the menu.
+  void Relatar() {
+    semCtrlInsert.removeDuplicates();
+    naoInserem.removeDuplicates();
+    std::cout << "Inseridos por \"Novo\" do menu (" << semCtrlInsert.size() << "): " << semCtrlInsert.join("; ").toStdString()
+              << "\nSem registro novo aqui (" << naoInserem.size() << "): " << naoInserem.join("; ").toStdString() << "\n";
+    for (const Falha& f : falhas) std::cout << "  " << f.Chave().toStdString() << "  [" << f.detalhe.toStdString() << "]\n";
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+    EXPECT_TRUE(falhas.empty());
+  }
+
+  QStringList cadastros, faltas, semCtrlInsert, naoInserem;
+};
+
+// Every register with a menu bar: a new record (Ctrl+Insert) is dropped by
+// "Cancelar" of its "Cadastro" menu opened by Alt and chosen by Enter, by
+// Space and by the item's letter.  The keys are the open menu's: none
+// reaches the box behind (a letter there would open a look-up, Enter would
+// move on and leave the record in insert).
+class MenusDosCadastros : public CadastrosDoMenu {
+protected:
+  enum class Escolha { Enter, Espaco, Letra };
+
+  static QString NomeEscolha(Escolha e) {
+    return e == Escolha::Enter ? QStringLiteral("Enter") : e == Escolha::Espaco ? QStringLiteral("Espaço") : QStringLiteral("letra");
+  }
+
+  // "Cancelar" of the register's standard menu, when shown.
+  static QAction* CancelarDoCadastro(TForm& f) {
+    auto* cancelar = Componente<QAction>(&f, QStringLiteral("CANCELAR1"));
+    auto* menu = cancelar ? qobject_cast<QMenu*>(cancelar->parent()) : nullptr;
+    return menu && menu->menuAction()->isVisible() && cancelar->isVisible() ? cancelar : nullptr;
+  }
+
+  // One way of choosing "Cancelar" on the new record; the fault met, or empty.
+  static QString CancelarPeloMenu(TForm& f, QAction& cancelar, Escolha escolha) {
+    auto* menu = qobject_cast<QMenu*>(cancelar.parent());
+    Tecla(QKeySequence::mnemonic(menu->title())[0].key(), Qt::AltModifier);
+    if (QApplication::activePopupWidget() != menu) return QStringLiteral("Alt não abriu ") + TextoVisivel(menu->title());
+    if (escolha == Escolha::Letra) {
+      Tecla(QKeySequence::mnemonic(cancelar.text())[0].key());
+    } else {
+      for (int i = 0; i < menu->actions().size() && menu->activeAction() != &cancelar; ++i) Tecla(Qt::Key_Up);
+      if (menu->activeAction() != &cancelar) return QStringLiteral("as setas não chegam a Cancelar");
+      Tecla(escolha == Escolha::Enter ? Qt::Key_Return : Qt::Key_Space);
+    }
+    if (QApplication::activePopupWidget()) return QStringLiteral("o menu ficou aberto");
+    if (Registro(f)->State() == TDataSetState::dsInsert) return QStringLiteral("o registro ficou em inserção");
+    return {};
+  }
+};
+
+TEST_F(MenusDosCadastros, CancelarEscolhidoPorEnterEspacoELetra) {
+  Iniciar();
+  QStringList canceladas;
+  PercorrerCadastros([&](const QString& caminho, TForm& f) {
+    QAction* cancelar = CancelarDoCadastro(f);
+    if (!cancelar) {
+      faltas << caminho + QStringLiteral(": sem Cancelar no menu");
+      return;
+    }
+    for (Escolha e : {Escolha::Enter, Escolha::Espaco, Escolha::Letra}) {
+      if (!Inserir(f)) return;
+      if (const QString falta = CancelarPeloMenu(f, *cancelar, e); !falta.isEmpty())
+        faltas << caminho + u' ' + NomeEscolha(e) + QStringLiteral(": ") + falta;
+      else if (e == Escolha::Letra)
+        canceladas << caminho;
+    }
+  });
+  std::cout << "Novos registros cancelados pelo menu (" << canceladas.size() << "): " << canceladas.join("; ").toStdString()
+            << "\n";
+  for (const char* c : {"Cadastros > Clientes", "Cadastros > Fornecedores", "Cadastros > Produtos",
+                        "Financeiro > Despesas (Contas a Pagar)"})
+    EXPECT_TRUE(canceladas.contains(QString::fromUtf8(c))) << c;
+  Relatar();
+}
+
+// Every register whose table declares required fields in the dictionary
+// (".obrigatorio"): a new record left blank (Ctrl+Insert) is stored neither
+// by "Fechar" (Alt+F), whose close posts what is pending, nor by
+// "Confirmar" (Ctrl+Shift+Enter): the post stops with a message (the
+// framework's for the empty required field, unless the register's own
+// check refuses first), the register stays open and the table keeps its
+// rows.
+class ObrigatoriosDosCadastros : public CadastrosDoMenu {
+protected:
+  // One way of posting the blank record: the messages shown, or the fault met.
+  QString GravarEmBranco(TForm& form, const QString& tabela, int tecla, Qt::KeyboardModifiers mod, QStringList& mensagens) {
+    const int antes = Contar("select count(*) from " + tabela);
+    if (!Inserir(form)) return QStringLiteral("não inseriu");
+    const auto aoFalhar = dialogos.aoFalhar;
+    dialogos.aoFalhar = [&mensagens](const QString& t) { mensagens << t; };
+    const QPointer<TForm> f(&form);
+    Tecla(tecla, mod);
+    dialogos.aoFalhar = aoFalhar;
+    if (Contar("select count(*) from " + tabela) != antes) return QStringLiteral("gravou o registro em branco");
+    if (!f || !f->isVisible()) return QStringLiteral("a janela fechou");
+    if (mensagens.isEmpty()) return QStringLiteral("nenhuma mensagem");
+    return {};
+  }
+};
+
+TEST_F(ObrigatoriosDosCadastros, CadastroEmBrancoNaoEGravadoAoFecharNemAoConfirmar) {
+  Aplicacao::InstalarTratador([](std::exception_ptr erro) { TratarExcecao(erro); });   // as main() does
+  struct Sem {
+    ~Sem() { Aplicacao::InstalarTratador({}); }
+  } semTratador;
+  Iniciar();
+  const TIni dicionario(QStringLiteral("\\ini\\tabelas.ini"));
+  QStringList conferidos;
+  std::map<QString, QStringList> mensagensPorCadastro;
+  PercorrerCadastros([&](const QString& caminho, TForm& f) {
+    const QString tabela = TabelaFormulario(f);
+    if (tabela.isEmpty() || dicionario.ReadSection(tabela + QStringLiteral(".obrigatorio")).isEmpty()) return;
+    const struct {
+      const char* como;
+      int tecla;
+      Qt::KeyboardModifiers mod;
+    } modos[] = {{"Fechar", Qt::Key_F, Qt::AltModifier},
+                 {"Confirmar", Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier}};
+    const QPointer<TForm> vivo(&f);
+    for (const auto& m : modos) {
+      if (!vivo) break;
+      QStringList& mensagens = mensagensPorCadastro[caminho];
+      const QString falta = GravarEmBranco(f, tabela, m.tecla, m.mod, mensagens);
+      if (falta == QStringLiteral("não inseriu")) return;
+      if (!falta.isEmpty()) faltas << caminho + u' ' + QString::fromUtf8(m.como) + QStringLiteral(": ") + falta;
+    }
+    conferidos << caminho + u' ' + tabela;
+  });
+  std::cout << "Cadastros com campos obrigatórios conferidos (" << conferidos.size() << "): "
+            << conferidos.join("; ").toStdString() << "\n";
+  // The customer: the framework's message, once for each way.
+  const QStringList cliente = mensagensPorCadastro[QStringLiteral("Cadastros > Clientes")];
+  EXPECT_EQ(cliente.size(), 2) << cliente.join(" / ").toStdString();
+  for (const QString& m : cliente) {
+    EXPECT_TRUE(m.contains(QStringLiteral("Cadastro Incompleto"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("'Razão Social' está em branco"))) << m.toStdString();
+  }
+  Relatar();
+}
+
+// Escape over typed work that only a confirm button writes asks
+// "Descartar o que foi digitado?": Não leaves the window open with what was
+// typed, Sim closes it and nothing is written.  A message to another user,
+// the installation's options (which store as they close) and a new payable
+// of the payables register, each opened from the main menu.
+class EscComDigitacao : public JanelasPeloTeclado {
+protected:
+  struct Caso {
+    QStringList caminho;
+    const char* janela;                            // the window to type in: its name or class
+    // Types by keys; the box typed into (the focus may have moved on).
+    std::function<QWidget*(QWidget& janela)> digitar;
+    std::function<bool()> gravou;                  // anything typed was written
+  };
+
+  static constexpr char kMarca[] = "Qz7";
+
+  static QWidget* DigitarEm(QWidget* caixa) {
+    if (!caixa) return nullptr;
+    caixa->setFocus();
+    QTest::keyClicks(caixa, QString::fromLatin1(kMarca));
+    return caixa;
+  }
+  static QLineEdit* PrimeiraCaixa(QWidget& janela) {
+    for (QLineEdit* e : janela.findChildren<QLineEdit*>())
+      if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) return e;
+    return nullptr;
+  }
+  static bool ContemMarca(const QString& arquivo) {
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) && f.readAll().contains(kMarca);
+  }
+
+  // Escape where the focus is, answered; faults met.
+  QStringList EscRespondido(QWidget& janela, QWidget& caixa, int resposta) {
+    QStringList perguntas;
+    dialogos.responder = [&perguntas, resposta](const QString&, const QString& texto) -> std::optional<int> {
+      perguntas << texto;
+      return resposta;
+    };
+    QWidget* foco = QApplication::focusWidget();
+    QTest::keyClick(foco && janela.isAncestorOf(foco) ? foco : &caixa, Qt::Key_Escape);
+    Processar();
+    dialogos.responder = {};
+    QStringList faltas;
+    if (perguntas != QStringList{QStringLiteral("Descartar o que foi digitado?")})
+      faltas << QStringLiteral("perguntas: ") + perguntas.join(QStringLiteral(" / "));
+    const bool aberta = janela.isVisible();
+    if (resposta == 2 && !aberta) faltas << QStringLiteral("Não fechou a janela");
+    if (resposta == 2 && aberta) {
+      const QString texto = caixa.property("text").toString();
+      if (!texto.contains(QString::fromLatin1(kMarca))) faltas << QStringLiteral("Não perdeu o que foi digitado");
+    }
+    if (resposta == 1 && aberta) faltas << QStringLiteral("Sim não fechou a janela");
+    return faltas;
+  }
+
+  QStringList Conferir(const Caso& c) {
+    const QString nome = c.caminho.join(QStringLiteral(" > "));
+    QStringList faltas;
+    bool vista = false;
+    dialogos.janela = nome;
+    dialogos.aoAbrirModal = [&](QWidget& w) {
+      if (w.objectName() != QLatin1String(c.janela) && !w.inherits(c.janela)) return;
+      vista = true;
+      Processar();
+      QPointer<QWidget> caixa = c.digitar(w);
+      if (!caixa) {
+        faltas << nome + QStringLiteral(": nada digitado");
+        return;
+      }
+      for (const QString& f : EscRespondido(w, *caixa, 2)) faltas << nome + QStringLiteral(": ") + f;
+      if (w.isVisible() && caixa)
+        for (const QString& f : EscRespondido(w, *caixa, 1)) faltas << nome + QStringLiteral(": ") + f;
+    };
+    QAction* acao = Item(c.caminho);
+    if (!acao) return {nome + QStringLiteral(": item não achado")};
+    acao->trigger();
+    Processar();
+    dialogos.aoAbrirModal = {};
+    if (!vista) faltas << nome + QStringLiteral(": janela não aberta");
+    if (c.gravou()) faltas << nome + QStringLiteral(": gravou o que foi descartado");
+    return faltas;
+  }
+};
+
+TEST_F(EscComDigitacao, PerguntaAntesDeDescartarENaoGrava) {
+  Iniciar();
+  const QString config = pasta.Arquivo("ini/config.ini");
+  const int despesas = Contar("select count(*) from pagar");
+  const Caso casos[] = {
+      {{"Utilitários", "Enviar Recado"}, "fEnvRec",
+       [](QWidget& w) { return DigitarEm(w.findChild<QLineEdit*>(QStringLiteral("eRec"))); },
+       [this] { return Contar("select count(*) from usurec") > 0; }},
+      {{"Configurações", "Opções"}, "tgetCon", [](QWidget& w) { return DigitarEm(PrimeiraCaixa(w)); },
+       [config] { return ContemMarca(config); }},
+      {{"Financeiro", "Despesas (Contas a Pagar)"}, "TCadPag",
+       [](QWidget& w) -> QWidget* {
+         auto& f = static_cast<TCadPag&>(w);
+         QApplication::setActiveWindow(&f);
+         f.eDoc->setFocus();
+         QTest::keyClick(f.eDoc, Qt::Key_Insert, Qt::ControlModifier);   // "Novo"
+         if (f.p->State() != TDataSetState::dsInsert) return nullptr;
+         DigitarEm(f.eDoc);
+         QTest::keyClick(f.eDoc, Qt::Key_Tab);   // Escape in the box itself only reverts the box
+         return f.eDoc;
+       },
+       [this, despesas] { return Contar("select count(*) from pagar") != despesas; }},
+  };
+  QStringList faltas;
+  for (const Caso& c : casos) faltas << Conferir(c);
+  EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+  EXPECT_TRUE(falhas.empty());
 }
 
 }  // namespace

@@ -196,9 +196,13 @@ public:
   QString janela;              // the menu path of the window being checked
   QStringList respondidas;     // the opening messages answered
   bool fechando = false;       // messages while a window closes are answered "no"
+  // A test's own answer to a message, checked first (none: the rules below).
+  std::function<std::optional<int>(const QString& titulo, const QString& texto)> responder;
 
   int Mensagem(const QString& titulo, const QString& texto, int, int botoes) override {
     if (botoes == 0) return 0;
+    if (responder)
+      if (const std::optional<int> r = responder(titulo, texto)) return *r;
     for (const MensagemAbertura& m : kMensagensAbertura) {
       if (!*m.trecho || SemMnemonico(m.caminho) != janela) continue;
       if (titulo.contains(QString::fromUtf8(m.trecho)) || texto.contains(QString::fromUtf8(m.trecho))) {

@@ -52,20 +52,20 @@ void TCadPag::MontarOperacoes() {
   auto* exibir = findChild<QMenu*>(QStringLiteral("Exibir1"));
   auto* movimento = findChild<QMenu*>(QStringLiteral("Movimento1"));
   auto* relatorios = findChild<QMenu*>(QStringLiteral("relatorios"));
-  Compra1 = ItemCadPag(exibir, "Compra1", QStringLiteral("Compra"));
-  CarregarCompra1 = ItemCadPag(movimento, "CarregarCompra1", QStringLiteral("Carregar Compra"));
-  Desprogramar1 = ItemCadPag(movimento, "Desprogramar1", QStringLiteral("Desprogramar"));
-  ProgramarDebito1 = ItemCadPag(movimento, "ProgramarDebito1", QStringLiteral("Programar Débito"),
+  Compra1 = ItemCadPag(exibir, "Compra1", QStringLiteral("&Compra"));
+  CarregarCompra1 = ItemCadPag(movimento, "CarregarCompra1", QStringLiteral("&Carregar Compra"));
+  Desprogramar1 = ItemCadPag(movimento, "Desprogramar1", QStringLiteral("&Desprogramar"));
+  ProgramarDebito1 = ItemCadPag(movimento, "ProgramarDebito1", QStringLiteral("Pro&gramar Débito"),
                                 QKeySequence(Qt::CTRL | Qt::Key_A));
-  Estornar1 = ItemCadPag(movimento, "Estornar1", QStringLiteral("Estornar"));
-  QMenu* outros = movimento->addMenu(QStringLiteral("Outros Recursos"));
+  Estornar1 = ItemCadPag(movimento, "Estornar1", QStringLiteral("&Estornar"));
+  QMenu* outros = movimento->addMenu(QStringLiteral("&Outros Recursos"));
   outros->setObjectName(QStringLiteral("OutrosRecursos1"));
-  AlterarDiaVencimento1 = ItemCadPag(outros, "AlterarDiaVencimento1", QStringLiteral("Alterar Dia de Vencimento"));
-  AlterarValor1 = ItemCadPag(outros, "AlterarValor1", QStringLiteral("Alterar Valor"));
+  AlterarDiaVencimento1 = ItemCadPag(outros, "AlterarDiaVencimento1", QStringLiteral("Alterar &Dia de Vencimento"));
+  AlterarValor1 = ItemCadPag(outros, "AlterarValor1", QStringLiteral("Alterar &Valor"));
   AbatercomAdiantamento1 =
-      ItemCadPag(movimento, "AbatercomAdiantamento1", QStringLiteral("Abater com Adiantamento"));
+      ItemCadPag(movimento, "AbatercomAdiantamento1", QStringLiteral("&Abater com Adiantamento"));
   ImprimirRecibo1 =
-      ItemCadPag(relatorios, "ImprimirRecibo1", QStringLiteral("Imprimir Recibo"), QKeySequence(Qt::CTRL | Qt::Key_R));
+      ItemCadPag(relatorios, "ImprimirRecibo1", QStringLiteral("Imprimir &Recibo"), QKeySequence(Qt::CTRL | Qt::Key_R));
 
   Compra1->setVisible(FormularioRegistrado(QStringLiteral("tcadPedEnt")));
   CarregarCompra1->setVisible(RegCli.Cadastro[EmpresaAtual].Vendas && FormularioRegistrado(QStringLiteral("tMovLeiPedEnt")));

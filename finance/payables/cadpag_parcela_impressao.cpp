@@ -34,16 +34,16 @@ QString LayoutParcelaCadPag() {
 
 void TCadPag::MontarImpressaoParcela() {
   auto* relatorios = findChild<QMenu*>(QStringLiteral("relatorios"));
-  QMenu* parcela = relatorios->addMenu(QStringLiteral("Imprimir Parcela"));
+  QMenu* parcela = relatorios->addMenu(QStringLiteral("Imprimir &Parcela"));
   parcela->setObjectName(QStringLiteral("ImprimirParcela1"));
   const struct {
     const char* nome;
     const char* texto;
     QKeySequence atalho;
     int tag;
-  } itens[] = {{"Todas1", "Todas", QKeySequence(Qt::CTRL | Qt::Key_P), 1},
-               {"Atual1", "Atual", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), 2},
-               {"Configurar1", "Configurar", QKeySequence(), 3}};
+  } itens[] = {{"Todas1", "&Todas", QKeySequence(Qt::CTRL | Qt::Key_P), 1},
+               {"Atual1", "&Atual", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), 2},
+               {"Configurar1", "&Configurar", QKeySequence(), 3}};
   for (const auto& i : itens) {
     auto* item = new QAction(QString::fromUtf8(i.texto), parcela);
     item->setObjectName(QLatin1String(i.nome));

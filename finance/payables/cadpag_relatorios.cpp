@@ -32,7 +32,7 @@ int CabecalhoChequesCadPag(tRelSof1& r, const QString& titulo) {
 
 void TCadPag::MontarRelatorios() {
   auto* relatorios = findChild<QMenu*>(QStringLiteral("relatorios"));
-  ChequesdeClientes1 = new QAction(QStringLiteral("Cheques de Clientes"), relatorios);
+  ChequesdeClientes1 = new QAction(QStringLiteral("&Cheques de Clientes"), relatorios);
   ChequesdeClientes1->setObjectName(QStringLiteral("ChequesdeClientes1"));
   relatorios->addAction(ChequesdeClientes1);
   AoClicar(ChequesdeClientes1, [this] {

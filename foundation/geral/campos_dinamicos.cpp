@@ -66,9 +66,9 @@ void LigarPadroes(TDataSet& ds, const std::vector<std::pair<QString, QString>>& 
 }
 
 void AplicarObrigatoriosEPadroes(TDataSet& ds, const LeituraDicionario& dic, const QString& tabela) {
-  if (RegCli.Cadastro[EmpresaAtual].NotaFiscal)
-    for (const auto& [campo, valor] : dic.Secao(tabela + QStringLiteral(".obrigatorio")))
-      if (TField* f = ds.FindField(campo)) f->Required = true;
+  QStringList obrigatorios;
+  for (const auto& [campo, valor] : dic.Secao(tabela + QStringLiteral(".obrigatorio"))) obrigatorios << campo;
+  AplicarObrigatorios(ds, obrigatorios);
   // A text default is kept as the text itself (the quotes only made it a literal).
   std::vector<std::pair<QString, QString>> padroes;
   for (const auto& [campo, valor] : dic.Secao(tabela + QStringLiteral(".ValorDefault")))
@@ -185,6 +185,12 @@ QString TabelaDoDataSet(const TDataSet& ds) {
 namespace {
 constexpr int kMargemPainelCampos = 8;   // the room left of the first label, kept right and below
 }  // namespace
+
+void AplicarObrigatorios(TDataSet& ds, const QStringList& campos) {
+  if (!RegCli.Cadastro[EmpresaAtual].NotaFiscal) return;
+  for (const QString& campo : campos)
+    if (TField* f = ds.FindField(campo)) f->Required = true;
+}
 
 void CriarCamposDinamicos(TForm& form, TDataSource& fonte, QWidget& container, QMenu* popup,
                           const QStringList& camposProprios) {

@@ -32,6 +32,11 @@ TField* CriarCampoPorTipo(TDataSet& ds, const QString& nome, const QString& tipo
 // without ".DB"; a query's word after "from".
 QString TabelaDoDataSet(const TDataSet& ds);
 
+// The fields of the dictionary's ".obrigatorio" section of the data set's
+// table (campos) made required while the installation's NotaFiscal switch
+// is on: every post refuses them empty.
+void AplicarObrigatorios(TDataSet& ds, const QStringList& campos);
+
 // camposProprios: columns the form itself keeps (shown, hidden or computed
 // by its own code); they are never made again as user fields.  On a
 // container that already holds designed controls (not the generic

@@ -29,6 +29,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid_new.h"
+#include "foundation/ui/digitacao.h"
 #include "foundation/ui/filtro.h"
 #include "ui_fin_ger.h"
 
@@ -46,6 +47,7 @@ public:
 }  // namespace
 
 TFinGer::TFinGer(QWidget* dono) : TForm(dono) {
+  DispensarDigitacao(*this);   // a look-up: what is typed is a search, not work
   CriarComponentes();
   KeyPreview = true;
   OnShow = [this](TForm&) { FormShow(); };

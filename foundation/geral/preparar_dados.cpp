@@ -7,6 +7,7 @@
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/dicionario/rotulos.h"
+#include "foundation/geral/campos_dinamicos.h"
 #include "foundation/geral/formulario_cadastro.h"
 #include "foundation/geral/preparar_partes.h"
 #include "foundation/geral/registro_ativo.h"
@@ -70,6 +71,23 @@ void RotularAoAbrir(TDataSet* ds) {
   });
 }
 
+// The main data set's fields the dictionary declares required, once it is
+// open (it may open later than the set-up): the close's post and every
+// other post of the register run that check.
+void MarcarObrigatorios(TDataSet* ds, const QStringList& campos) {
+  if (!ds || campos.isEmpty()) return;
+  if (ds->Active()) {
+    AplicarObrigatorios(*ds, campos);
+    return;
+  }
+  auto ligacao = std::make_shared<QMetaObject::Connection>();
+  *ligacao = QObject::connect(ds, &TDataSet::estadoMudou, ds, [ds, campos, ligacao] {
+    if (!ds->Active()) return;
+    QObject::disconnect(*ligacao);
+    AplicarObrigatorios(*ds, campos);
+  });
+}
+
 void LegendaAutomatica(tNovoLabel* l, const QString& tabela, const TIni& dicionario) {
   if (l->Caption() != QLatin1String("@AUTO")) return;
   auto* edit = qobject_cast<TDBEdit*>(l->FocusControl());
@@ -105,6 +123,8 @@ void AbrirDadosFormulario(TForm& form, const QString& tabela, const TIni& dicion
     else
       RotularAoAbrir(ds);
   }
+  if (!tabela.isEmpty())
+    MarcarObrigatorios(DataSetPrincipal(form), dicionario.ReadSection(tabela + QStringLiteral(".obrigatorio")));
 }
 
 // A table with an index on "cod" (or a query) goes to the saved "cod"; then

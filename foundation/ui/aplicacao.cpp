@@ -3,8 +3,10 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <cstdio>
+#include <vector>
 
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
@@ -30,28 +32,49 @@ bool silencioso(std::exception_ptr e) {
     return false;
   }
 }
-// A record of the form itself (not of a form it owns) in insert or edit,
-// whether the form edits through a table or through a query: closing would
-// post or drop what was typed, so Escape leaves the form open.
-bool EditandoTabelaDoFormulario(TForm& f) {
+// The records of the form itself (not of a form it owns) in insert or edit,
+// whether the form edits through a table or through a query.
+std::vector<TDataSet*> EdicoesDoFormulario(TForm& f) {
+  std::vector<TDataSet*> edicoes;
   for (TDataSet* ds : f.findChildren<TDataSet*>())
-    if (ds->Editando() && FormularioDe(ds) == &f) return true;
-  return false;
+    if (ds->Editando() && FormularioDe(ds) == &f) edicoes.push_back(ds);
+  return edicoes;
+}
+
+// Escape leaves what was typed only when the person says so: a record in
+// insert or edit is then cancelled (closing would post it), typed boxes
+// are dropped with the window.  False: the window stays as it is.
+bool DescartarAoSairPorEsc(TForm& f) {
+  const QPointer<TForm> vivo(&f);           // the question runs an event loop of its own
+  const std::vector<TDataSet*> edicoes = EdicoesDoFormulario(f);
+  if (edicoes.empty()) return DescartarDigitacao(f) && vivo;
+  if (!PerguntarDescarte(f) || !vivo) return false;
+  for (TDataSet* ds : EdicoesDoFormulario(f)) ds->Cancel();
+  return vivo && EdicoesDoFormulario(f).empty();
 }
 
 void FecharPorEsc(QObject* receptor, const QKeyEvent& e) {
   if (e.key() != Qt::Key_Escape || e.modifiers() != Qt::NoModifier || e.isAccepted()) return;
+  if (DentroDePopup(receptor)) return;   // it closed the menu or list, not the window
   TForm* f = FormularioDe(receptor);
-  if (!f || !f->isVisible() || EditandoTabelaDoFormulario(*f)) return;
+  if (!f || !f->isVisible()) return;
   // The main window is left by "Sair", never by a stray Escape.
   if (QMdiArea* area = AreaMdi(); area && area->window() == f) return;
-  const QPointer<TForm> vivo(f);          // the question runs an event loop of its own
-  if (!DescartarDigitacao(*f) || !vivo) return;   // typed work is dropped only when the person says so
+  if (!DescartarAoSairPorEsc(*f)) return;
   // The person's own close, as the window's close button.
   if (QMdiSubWindow* sub = f->SubJanela())
     sub->close();
   else
     f->close();
+}
+// Space chooses the highlighted item of an open menu, as Enter does (the
+// platform's style leaves it to Enter alone).
+bool EspacoNoMenu(QObject* receptor, const QKeyEvent& e) {
+  auto* menu = qobject_cast<QMenu*>(receptor);
+  if (!menu || e.key() != Qt::Key_Space || e.modifiers() != Qt::NoModifier) return false;
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(menu, &enter);
+  return true;
 }
 }  // namespace
 
@@ -60,12 +83,14 @@ Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {
   DefinirDialogosPadrao(&qt);
   InstalarNomesAcessiveis();
   InstalarAtalhosDaJanela();
+  InstalarVigiaDigitacao();
 }
 
 bool Aplicacao::notify(QObject* receiver, QEvent* event) {
   try {
     if (event->type() != QEvent::KeyPress) return QApplication::notify(receiver, event);
     auto* tecla = static_cast<QKeyEvent*>(event);
+    if (EspacoNoMenu(receiver, *tecla)) return true;
     if (TForm::PreverTecla(receiver, tecla)) return true;
     const QPointer<QObject> vivo(receiver);   // a handler may free it
     const bool entregue = QApplication::notify(receiver, event);

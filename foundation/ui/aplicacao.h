@@ -5,9 +5,11 @@
 // KeyPreview its controls' key presses first (TForm::PreverTecla).  Escape
 // that nothing took (no control, no handler of the form) closes the form it
 // was pressed in, as its close button does: every window can be left with
-// Escape.  Not while one of the form's own tables is in the middle of an
-// edit (Escape then belongs to the edit; a data-aware edit puts back what
-// was typed, and the form's own close asks about the rest).
+// Escape.  Typed work is dropped only when the person says so: while one of
+// the form's own tables is in the middle of an edit, or something typed in
+// a watched window is pending (digitacao.h), Escape asks "Descartar o que
+// foi digitado?" first; Sim cancels the edit and closes.  In an open menu
+// Space chooses the highlighted item, as Enter does.
 #include <QApplication>
 #include <exception>
 #include <functional>

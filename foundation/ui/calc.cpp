@@ -9,6 +9,7 @@
 #include "foundation/texto/numeros.h"
 #include "foundation/texto/separadores.h"
 #include "foundation/ui/componentes.h"
+#include "foundation/ui/digitacao.h"
 #include "ui_calc.h"
 
 short CalculadoraAberta = 0;
@@ -20,6 +21,7 @@ bool EhOperador(const QString& t) {
 }  // namespace
 
 TfCalc::TfCalc(QWidget* dono) : TForm(dono) {
+  DispensarDigitacao(*this);   // Escape gives the opening value back, as the close button
   Ui::TfCalc ui;
   ui.setupUi(this);
   ed = ui.ed;

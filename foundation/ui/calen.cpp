@@ -11,6 +11,7 @@
 #include "foundation/datas/datas.h"
 #include "foundation/relogio.h"
 #include "foundation/ui/componentes.h"
+#include "foundation/ui/digitacao.h"
 #include "foundation/ui/teclas_formulario.h"
 #include "ui_calen.h"
 
@@ -29,6 +30,7 @@ QDate DiaValido(int ano, int mes, int dia) {
 }  // namespace
 
 Tfcalen::Tfcalen(QWidget* dono) : TForm(dono) {
+  DispensarDigitacao(*this);   // Escape gives the opening date back, as the close button
   Ui::Tfcalen ui;
   ui.setupUi(this);
   mes = ui.mes;

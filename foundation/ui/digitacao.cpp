@@ -11,12 +11,16 @@
 #include <QTextEdit>
 
 #include "foundation/mensagem.h"
+#include "foundation/ui/datalink.h"
+#include "foundation/ui/datasource.h"
 #include "foundation/ui/form.h"
 
 namespace {
 constexpr char kVigiado[] = "_digitacaoVigiada";
 constexpr char kDigitado[] = "_digitacaoFeita";
 constexpr char kLigado[] = "_digitacaoLigada";
+constexpr char kDispensado[] = "_digitacaoDispensada";
+constexpr char kDescartado[] = "_digitacaoDescartada";
 
 QWidget* RaizVigiada(QWidget* w) {
   for (; w; w = w->parentWidget())
@@ -36,6 +40,7 @@ void MarcarDigitado(QWidget* raiz) {
 void LigarCaixa(QWidget* caixa, QWidget* raiz) {
   if (caixa->property(kLigado).toBool()) return;
   caixa->setProperty(kLigado, true);
+  if (caixa->findChild<TFieldDataLink*>(QString(), Qt::FindDirectChildrenOnly)) return;   // the record's
   QPointer<QWidget> r(raiz);
   auto marcar = [r] { MarcarDigitado(r); };
   auto comFoco = [r, caixa] {
@@ -57,6 +62,19 @@ void LigarCaixa(QWidget* caixa, QWidget* raiz) {
   }
 }
 
+// A dialog is watched unless it keeps records of its own (their data
+// sources are the form's own children) or holds no work.
+bool DialogoVigiado(const QObject* o) {
+  const auto* f = qobject_cast<const TForm*>(o);
+  return f && f->Modal() && !f->property(kDispensado).toBool() &&
+         f->findChildren<TDataSource*>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
+}
+
+void Limpar(QObject* o) {
+  o->setProperty(kDigitado, false);
+  o->setProperty(kDescartado, false);
+}
+
 class VigiaDigitacao : public QObject {
 public:
   VigiaDigitacao() { qApp->installEventFilter(this); }
@@ -72,12 +90,12 @@ public:
       case QEvent::Show:
         // A window shown again (a dialog run once per item) starts clean;
         // a form inside the main window is not reset by being restored.
-        if (o->isWidgetType() && !e->spontaneous() && static_cast<QWidget*>(o)->isWindow() &&
-            o->property(kVigiado).toBool())
-          o->setProperty(kDigitado, false);
+        if (!o->isWidgetType() || e->spontaneous() || !static_cast<QWidget*>(o)->isWindow()) break;
+        if (DialogoVigiado(o)) o->setProperty(kVigiado, true);
+        if (o->property(kVigiado).toBool()) Limpar(o);
         break;
       case QEvent::ParentChange:
-        if (o->property(kVigiado).toBool()) o->setProperty(kDigitado, false);
+        if (o->property(kVigiado).toBool()) Limpar(o);
         break;
       default:
         break;
@@ -87,12 +105,18 @@ public:
 };
 }  // namespace
 
-void VigiarDigitacao(QWidget& raiz) {
+void InstalarVigiaDigitacao() {
   static VigiaDigitacao* vigia = new VigiaDigitacao;   // lives with the application
   (void)vigia;
-  raiz.setProperty(kVigiado, true);
-  raiz.setProperty(kDigitado, false);
 }
+
+void VigiarDigitacao(QWidget& raiz) {
+  InstalarVigiaDigitacao();
+  raiz.setProperty(kVigiado, true);
+  Limpar(&raiz);
+}
+
+void DispensarDigitacao(QWidget& janela) { janela.setProperty(kDispensado, true); }
 
 bool DigitacaoPendente(const QWidget& formulario) {
   auto pendente = [](const QWidget* w) { return w->property(kDigitado).toBool() && w->isVisible(); };
@@ -108,7 +132,15 @@ void DigitacaoConfirmada(QWidget& formulario) {
     if (w->property(kVigiado).toBool()) w->setProperty(kDigitado, false);
 }
 
-bool DescartarDigitacao(TForm& formulario) {
-  if (!DigitacaoPendente(formulario)) return true;
+bool PerguntarDescarte(TForm& formulario) {
   return ExibirMensagem(formulario.windowTitle(), QStringLiteral("Descartar o que foi digitado?"), 2, 3) == 1;
 }
+
+bool DescartarDigitacao(TForm& formulario) {
+  if (!DigitacaoPendente(formulario)) return true;
+  if (!PerguntarDescarte(formulario)) return false;
+  formulario.setProperty(kDescartado, true);
+  return true;
+}
+
+bool DigitacaoDescartada(const QWidget& janela) { return janela.property(kDescartado).toBool(); }

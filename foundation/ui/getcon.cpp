@@ -14,6 +14,7 @@
 #include "foundation/ini/perfil.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/componentes.h"
+#include "foundation/ui/digitacao.h"
 #include "foundation/ui/foco.h"
 #include "foundation/ui/radiogroup.h"
 #include "foundation/ui/teclas_formulario.h"
@@ -138,8 +139,10 @@ void tgetCon::MontarLinha(int r, const QString& chave, const QString& descricao,
   campo->show();
 }
 
-// Every field (Tag other than 1) goes into the section under its name.
+// Every field (Tag other than 1) goes into the section under its name;
+// nothing when the person chose to drop what was typed (Escape, Sim).
 void tgetCon::FormClose() {
+  if (DigitacaoDescartada(*this)) return;
   TPerfil ini(arquivo);
   for (QObject* c : Componentes(campos_)) {
     QString valor;

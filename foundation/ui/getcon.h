@@ -9,7 +9,8 @@
 // "0", "1", ... up to the first missing one; value the chosen index, -1 for
 // none), anything else a text.  A key without a description shows nothing
 // and keeps its value.  Closing stores every field under its key, whatever
-// way the dialog was closed ("Fechar" or the window's own close).  The
+// way the dialog was closed ("Fechar" or the window's own close), except by
+// Escape after the person chose to drop what was typed (digitacao.h).  The
 // dialog opens maximised (the room below the main menu).
 #include <QString>
 

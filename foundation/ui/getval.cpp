@@ -7,11 +7,13 @@
 #include "foundation/datas/datas.h"
 #include "foundation/mensagem.h"
 #include "foundation/texto/numeros.h"
+#include "foundation/ui/digitacao.h"
 #include "foundation/ui/novolabe.h"
 #include "foundation/ui/teclas_formulario.h"
 #include "ui_getval.h"
 
 TgetVal::TgetVal(QWidget* dono) : TForm(dono) {
+  DispensarDigitacao(*this);   // a question: Escape is the answer "Cancelar"
   Ui::TgetVal ui;
   ui.setupUi(this);
   Panel1 = ui.Panel1;

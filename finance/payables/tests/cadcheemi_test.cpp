@@ -166,6 +166,40 @@ TEST_F(CadCheEmiTeste, ConciliadoNaoMudaVinculadoGuardaValor) {
   EXPECT_EQ(Texto("select vlr::float8 from chemi where ch = '10'"), "15");
 }
 
+// The register edits through a query: "Alterar" (Ctrl+Alt+Enter) lets the
+// person type; Escape then asks before dropping the change.  "Não" leaves
+// the register open with the change still in edit and the stored row as it
+// was; "Sim" cancels the change (writes nothing) and closes the register.
+TEST_F(CadCheEmiTeste, EscDuranteAAlteracaoPerguntaAntesDeDescartar) {
+  Preparar("insert into chemi (codcc, ch, con, nom, vlr, datemi, datpre) values (5, '12', 0, 'C', 30, '2026-05-01', '2026-05-01')");
+  tCadCheEmi* f = AbrirPeloMenu();
+  ASSERT_NE(f, nullptr);
+  QApplication::setActiveWindow(f);
+  auto* nom = f->findChild<QLineEdit*>(QStringLiteral("eNom"));
+  ASSERT_NE(nom, nullptr);
+  nom->setFocus();
+  QTest::keyClick(nom, Qt::Key_Return, Qt::ControlModifier | Qt::AltModifier);   // "Alterar"
+  ASSERT_EQ(f->p->State(), TDataSetState::dsEdit);
+  Digitar(nom, "Grafica Central");
+  QTest::keyClick(nom, Qt::Key_Tab);
+  QWidget* proximo = QApplication::focusWidget();
+  ASSERT_NE(proximo, nullptr);
+  ASSERT_NE(proximo, nom);
+  dialogos.EsperarMensagem("Descartar o que foi digitado?", 2);
+  QTest::keyClick(proximo, Qt::Key_Escape);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(f->p->State(), TDataSetState::dsEdit);
+  EXPECT_EQ(f->p->FieldByName("nom")->AsString().trimmed(), "Grafica Central");
+  EXPECT_EQ(Texto("select trim(nom) from chemi where ch = '12'"), "C");
+
+  dialogos.EsperarMensagem("Descartar o que foi digitado?", 1);
+  QTest::keyClick(proximo, Qt::Key_Escape);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_EQ(Texto("select trim(nom) from chemi where ch = '12'"), "C");
+}
+
 TEST_F(CadCheEmiTeste, ContaInexistenteRecusadaAoGravar) {
   Preparar("insert into chemi (codcc, ch, con, nom, vlr, datemi, datpre) values (1, '12', 0, 'C', 30, '2026-05-01', '2026-05-01')");
   tCadCheEmi* f = AbrirPeloMenu();

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -55,10 +57,12 @@ TEST_F(CadPagTeste, ContaNovaComParcelaPeloMenu) {
   EXPECT_EQ(Contar("select count(*) from log where ope = 'Alteracao'"), 0);   // an insert logs no change
 }
 
-// The register edits through a query: Escape during an insert leaves it
-// open with the typed account still in insert, and writes nothing (closing
-// would post what was typed).  The field's own Escape only reverts the field.
-TEST_F(CadPagTeste, EscDuranteAInsercaoNaoFechaNemGrava) {
+// The register edits through a query: Escape during an insert asks before
+// dropping the typed account.  "Não" leaves it open with the account still
+// in insert; "Sim" cancels it (closing would post what was typed) and
+// closes the register, writing nothing.  The field's own Escape only
+// reverts the field.
+TEST_F(CadPagTeste, EscDuranteAInsercaoPerguntaAntesDeDescartar) {
   const int antes = Contar("select count(*) from pagar");
   PeloMenu([&](TCadPag& f) {
     f.eDoc->setFocus();
@@ -73,15 +77,47 @@ TEST_F(CadPagTeste, EscDuranteAInsercaoNaoFechaNemGrava) {
     QTest::keyClick(f.eDoc, Qt::Key_Tab);
     QWidget* proximo = QApplication::focusWidget();
     ASSERT_NE(proximo, f.eDoc);
+    dialogos.EsperarMensagem("Descartar o que foi digitado?", 2);
     QTest::keyClick(proximo, Qt::Key_Escape);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.p->State(), TDataSetState::dsInsert);
     EXPECT_EQ(f.p->FieldByName("Doc")->AsString().trimmed(), "NF-77");
     EXPECT_EQ(Contar("select count(*) from pagar"), antes);
-    f.p->Cancel();
+    dialogos.EsperarMensagem("Descartar o que foi digitado?", 1);
+    QTest::keyClick(proximo, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(f.p->Editando());
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
   });
   Abrir();
   EXPECT_EQ(Contar("select count(*) from pagar"), antes);
+}
+
+// Every entry of the register's menu bar has its letter, as in the other
+// registers: Alt+F from a box reaches "Fechar" and types nothing there.
+TEST_F(CadPagTeste, MenuComLetrasAltFFecha) {
+  PeloMenu([&](TCadPag& f) {
+    QStringList semLetra;
+    const std::function<void(QMenu*)> conferir = [&](QMenu* menu) {
+      for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        if (QKeySequence::mnemonic(a->text()).isEmpty()) semLetra << a->text();
+        if (a->menu()) conferir(a->menu());
+      }
+    };
+    for (QAction* a : f.MainMenu1->actions()) {
+      if (QKeySequence::mnemonic(a->text()).isEmpty()) semLetra << a->text();
+      if (a->menu()) conferir(a->menu());
+    }
+    EXPECT_TRUE(semLetra.isEmpty()) << semLetra.join(", ").toStdString();
+    f.eDoc->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.eDoc->hasFocus(); }));
+    const QString doc = f.eDoc->text();
+    QTest::keyClick(f.eDoc, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(f.eDoc->text(), doc);
+    EXPECT_FALSE(f.isVisible());
+  });
+  Abrir();
 }
 
 TEST_F(CadPagTeste, ContaEmBrancoRecusadaECancelada) {

@@ -252,9 +252,12 @@ protected:
 };
 
 // Escape that no control takes closes the form as its close button does
-// (the person's close), in the MDI area and run modally; not while one of
-// its tables is in an edit, nor with a modifier.
-TEST(Form, EscFechaOFormularioForaDeUmaEdicao) {
+// (the person's close), in the MDI area and run modally; not with a
+// modifier.  While one of its tables is in an edit it asks first: Não
+// leaves the edit and the form as they are, Sim cancels the edit (closing
+// would post it) and closes.
+TEST(Form, EscFechaOFormularioEPerguntaDuranteUmaEdicao) {
+  DialogosRoteiro roteiro;
   QMdiArea area;
   area.show();
   tcadTeste f;
@@ -264,17 +267,21 @@ TEST(Form, EscFechaOFormularioForaDeUmaEdicao) {
   campo->setFocus();
 
   tabela->Editar();
+  roteiro.EsperarMensagem("Descartar o que foi digitado?", 2);
   QTest::keyClick(campo, Qt::Key_Escape);
   EXPECT_TRUE(f.SubJanela()->isVisible());
-  tabela->Parar();
+  EXPECT_TRUE(tabela->Editando());
+  EXPECT_EQ(roteiro.Pendentes(), 0u);
   QTest::keyClick(campo, Qt::Key_Escape, Qt::ShiftModifier);
   EXPECT_TRUE(f.SubJanela()->isVisible());
 
+  roteiro.EsperarMensagem("Descartar o que foi digitado?", 1);
   QTest::keyClick(campo, Qt::Key_Escape);
+  EXPECT_EQ(roteiro.Pendentes(), 0u);
+  EXPECT_FALSE(tabela->Editando());
   EXPECT_FALSE(f.SubJanela()->isVisible());
   EXPECT_TRUE(f.FechadoPeloUsuario());
 
-  DialogosRoteiro roteiro;
   tcadTeste modal;
   modal.SetName("modalTeste");
   roteiro.EsperarModal("modalTeste", [](QWidget& w) {
