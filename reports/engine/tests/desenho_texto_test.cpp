@@ -178,6 +178,33 @@ TEST_F(DesenhoTexto, ModoTextoMedeEm12Pontos) {
   EXPECT_EQ(texto.LarguraCaractereTexto, m12.horizontalAdvance(QLatin1Char('M')));
 }
 
+// A procedure that counts its rows on before printing them ("++linha",
+// "+= 2" for blank lines) gets each text on its own row, as the text output
+// places it; one that sets its count back (a new form on the same page)
+// goes on below the last row drawn.
+TEST_F(DesenhoTexto, LinhasContadasPeloRelatorioCaemCadaUmaEmSuaLinha) {
+  texto.ImprimeTexto(1, 1, QStringLiteral("titulo"));
+  const float passo = texto.AlturaLinhaTexto - 2;
+  ++texto.LinhaAtualTexto;
+  texto.ImprimeTexto(1, texto.LinhaAtualTexto, QStringLiteral("filtro"));
+  texto.LinhaAtualTexto += 2;
+  texto.ImprimeTexto(1, texto.LinhaAtualTexto, QStringLiteral("soma"));
+  texto.ImprimeTexto(20, texto.LinhaAtualTexto, QStringLiteral("mesma linha"));
+  texto.LinhaAtualTexto = 1;
+  texto.ImprimeTexto(1, 2, QStringLiteral("outra ficha"));
+  std::vector<TextoGravado> textos;
+  for (const QString& linha : Pagina())
+    if (const TextoGravado t = LerTexto(linha); !t.texto.isEmpty()) textos.push_back(t);
+  ASSERT_EQ(textos.size(), 4u) << Pagina().join('\n').toStdString();
+  EXPECT_EQ(textos[0].y, 0);
+  EXPECT_EQ(textos[1].y, Arred(passo));
+  // Two texts of one row are kept as one line of the page.
+  EXPECT_EQ(textos[2].texto, QStringLiteral("somamesma linha"));
+  EXPECT_EQ(textos[2].y, Arred(3 * passo));
+  EXPECT_EQ(textos[3].texto, QStringLiteral("outra ficha"));
+  EXPECT_EQ(textos[3].y, Arred(4 * passo));
+}
+
 TEST_F(DesenhoTexto, EjectTextoNaPreviewGuardaAPagina) {
   texto.ImprimeTexto(1, 5, QStringLiteral("x"));
   texto.EjectTexto();
