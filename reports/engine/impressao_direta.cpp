@@ -177,6 +177,16 @@ void ImpressaoDireta::ImprimeTexto(int col, int row, const QString& texto) {
 // from its count.
 int ImpressaoDireta::LinhaDoDesenho() const { return std::min(LinhaAtualTexto, linhaDesenhada_); }
 
+// A text that would start inside the one drawn before it on the same row
+// starts right after it, as the text output writes it: no text over another.
+int ImpressaoDireta::ColunaSemSobrepor(int row, int col, const QString& texto) {
+  if (row == linhaDesenhada_ && col > inicioDesenhado_ && col < fimDesenhado_) col = fimDesenhado_;
+  linhaDesenhada_ = row;
+  inicioDesenhado_ = col;
+  fimDesenhado_ = col + static_cast<int>(texto.size());
+  return col;
+}
+
 bool ImpressaoDireta::PaginaCheia(float util) const {
   return PosicaoYTexto + (motor_.Paisagem() ? 56 * motor_.EscalaY() : 60) >= util;
 }
@@ -195,7 +205,7 @@ void ImpressaoDireta::ImprimeTextoDesenho(QPainter& p, int col, int row, const Q
     ++LinhaAtualTexto;
     Sombrear(p, PosicaoYTexto + AlturaLinhaTexto, PosicaoYTexto + 2 * AlturaLinhaTexto - 2);
   }
-  linhaDesenhada_ = row;
+  col = ColunaSemSobrepor(row, col, texto);
   const int tamanho = p.font().pointSize();
   const int fator =
       motor_.Visualizando() ? Fator(kPreviewTexto, tamanho) : Fator(kImpressoraTexto, tamanho, true);
@@ -214,7 +224,7 @@ void ImpressaoDireta::ImprimeTextoPdf(QPainter& p, int col, int row, const QStri
     PosicaoYTexto += AlturaLinhaTexto - 2;
     ++LinhaAtualTexto;
   }
-  linhaDesenhada_ = row;
+  col = ColunaSemSobrepor(row, col, texto);
   LarguraCaractereTexto = Medir(p).larguraM;
   DesenharTexto(p, col, texto, FatorPdf(TamanhoFonteTexto));
   // The PDF page is measured in points, not in preview pixels: the page is

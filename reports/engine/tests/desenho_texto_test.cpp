@@ -170,6 +170,22 @@ TEST_F(DesenhoTexto, PaginaCheiaPelaAlturaUtil) {
   EXPECT_TRUE(texto.EjetarPagina);
 }
 
+// A text whose column falls inside the one drawn before it on its row
+// starts right after it, as the text output writes it; one placed left of
+// it stays at its column.
+TEST_F(DesenhoTexto, TextoQueComecariaDentroDoAnteriorVemDepoisDele) {
+  texto.ImprimeTexto(10, 1, QStringLiteral("    APag"));
+  texto.ImprimeTexto(15, 1, QStringLiteral(" Vlr"));
+  texto.ImprimeTexto(1, 1, QStringLiteral("Mes"));
+  ASSERT_EQ(Pagina().size(), 2u) << Pagina().join('\n').toStdString();
+  const TextoGravado a = LerTexto(Pagina()[0]);
+  EXPECT_EQ(a.texto, QStringLiteral("    APag Vlr"));
+  const QStringList xs = a.xs.split(u',');
+  ASSERT_EQ(xs.size(), 12);
+  EXPECT_GT(xs[8].toInt(), xs[7].toInt());
+  EXPECT_EQ(LerTexto(Pagina()[1]).x, 0);
+}
+
 TEST_F(DesenhoTexto, ModoTextoMedeEm12Pontos) {
   motor.cfg.Matricial = true;   // a text-mode report shown in the preview
   texto.ImprimeTexto(1, 1, QStringLiteral("x"));
