@@ -1,6 +1,8 @@
 // test-label: db
 // Windows inside the main area, and windows opened from other windows.
 #include "app/tests/janelas_teste.h"
+#include "foundation/geral/novonavi.h"
+#include "production/orders/transfers/cadtrapro.h"
 
 namespace {
 
@@ -72,6 +74,48 @@ TEST_F(JanelasAbertasPeloMenu, ExtratoDeContaAbreAPesquisaDeContas) {
   }
   EXPECT_EQ(titulo, QStringLiteral("Encontrar Contas Correntes"));
   EXPECT_TRUE(janela->isVisible());
+}
+
+// The transfer form's dialogs "Nova Transferência" and "Nova Requisição"
+// (its "Movimento" menu, no row of the main menu), with the pieces by colour
+// and size and without them, checked as the menu's windows are: every box
+// and caption inside the dialog and clear of the others.
+TEST_F(JanelasAbertasPeloMenu, DialogosDeEnvioDaTransferencia) {
+  LigarModulos();
+  if (HasFatalFailure()) return;
+  Iniciar();
+  if (HasFatalFailure()) return;
+  for (const char* sql :
+       {"insert into cencus (cod, cencus) values (10, 'Corte'), (20, 'Oficina Externa')",
+        "insert into opepro (cod, opepro, tip, codcencus, ord) values (1, 'Corte', 0, 10, 1), (2, 'Costura', 1, 20, 2)",
+        "insert into tamanho (tam, ord) values ('P', 1), ('M', 2)", "insert into padmer (cod, padmer) values ('01', 'Azul')",
+        "insert into mercador (cod, codbar, mer, uni, codtam, codpad, ativo) values "
+        "(1, 'AAA', 'Camisa', 'UN', 'P', '01', 1), (2, 'AAA', 'Camisa', 'UN', 'M', '01', 1)",
+        "insert into transfer (cod, codpedpro, dat, codetades, codceldes, sitdes, sta) values "
+        "(1, 700, '2026-03-01', 1, 10, 0, 0)",
+        "insert into itetra (codtra, codmer, qua, val) values (1, 1, 10, 2), (1, 2, 5, 2)"})
+    Conexao->ExecSQL(QString::fromLatin1(sql));
+  const auto empresa = RegCli.Cadastro[EmpresaAtual];
+  Item({"Produção", "Transferências"})->trigger();
+  Processar();
+  QMdiSubWindow* s = Filha("tcadTraPro");
+  ASSERT_NE(s, nullptr);
+  auto* f = qobject_cast<tcadTraPro*>(s->widget());
+  ASSERT_NE(f, nullptr);
+  f->nav->Last();
+  Processar();
+  for (bool grade : {true, false}) {
+    RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho = RegCli.Cadastro[EmpresaAtual].CadMer_Padrao = grade;
+    const QString sufixo = grade ? QStringLiteral(" (cores e tamanhos)") : QString();
+    AbrirEConferir(QStringLiteral("Produção > Transferências > Movimento > Enviar para Próxima Etapa") + sufixo,
+                   f->EnviarProximaEtapa1);
+    AbrirEConferir(QStringLiteral("Produção > Transferências > Movimento > Gerar Requisição de Saída") + sufixo,
+                   f->GerarRequisicaoSaida1);
+  }
+  RegCli.Cadastro[EmpresaAtual] = empresa;
+  s->close();
+  Processar();
+  Relatar();
 }
 
 }  // namespace

@@ -45,6 +45,7 @@
 #include "app/tests/foco_abertura.h"
 #include "app/tests/inspecao_janela.h"
 #include "app/tests/posicao_janela.h"
+#include "app/tests/sobreposicao_janela.h"
 #include "foundation/db/conexao.h"
 #include "foundation/dialogos.h"
 #include "foundation/geral/abrir_tabela_generica.h"
@@ -182,6 +183,10 @@ const FalhaConhecida kFalhasConhecidas[] = {
     {"módulos ligados", "Financeiro > Depositar Cheques Recebidos | cortado pelo contêiner | efLot/QLineEdit",
      "search field taller than its holder"},
 };
+
+}  // namespace
+#include "app/tests/sobreposicoes_conhecidas.h"
+namespace {
 
 QString SemMnemonico(const char* caminho) { return QString::fromUtf8(caminho).remove(u'&').replace(u'|', QStringLiteral(" > ")); }
 
@@ -400,6 +405,7 @@ protected:
       ConferirDicas(caminho, form, falhas);
       // Of the windows one item opens, the last one shown holds the keys.
       if (moldura.isWindow() || area->activeSubWindow() == &moldura) ConferirFocoAbertura(caminho, form, falhas);
+      ConferirSobreposicao(caminho, form, falhas);
       QMenuBar* barra = BarraMenuPrincipal(*janela);
       if (!barra || !barra->isVisible()) falhas.push_back({caminho, QStringLiteral("menu principal oculto"), {}, {}});
     };
@@ -563,8 +569,12 @@ protected:
     Imprimir(dados, "Textos dados pela própria janela");
 
     std::set<QString> conhecidas;
-    for (const FalhaConhecida& c : kFalhasConhecidas)
-      if (!*c.passada || passada == QString::fromUtf8(c.passada)) conhecidas.insert(QString::fromUtf8(c.chave));
+    const auto juntar = [&](const auto& lista) {
+      for (const FalhaConhecida& c : lista)
+        if (!*c.passada || passada == QString::fromUtf8(c.passada)) conhecidas.insert(QString::fromUtf8(c.chave));
+    };
+    juntar(kFalhasConhecidas);
+    juntar(kSobreposicoesConhecidas);
     std::vector<Falha> novas;
     for (const Falha& f : falhas)
       if (!conhecidas.count(f.Chave())) novas.push_back(f);

@@ -176,6 +176,7 @@ private:
   void RestaurarEstado();
   QString SecaoEstado(bool semSufixo) const;
   void PedirCadastro(bool inserindo);
+  QString CampoDoCadastro() const;
   void Confirmar();
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   // Products.
@@ -194,6 +195,7 @@ private:
   QString select_;              // the query lookup's select, markers filled
   QString detalhes_;
   QString filtroBase_;          // the data set's filter before the deleted-rows view
+  QString campoPedido_;         // the field whose value the register hands back
   bool modoInsercao_ = false;
   bool mostrandoExcluidos_ = false;
   bool podeRecuperar_ = false;

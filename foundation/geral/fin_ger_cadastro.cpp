@@ -11,6 +11,7 @@
 #include "foundation/geral/banco.h"
 #include "foundation/geral/fin_ger.h"
 #include "foundation/geral/fin_ger_partes.h"
+#include "foundation/geral/formulario_cadastro.h"
 #include "foundation/geral/registro_ativo.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/filtro.h"
@@ -30,16 +31,26 @@ static const TField* PrimeiroCampo(const TDataSet& ds, const QString& nome) {
   return ds.Fields().empty() ? nullptr : ds.Fields().front().get();
 }
 
+// The search order's field, or the table's key where the look-up has no
+// order: the register hands back its value for the row it wrote.
+QString TFinGer::CampoDoCadastro() const {
+  const QString ordem = EspecOrdemAtual();
+  if (!ordem.isEmpty() || !dic_) return ordem;
+  const QString chave = dic_->Campos(cad.tabela).value(0);
+  return chave.isEmpty() ? QString() : cad.tabela + u'.' + chave;
+}
+
 void TFinGer::PedirCadastro(bool inserindo) {
   Pg.gAbrirInserir = inserindo;
   if (inserindo) {
     Pg.gValorProcurado = eFind->text();
-    Pg.gCampoProcurado = EspecOrdemAtual();
+    Pg.gCampoProcurado = CampoDoCadastro();
   } else {
     const TField* f = PrimeiroCampo(*DataSetAtual(), campos_.empty() ? QString() : campos_.front().nome);
     Pg.gValorProcurado = f ? f->AsString() : QString();
     Pg.gCampoProcurado = f ? f->FieldName() : QString();
   }
+  campoPedido_ = CampoDaBusca(Pg.gCampoProcurado);
   Pg.gAbrirQuem = NumCad;
   Pg.gTentouAbrir = false;
   Pg.gFechouCadastro = false;
@@ -60,9 +71,9 @@ void TFinGer::inserirClick() {
 }
 
 // Polls the exchange until the register has closed, then shows the data
-// again and searches for the key it handed back.  A register that hands no
-// key back (nothing was searched, so no field names it) still changed the
-// rows: they are shown again, with no search.
+// again and runs its search once more: on the key the register handed back
+// (the row it wrote shows, the current one), else on what was typed.  A
+// query look-up shows nothing until it searches.
 void TFinGer::Timer1Timer() {
   const int base = Panel2->y() + pBot->y() + pBot->height() + 10;
   if (height() != base) resize(width(), base);
@@ -70,20 +81,20 @@ void TFinGer::Timer1Timer() {
   Timer1->stop();
   Pg.gAbrirInserir = false;
   TDataSet* ds = DataSetAtual();
-  if (!ds->Active()) return;
   ds->Close();
   if (!Consultando() || cad.AbrirDireto) {
     ds->Open();
     AplicarCampos();
   }
-  if (Pg.gValorProcurado.isEmpty()) return;
-  {
+  const QString devolvido = Pg.gValorProcurado;
+  if (!devolvido.isEmpty()) {
     const QSignalBlocker bloqueio(eFind);
-    eFind->setText(Pg.gValorProcurado.toUpper());
+    eFind->setText(devolvido.toUpper());
   }
   eFind->selectAll();
   IgnoreTecla = false;
   Busca();
+  if (!devolvido.isEmpty() && ds->Active() && ds->FindField(campoPedido_)) ds->Locate(campoPedido_, devolvido);
 }
 
 // "Excluídos" switches between the active rows and the deleted ones.

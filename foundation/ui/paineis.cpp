@@ -1,9 +1,12 @@
 #include "foundation/ui/paineis.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
+#include <iterator>
 
 #include "foundation/ui/conteudo_janela.h"
 #include "foundation/ui/form.h"
@@ -76,4 +79,31 @@ void LigarBotoesPainel(QPushButton* confirmar, QPushButton* cancelar, std::funct
       if (TForm* f = FormularioDe(botao)) f->SetModalResult(resultado);
     });
   }
+}
+
+void EmpilharPainel(QWidget& painel, std::initializer_list<QWidget*> partes, std::initializer_list<QWidget*> botoes) {
+  constexpr int kBotoesEMargens = 60, kAcimaDosBotoes = 16, kEntreBotoes = 6;
+  const auto tamanho = [](const QWidget& w) {
+    return w.layout() ? w.sizeHint().expandedTo(w.minimumSizeHint()) : w.size().expandedTo(w.minimumSize());
+  };
+  int largura = 0, larguraBotoes = 0;
+  for (const QWidget* parte : partes)
+    if (parte && !parte->isHidden()) largura = std::max(largura, tamanho(*parte).width());
+  for (const QWidget* b : botoes) larguraBotoes += b->sizeHint().width() + kEntreBotoes;
+  largura = std::max(largura, larguraBotoes);
+  int y = 0;
+  for (QWidget* parte : partes) {
+    if (!parte || parte->isHidden()) continue;
+    const QSize t = tamanho(*parte);
+    parte->setGeometry(0, y, parte->layout() ? largura : t.width(), t.height());
+    y += t.height();
+  }
+  int x = largura;
+  for (auto b = std::rbegin(botoes); b != std::rend(botoes); ++b) {
+    const QSize d = (*b)->sizeHint();
+    x -= d.width();
+    (*b)->setGeometry(x, y + kAcimaDosBotoes, d.width(), d.height());
+    x -= kEntreBotoes;
+  }
+  painel.setFixedSize(largura, y + kBotoesEMargens);
 }

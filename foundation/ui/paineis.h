@@ -5,6 +5,7 @@
 // and goes back to its parent, hidden, afterwards.
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QPushButton;
 class QWidget;
@@ -22,3 +23,9 @@ int ExibirPainelModal(QWidget* painel, const QString& legenda, const QString& no
 // cancelar with Cancel (either may be null).  With aceitar, OK ends it only
 // when aceitar agrees (it tells the person why not, and the dialog stays).
 void LigarBotoesPainel(QPushButton* confirmar, QPushButton* cancelar, std::function<bool()> aceitar = {});
+
+// A dialog panel laid by pixel: its shown parts one under another from its
+// top (a part with a layout as wide as the panel), its buttons on a row below
+// them at the right; the panel as high as the parts plus 60 pixels (the
+// buttons and the margins).  Called again whenever parts show or hide.
+void EmpilharPainel(QWidget& painel, std::initializer_list<QWidget*> partes, std::initializer_list<QWidget*> botoes);

@@ -44,6 +44,8 @@ void TrelSitOrdPro::MontarAcoes() {
           [this](const QModelIndex& indice) { DBGrid2DblClick(indice.column()); });
   connect(bEstUltMov, &QPushButton::clicked, this, [this] { bEstUltMovClick(); });
   LigarBotoesPainel(findChild<QPushButton*>(QStringLiteral("bTraOk")), findChild<QPushButton*>(QStringLiteral("bTraCan")));
+  // "Nova Transferência" is laid by pixel, its parts stacked as they show.
+  delete pTra->layout();
   LigarBotoesPainel(findChild<QPushButton*>(QStringLiteral("bSelOriOk")),
                     findChild<QPushButton*>(QStringLiteral("bSelOriCan")));
   // The stage typed brings the technical sheet's value of the row's reference.
@@ -218,7 +220,8 @@ int TrelSitOrdPro::ExibirNovaTransferencia(bool comDados, bool comGrade) {
   pDadTra->setVisible(comDados);
   pQuaTra->setVisible(!comGrade);
   pQuaTam->setVisible(comGrade);
-  pTra->adjustSize();
+  EmpilharPainel(*pTra, {pDadTra, pQuaTra, pQuaTam},
+                 {findChild<QPushButton*>(QStringLiteral("bTraOk")), findChild<QPushButton*>(QStringLiteral("bTraCan"))});
   struct Devolucao {
     TForm* dialogo;
     QPointer<QWidget> pai, painel;

@@ -85,6 +85,7 @@ void ImpressaoDireta::IniciaImpressaoDireta(int size, int NumColunas) {
   motor_.PrepararImpressaoDireta();
   TamanhoFonteTexto = size;
   PosicaoYTexto = 0;
+  linhaDesenhada_ = kNadaDesenhado;
   AlturaLinhaTexto = 0;
   LarguraCaractereTexto = 0;
   campos_ = &motor_.NovosCamposTexto();
@@ -169,6 +170,23 @@ void ImpressaoDireta::ImprimeTexto(int col, int row, const QString& texto) {
   ColunaSeguinteTexto = col + static_cast<int>(texto.size());
 }
 
+// The row the drawing stands on.  A procedure that counted rows on without
+// printing them ("++LinhaAtualTexto", "+= 2" for blank lines) gets its next
+// text on its own row, below the last one drawn, as the text output places
+// it; one that set the count back (a new form on the same page) goes on
+// from its count.
+int ImpressaoDireta::LinhaDoDesenho() const { return std::min(LinhaAtualTexto, linhaDesenhada_); }
+
+// A text that would start inside the one drawn before it on the same row
+// starts right after it, as the text output writes it: no text over another.
+int ImpressaoDireta::ColunaSemSobrepor(int row, int col, const QString& texto) {
+  if (row == linhaDesenhada_ && col > inicioDesenhado_ && col < fimDesenhado_) col = fimDesenhado_;
+  linhaDesenhada_ = row;
+  inicioDesenhado_ = col;
+  fimDesenhado_ = col + static_cast<int>(texto.size());
+  return col;
+}
+
 bool ImpressaoDireta::PaginaCheia(float util) const {
   return PosicaoYTexto + (motor_.Paisagem() ? 56 * motor_.EscalaY() : 60) >= util;
 }
@@ -182,11 +200,12 @@ void ImpressaoDireta::Sombrear(QPainter& p, double y1, double y2) const {
 
 void ImpressaoDireta::ImprimeTextoDesenho(QPainter& p, int col, int row, const QString& texto) {
   if (AlturaLinhaTexto == 0) AlturaLinhaTexto = Medir(p).altura;
-  while (LinhaAtualTexto < row) {
+  for (LinhaAtualTexto = LinhaDoDesenho(); LinhaAtualTexto < row;) {
     PosicaoYTexto += AlturaLinhaTexto - 2;
     ++LinhaAtualTexto;
     Sombrear(p, PosicaoYTexto + AlturaLinhaTexto, PosicaoYTexto + 2 * AlturaLinhaTexto - 2);
   }
+  col = ColunaSemSobrepor(row, col, texto);
   const int tamanho = p.font().pointSize();
   const int fator =
       motor_.Visualizando() ? Fator(kPreviewTexto, tamanho) : Fator(kImpressoraTexto, tamanho, true);
@@ -201,10 +220,11 @@ void ImpressaoDireta::ImprimeTextoDesenho(QPainter& p, int col, int row, const Q
 // The text reports' own PDF: points, rows 12 high, no shading.
 void ImpressaoDireta::ImprimeTextoPdf(QPainter& p, int col, int row, const QString& texto) {
   AlturaLinhaTexto = 12;
-  while (LinhaAtualTexto < row) {
+  for (LinhaAtualTexto = LinhaDoDesenho(); LinhaAtualTexto < row;) {
     PosicaoYTexto += AlturaLinhaTexto - 2;
     ++LinhaAtualTexto;
   }
+  col = ColunaSemSobrepor(row, col, texto);
   LarguraCaractereTexto = Medir(p).larguraM;
   DesenharTexto(p, col, texto, FatorPdf(TamanhoFonteTexto));
   // The PDF page is measured in points, not in preview pixels: the page is
@@ -320,6 +340,7 @@ void ImpressaoDireta::EjectTexto() {
   ++PaginaTexto;
   LinhaAtualTexto = 1;
   PosicaoYTexto = 0;
+  linhaDesenhada_ = kNadaDesenhado;
   AlturaLinhaTexto = 0;
   LarguraCaractereTexto = 0;
   ColunaSeguinteTexto = 0;

@@ -15,6 +15,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QString>
+#include <limits>
 #include <memory>
 
 #include "reports/engine/linha_colunas.h"
@@ -146,6 +147,8 @@ private:
   void Preencher(QPainter& p, const QRect& r, const QColor& cor) const;
   bool DesenharCorrida(QPainter& p, int col, const QString& texto, int fator, int y);
   bool PaginaCheia(float util) const;
+  int LinhaDoDesenho() const;
+  int ColunaSemSobrepor(int row, int col, const QString& texto);
   void Sombrear(QPainter& p, double y1, double y2) const;
   void ImprimeTextoDesenho(QPainter& p, int col, int row, const QString& texto);
   void ImprimeTextoPdf(QPainter& p, int col, int row, const QString& texto);
@@ -185,6 +188,11 @@ private:
   void DescarregarLinha();
 
   MotorImpressaoDireta& motor_;
+  // The row of the last text drawn on the page; none yet: the page's top
+  // stands on the row the procedure starts it at.
+  static constexpr int kNadaDesenhado = std::numeric_limits<int>::max();
+  int linhaDesenhada_ = kNadaDesenhado;
+  int inicioDesenhado_ = 0, fimDesenhado_ = 0;   // the columns of the last text drawn on it
   LinhaTextoPendente pendente_;
   MedidaFonte medida_, medidaFixa_;
   FonteCorrida corrida_;

@@ -153,10 +153,6 @@ def pagina(s, janela, titulo):
 
 # The cost centres' look-up.
 TITULO_BUSCA_CENTRO = "Encontrar Centros de Custo"
-# The cost centres' look-up (a query) shows no row once the register opened by its "Inserir" closes,
-# where it should search for the centre just registered: the clerk types its name in the search box to
-# find it.  A fault not yet mended: when it is, the look-up shows the centre by itself and this goes.
-BUSCA_DE_CENTRO_NAO_MOSTRA_O_INSERIDO = True
 
 
 def centro_pela_pesquisa(s, campo, nome):
@@ -171,13 +167,8 @@ def centro_pela_pesquisa(s, campo, nome):
     e.digitar_campo(s, cadastro, "Centro de Custo:", nome)
     s.apertar(cadastro, "Confirmar")
     a.esperar(lambda: s.fechada(cadastro), "o cadastro fechar com %s gravado" % nome)
-    mostrado = lambda: a.achar(pesquisa, nome, ("table cell",))
-    if BUSCA_DE_CENTRO_NAO_MOSTRA_O_INSERIDO:
-        s.ocioso(pesquisa)
-        if not mostrado():
-            a._log("a pesquisa não mostra o centro de custo inserido (falha conhecida): o nome digitado na busca")
-            s.digitar_no(s.controle(pesquisa, None, ("text",)), nome.split()[0])
-    a.esperar(mostrado, "%s na pesquisa" % nome)
+    # Once the register closes, the look-up shows the centre just registered by itself.
+    a.esperar(lambda: a.achar(pesquisa, nome, ("table cell",)), "%s na pesquisa" % nome)
     s.apertar(pesquisa, "OK")
     a.esperar(lambda: s.fechada(pesquisa), "a pesquisa fechar")
     a.esperar(lambda: e.texto(s, campo), "o código escolhido")

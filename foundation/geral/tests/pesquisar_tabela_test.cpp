@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "foundation/db/consulta_cursor.h"
+#include "foundation/geral/cadastro_pesquisa.h"
 #include "foundation/geral/tests/pesquisa_fixture.h"
 #include "foundation/ini/ini.h"
 #include "foundation/ui/datasource.h"
@@ -215,6 +216,37 @@ TEST_F(PesquisarTabelaTeste, InserirPeloCadastroEBuscarAChaveNova) {
     return int(mrOk);
   });
   EXPECT_EQ(r, "20");
+}
+
+// A look-up over a table that declares no search order (as the cost
+// centres'): "Inserir" still names the table's key to the register, and once
+// it closes the look-up shows the rows again, on the one it wrote.
+TEST_F(PesquisarTabelaTeste, InserirSemOrdemDeBuscaMostraALinhaNovaPelaChave) {
+  Escrever("ini/tabelas.ini", Dicionario().replace(QStringLiteral("[tabelas]\r\n"),
+                                                   QStringLiteral("[tabelas]\r\nsetor=Setores|Cadastros\r\n")) +
+                                  QStringLiteral("[setor.campos]\r\ncod=integer*\r\nset=character(30)\r\nativo=integer\r\n"
+                                                 "[setor.DisplayLabel]\r\ncod=Código\r\nset=Setor\r\n"));
+  conexao->ExecSQL("create table setor (cod integer primary key, set character(30), ativo integer)");
+  conexao->ExecSQL("insert into setor values (1, 'CORTE', 1), (2, 'COSTURA', 1)");
+  const CadastroDaPesquisa antes = DefinirCadastroDaPesquisa([](const QString& nome) {
+    return nome.compare("setor", Qt::CaseInsensitive) == 0 ? QStringLiteral("cadSet") : QString();
+  });
+  const QString r = Pesquisar(Edicao("eCodSet"), [this](TFinGer& f) {
+    EXPECT_EQ(f.cbCam->count(), 0);
+    f.inserirClick();
+    EXPECT_EQ(Pg.gCampoProcurado, "setor.cod");
+    Pg.gTentouAbrir = true;
+    conexao->ExecSQL("insert into setor values (5, 'EXPEDICAO', 1)");
+    Pg.gValorProcurado = "5";   // the register's new row
+    Pg.gFechouCadastro = true;
+    f.Timer1Timer();
+    EXPECT_FALSE(f.Timer1->isActive());
+    EXPECT_EQ(f.p->RecordCount(), 3);
+    EXPECT_EQ(Atual(f, "set"), "EXPEDICAO");
+    return int(mrOk);
+  });
+  DefinirCadastroDaPesquisa(antes);
+  EXPECT_EQ(r, "5");
 }
 
 // A register that closes with no key to hand back (nothing named the field

@@ -59,6 +59,7 @@ public:
   tEditFind *efOpeEnv = nullptr, *efCelDesEnv = nullptr, *efDesReq = nullptr;
   QTableWidget* sgQua = nullptr;
   QLabel* lQtdTot = nullptr;
+  QWidget* botoesTra_ = nullptr;   // OK and Cancelar of pTra
 
   void BitBtn1Click() override;
   void SpeedButton3Click() override;

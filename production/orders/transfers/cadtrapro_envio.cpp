@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QBoxLayout>
 #include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,15 +31,30 @@
 namespace {
 
 constexpr int kPrimeiraColunaTamanho = 2;
+constexpr int kLinha = 28;           // one row of a part
+constexpr int kColunaCampos = 108;   // where the boxes start
+constexpr int kLarguraBusca = 340;   // a look-up box, code and name
+constexpr int kLarguraParte = kColunaCampos + kLarguraBusca + 12;
+
+int Topo(int linha) { return linha * kLinha + 1; }
+
+// The caption of a row, right-aligned up to the boxes' column.
+void Rotulo(QWidget* pai, const QString& texto, int linha, QWidget* campo) {
+  auto* l = new QLabel(texto, pai);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  l->setGeometry(0, Topo(linha), kColunaCampos - 4, 24);
+  l->setBuddy(campo);
+}
 
 tEditFind* CampoBusca(QWidget* pai, const char* nome, const QString& legenda, const QString& tabela,
-                      const QString& resposta) {
+                      const QString& resposta, int linha) {
   auto* e = new tEditFind(pai);
   e->SetName(QString::fromLatin1(nome));
   e->SetCaption(legenda);
   e->SetTabela(tabela);
   e->SetCampoChave(QStringLiteral("cod"));
   e->SetCampoResposta(resposta);
+  e->setGeometry(kColunaCampos, linha * kLinha, kLarguraBusca, 26);
   return e;
 }
 
@@ -79,59 +93,46 @@ void tcadTraPro::MontarEnvio() {
 
   pTra = Parte(this, "pTra");
   pTra->hide();
-  auto* coluna = new QVBoxLayout(pTra);
 
+  // The parts are laid by pixel, a row under another, captions right-aligned
+  // up to the boxes' column; a look-up box draws its own caption there.
   pEnvProEta = Parte(pTra, "pEnvProEta");
-  auto* envio = new QFormLayout(pEnvProEta);
   eCodCelOriEnv = Editor(pEnvProEta, "eCodCelOriEnv");
   eCelOriEnv = Editor(pEnvProEta, "eCelOriEnv");
   for (QLineEdit* e : {eCodCelOriEnv, eCelOriEnv}) {
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
   }
-  eCodCelOriEnv->setFixedWidth(70);
-  auto* origem = new QHBoxLayout;
-  origem->addWidget(eCodCelOriEnv);
-  origem->addWidget(eCelOriEnv);
-  auto* lOrigem = new QLabel(QStringLiteral("Origem:"), pEnvProEta);
-  envio->addRow(lOrigem, origem);
+  Rotulo(pEnvProEta, QStringLiteral("Origem:"), 0, eCodCelOriEnv);
+  eCodCelOriEnv->setGeometry(kColunaCampos, Topo(0), 70, 24);
+  eCelOriEnv->setGeometry(kColunaCampos + 72, Topo(0), kLarguraBusca - 72, 24);
   eDatEnv = Editor(pEnvProEta, "eDatEnv");
   eDatEnv->setInputMask(QStringLiteral("99/99/9999;_"));
-  eDatEnv->setFixedWidth(100);
-  auto* lData = new QLabel(QStringLiteral("Data:"), pEnvProEta);
-  lData->setBuddy(eDatEnv);
-  envio->addRow(lData, eDatEnv);
+  Rotulo(pEnvProEta, QStringLiteral("Data:"), 1, eDatEnv);
+  eDatEnv->setGeometry(kColunaCampos, Topo(1), 100, 24);
   efOpeEnv = CampoBusca(pEnvProEta, "efOpeEnv", QStringLiteral("Operação:"), QStringLiteral("opepro"),
-                        QStringLiteral("OpePro"));
+                        QStringLiteral("OpePro"), 2);
   efOpeEnv->SetRequired(true);
-  envio->addRow(efOpeEnv);
   efCelDesEnv = CampoBusca(pEnvProEta, "efCelDesEnv", QStringLiteral("Destino:"), QStringLiteral("cencus"),
-                           QStringLiteral("CenCus"));
+                           QStringLiteral("CenCus"), 3);
   efCelDesEnv->SetRequired(true);
-  envio->addRow(efCelDesEnv);
-  coluna->addWidget(pEnvProEta);
+  pEnvProEta->setFixedSize(kLarguraParte, 4 * kLinha);
 
   pVal = Parte(pTra, "pVal");
-  auto* valor = new QFormLayout(pVal);
   eValIte = Editor(pVal, "eValIte");
-  eValIte->setFixedWidth(100);
-  auto* lValIte = new QLabel(QStringLiteral("Valor dos Itens:"), pVal);
-  lValIte->setBuddy(eValIte);
-  valor->addRow(lValIte, eValIte);
-  coluna->addWidget(pVal);
+  Rotulo(pVal, QStringLiteral("Valor dos Itens:"), 0, eValIte);
+  eValIte->setGeometry(kColunaCampos, Topo(0), 100, 24);
+  pVal->setFixedSize(kLarguraParte, kLinha);
 
   pDesReqMat = Parte(pTra, "pDesReqMat");
-  auto* destino = new QFormLayout(pDesReqMat);
   efDesReq = CampoBusca(pDesReqMat, "efDesReq", QStringLiteral("Destino:"), QStringLiteral("cencus"),
-                        QStringLiteral("CenCus"));
-  destino->addRow(efDesReq);
-  coluna->addWidget(pDesReqMat);
+                        QStringLiteral("CenCus"), 0);
+  pDesReqMat->setFixedSize(kLarguraParte, kLinha);
 
   MontarGradeQuantidades();
-  coluna->addWidget(pQuaTam);
 
   auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, pTra);
-  coluna->addWidget(botoes);
+  botoesTra_ = botoes;
   LigarBotoesPainel(botoes->button(QDialogButtonBox::Ok), botoes->button(QDialogButtonBox::Cancel));
 
   // With the right to the service values, the operation chosen brings its cell and value.
@@ -276,6 +277,7 @@ void tcadTraPro::EnviarProximaEtapaClick() {
         // The value typed in an earlier send stays unless the operation brings one.
         if (proposta.valUni) eValIte->setText(FormatarValorItem(QStringLiteral("%n"), *proposta.valUni));
         MostrarGradeQuantidades(grade);
+        EmpilharPainel(*pTra, {pEnvProEta, pVal, pDesReqMat, pQuaTam}, {botoesTra_});
         for (;;) {
           if (ExibirPainelTra(QStringLiteral("Nova Transferência"), QStringLiteral("fNovTra")) != mrOk)
             return std::nullopt;
@@ -310,6 +312,7 @@ void tcadTraPro::GerarRequisicaoSaidaClick() {
     pVal->hide();
     pDesReqMat->show();
     MostrarGradeQuantidades(grade);
+    EmpilharPainel(*pTra, {pEnvProEta, pVal, pDesReqMat, pQuaTam}, {botoesTra_});
     for (;;) {
       if (ExibirPainelTra(QStringLiteral("Nova Requisição"), QStringLiteral("fNovReq")) != mrOk) return false;
       try {

@@ -279,6 +279,19 @@ TEST_F(AcoesQuadro, WithoutOperationsOnTheSheetTheUserTypesStageAndDestination) 
   dialogos.EsperarModal("fNovTra", [](QWidget& w) {
     EXPECT_FALSE(w.findChild<QFrame*>(QStringLiteral("pDadTra"))->isHidden());
     EXPECT_EQ(w.findChild<tEditFind*>(QStringLiteral("eCodEtaDes"))->Text(), "");
+    // The shown parts one under another inside the dialog, as high as they
+    // are plus the buttons' 60 pixels; each caption inside its part.
+    auto* painel = w.findChild<QFrame*>(QStringLiteral("pTra"));
+    int abaixo = 0, soma = 0;
+    for (const char* nome : {"pDadTra", "pQuaTra"}) {
+      auto* parte = w.findChild<QFrame*>(QString::fromLatin1(nome));
+      EXPECT_GE(parte->y(), abaixo) << nome;
+      abaixo = parte->y() + parte->height();
+      soma += parte->height();
+    }
+    EXPECT_LE(abaixo, painel->height());
+    EXPECT_EQ(painel->height(), soma + 60);
+    for (tEditFind* e : w.findChildren<tEditFind*>()) EXPECT_GE(e->Rotulo()->x(), 0) << e->Caption().toStdString();
     return int(mrOk);
   });
   dialogos.EsperarMensagem("Informe a etapa e o destino", 1);

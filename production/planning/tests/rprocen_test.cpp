@@ -11,7 +11,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPicture>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +31,31 @@
 namespace {
 
 const QStringList kMenuRelProCen = {"Produção", "Relatórios", "Produção por Centro de Custo"};
+
+// The texts of a recorded page drawn over another: a character left of the
+// one before it in its text, or two texts of one row sharing columns.
+QStringList TextosSobrepostos(const QStringList& pagina) {
+  static const QRegularExpression re(QStringLiteral("^texto (-?\\d+) (-?\\d+) \"(.*)\" .*? x=([\\d,]+)$"));
+  struct Texto {
+    int y, de, ate;
+    QString texto;
+  };
+  std::vector<Texto> textos;
+  QStringList sobre;
+  for (const QString& linha : pagina) {
+    const QRegularExpressionMatch m = re.match(linha);
+    if (!m.hasMatch()) continue;
+    const QStringList xs = m.captured(4).split(u',');
+    for (qsizetype i = 1; i < xs.size(); ++i)
+      if (xs[i].toInt() <= xs[i - 1].toInt()) sobre << m.captured(3);
+    textos.push_back({m.captured(2).toInt(), xs.first().toInt(), xs.last().toInt(), m.captured(3)});
+  }
+  for (size_t i = 0; i < textos.size(); ++i)
+    for (size_t j = i + 1; j < textos.size(); ++j)
+      if (textos[i].y == textos[j].y && textos[i].de <= textos[j].ate && textos[j].de <= textos[i].ate)
+        sobre << textos[i].texto + QStringLiteral(" / ") + textos[j].texto;
+  return sobre;
+}
 
 // Corte (7) sent order 700 to Costura (8): 10 AAA at 2,00 on 01/03; Costura
 // sent 2 on 02/03 (paid, due 20/03) and 4 on 05/03.  Order 701: 3 BBB at
@@ -77,6 +104,29 @@ TEST_F(RelProCenForm, DetailedPerCostCentreWithTheOrderSummaries) {
   CompararComDourado(texto, QStringLiteral("production/planning/tests/dados/rprocen_detalhado.txt"));
   // Ten in, six out: four missing, worth 8,00.
   EXPECT_TRUE(texto.contains("Ent:   10      Sai:    6      Falta:    4    VlrFal:     8,00")) << texto.toStdString();
+}
+
+// The preview draws every line on a row of its own, in every report type:
+// the title's lines, the filters, the column heads and the sums never over
+// one another (a page's texts of one row are kept as one text, whose
+// characters then stand left to right).
+TEST_F(RelProCenForm, ThePreviewDrawsNoTextOverAnother) {
+  for (int tipo : {0, 1, 2, 3}) {
+    std::vector<QStringList> paginas;
+    dialogos.EsperarModal("tRelSof1", [&paginas](QWidget& w) {
+      for (const QPicture& p : static_cast<tRelSof1&>(w).Paginas()) paginas.push_back(SaidasGravadas::Ler(p));
+      return int(mrCancel);
+    });
+    Rodar<tRelProCen>(
+        kMenuRelProCen,
+        [tipo](tRelProCen& f) {
+          Tipo(f, tipo);
+          f.eCodCenCus->SetText("8");
+        },
+        [](tRelProCen& f) { f.bImp->click(); }, 0);
+    ASSERT_FALSE(paginas.empty()) << tipo;
+    for (const QStringList& pagina : paginas) EXPECT_EQ(TextosSobrepostos(pagina), QStringList()) << tipo;
+  }
 }
 
 TEST_F(RelProCenForm, EveryTypeOfOneCostCentre) {

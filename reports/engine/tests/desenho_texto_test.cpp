@@ -170,12 +170,55 @@ TEST_F(DesenhoTexto, PaginaCheiaPelaAlturaUtil) {
   EXPECT_TRUE(texto.EjetarPagina);
 }
 
+// A text whose column falls inside the one drawn before it on its row
+// starts right after it, as the text output writes it; one placed left of
+// it stays at its column.
+TEST_F(DesenhoTexto, TextoQueComecariaDentroDoAnteriorVemDepoisDele) {
+  texto.ImprimeTexto(10, 1, QStringLiteral("    APag"));
+  texto.ImprimeTexto(15, 1, QStringLiteral(" Vlr"));
+  texto.ImprimeTexto(1, 1, QStringLiteral("Mes"));
+  ASSERT_EQ(Pagina().size(), 2u) << Pagina().join('\n').toStdString();
+  const TextoGravado a = LerTexto(Pagina()[0]);
+  EXPECT_EQ(a.texto, QStringLiteral("    APag Vlr"));
+  const QStringList xs = a.xs.split(u',');
+  ASSERT_EQ(xs.size(), 12);
+  EXPECT_GT(xs[8].toInt(), xs[7].toInt());
+  EXPECT_EQ(LerTexto(Pagina()[1]).x, 0);
+}
+
 TEST_F(DesenhoTexto, ModoTextoMedeEm12Pontos) {
   motor.cfg.Matricial = true;   // a text-mode report shown in the preview
   texto.ImprimeTexto(1, 1, QStringLiteral("x"));
   const QFontMetrics m12(QFont(QStringLiteral("Courier New"), 12), motor.saida->Pintor().device());
   EXPECT_EQ(texto.AlturaLinhaTexto, m12.height());
   EXPECT_EQ(texto.LarguraCaractereTexto, m12.horizontalAdvance(QLatin1Char('M')));
+}
+
+// A procedure that counts its rows on before printing them ("++linha",
+// "+= 2" for blank lines) gets each text on its own row, as the text output
+// places it; one that sets its count back (a new form on the same page)
+// goes on below the last row drawn.
+TEST_F(DesenhoTexto, LinhasContadasPeloRelatorioCaemCadaUmaEmSuaLinha) {
+  texto.ImprimeTexto(1, 1, QStringLiteral("titulo"));
+  const float passo = texto.AlturaLinhaTexto - 2;
+  ++texto.LinhaAtualTexto;
+  texto.ImprimeTexto(1, texto.LinhaAtualTexto, QStringLiteral("filtro"));
+  texto.LinhaAtualTexto += 2;
+  texto.ImprimeTexto(1, texto.LinhaAtualTexto, QStringLiteral("soma"));
+  texto.ImprimeTexto(20, texto.LinhaAtualTexto, QStringLiteral("mesma linha"));
+  texto.LinhaAtualTexto = 1;
+  texto.ImprimeTexto(1, 2, QStringLiteral("outra ficha"));
+  std::vector<TextoGravado> textos;
+  for (const QString& linha : Pagina())
+    if (const TextoGravado t = LerTexto(linha); !t.texto.isEmpty()) textos.push_back(t);
+  ASSERT_EQ(textos.size(), 4u) << Pagina().join('\n').toStdString();
+  EXPECT_EQ(textos[0].y, 0);
+  EXPECT_EQ(textos[1].y, Arred(passo));
+  // Two texts of one row are kept as one line of the page.
+  EXPECT_EQ(textos[2].texto, QStringLiteral("somamesma linha"));
+  EXPECT_EQ(textos[2].y, Arred(3 * passo));
+  EXPECT_EQ(textos[3].texto, QStringLiteral("outra ficha"));
+  EXPECT_EQ(textos[3].y, Arred(4 * passo));
 }
 
 TEST_F(DesenhoTexto, EjectTextoNaPreviewGuardaAPagina) {

@@ -96,6 +96,26 @@ TEST_F(TraProEnvio, CtrlESendsTheTypedPiecesOnAndMovesToTheNewTransfer) {
       EXPECT_EQ(Titulos(f.sgQua), (QStringList{"Cor", "Cor", "P", "M"}));
       EXPECT_EQ(Linhas(f.sgQua), (QStringList{"01|Azul|4|3", "02|Verde|2|"}));
       EXPECT_EQ(f.lQtdTot->text(), "9");
+      // The shown parts stand one under another inside the dialog; every
+      // box of the send has its row, its caption inside the part.
+      int abaixo = 0;
+      for (QWidget* parte : {static_cast<QWidget*>(f.pEnvProEta), static_cast<QWidget*>(f.pVal),
+                             static_cast<QWidget*>(f.pQuaTam)}) {
+        EXPECT_GE(parte->y(), abaixo) << parte->objectName().toStdString();
+        abaixo = parte->y() + parte->height();
+      }
+      EXPECT_EQ(f.pTra->height(), abaixo + 60);
+      const QList<QWidget*> caixas{f.eCodCelOriEnv, f.eDatEnv, f.efOpeEnv, f.efCelDesEnv};
+      for (qsizetype i = 0; i < caixas.size(); ++i) {
+        EXPECT_GE(caixas[i]->height(), 24) << caixas[i]->objectName().toStdString();
+        EXPECT_TRUE(f.pEnvProEta->rect().contains(caixas[i]->geometry())) << caixas[i]->objectName().toStdString();
+        for (qsizetype j = i + 1; j < caixas.size(); ++j)
+          EXPECT_FALSE(caixas[i]->geometry().intersects(caixas[j]->geometry())) << caixas[j]->objectName().toStdString();
+      }
+      for (tEditFind* e : {f.efOpeEnv, f.efCelDesEnv}) {
+        EXPECT_GE(e->Rotulo()->x(), 0) << e->Caption().toStdString();
+        EXPECT_EQ(e->Rotulo()->parentWidget(), f.pEnvProEta);
+      }
       // Another operation typed brings its cell and value; the proposed one back again.
       usuario::Digitar(f.efOpeEnv->EditCodigo(), "2");
       EXPECT_EQ(f.efCelDesEnv->Text(), "20");
