@@ -28,10 +28,15 @@
 #include "business/grade_celulas.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/auxiliar_campo_padrao.h"
+#include "foundation/geral/cadastro_pesquisa.h"
+#include "foundation/geral/dicionario.h"
+#include "foundation/geral/fin_ger.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/ini/ini.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/registro.h"
@@ -148,6 +153,62 @@ TEST_F(TraProForm, ANewTransferTakesItsDefaultsAndTheOperationsCell) {
     EXPECT_EQ(f.eCodPedPro->text().trimmed(), "9");
   });
   EXPECT_FALSE(conexao->InTransaction());
+}
+
+// "Operação:", "Origem:" and "Destino:" are look-ups (F3) over the
+// operations and the cost centres, with their registers' "Inserir"; the
+// row chosen fills the code, its name shows beside it and the post keeps it.
+TEST_F(TraProForm, F3OnTheHeaderCodesOpensTheirLookUps) {
+  IncorporarArquivosIni(QStringLiteral("Fin,Pro"));   // the dictionary as the start-up assembles it
+  const AuxiliaresCampo antes = InstalarAuxiliaresCampo({});
+  InstalarAuxiliaresCampoPadrao();   // as the program's start installs them
+  struct Caso {
+    TDBEdit* tcadTraPro::*codigo;
+    QLineEdit* tcadTraPro::*nome;
+    int escolhido;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {&tcadTraPro::eCodEtaDes, &tcadTraPro::eEtaDes, 2, "Costura"},
+      {&tcadTraPro::eCodCelOri, &tcadTraPro::eCelOri, 20, "Oficina Externa"},
+      {&tcadTraPro::eCodCelDes, &tcadTraPro::eCelDes, 10, "Corte"},
+  };
+  Abrir([&](tcadTraPro& f) {
+    // The main window answers which register inserts for a look-up's
+    // table; here the two registers answer.
+    QStringList perguntados;
+    const CadastroDaPesquisa cadastroAntes = DefinirCadastroDaPesquisa([&](const QString& nome) {
+      perguntados << nome.toLower();
+      return nome.compare("OpePro", Qt::CaseInsensitive) == 0   ? QStringLiteral("cadopepro")
+             : nome.compare("CenCus", Qt::CaseInsensitive) == 0 ? QStringLiteral("CadCenCus")
+                                                                 : QString();
+    });
+    f.nav->Insert();
+    QCoreApplication::processEvents();
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.esperado);
+      TDBEdit* codigo = f.*c.codigo;
+      bool pesquisou = false;
+      dialogos.EsperarModal("FinGer", [&](QWidget& w) {
+        pesquisou = true;
+        auto* busca = qobject_cast<TFinGer*>(&w);
+        if (!busca || !busca->DataSetAtual()) return int(mrCancel);
+        EXPECT_TRUE(busca->inserir->isEnabled());
+        return busca->DataSetAtual()->Locate("cod", c.escolhido) ? int(mrOk) : int(mrCancel);
+      });
+      codigo->setFocus();
+      QTest::keyClick(codigo, Qt::Key_F3);
+      EXPECT_TRUE(pesquisou);
+      EXPECT_EQ(codigo->text().trimmed(), QString::number(c.escolhido));
+      EXPECT_EQ((f.*c.nome)->text(), c.esperado);
+    }
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(perguntados, QStringList({"opepro", "cencus", "cencus"}));
+    f.nav->Post();
+    EXPECT_EQ(Texto("select codetades || ' ' || codcelori || ' ' || codceldes from transfer"), "2 20 10");
+    DefinirCadastroDaPesquisa(cadastroAntes);
+  });
+  InstalarAuxiliaresCampo(antes);
 }
 
 // Also: the record menu's "Alterar" answers Ctrl+Enter only while the
