@@ -30,6 +30,7 @@
 #include "foundation/sessao/opcoes_receber.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/substituir.h"
+#include "foundation/ui/digitacao.h"
 #include "foundation/ui/contador.h"
 #include "ui_relimpbol.h"
 
@@ -184,6 +185,7 @@ void trelImpBol::bImpClick() {
   e.agrupar = cbAgrBol->isChecked();
   e.segundaVia = cbSegVia->isChecked();
   geracao_ = GerarTitulos(ListaCodigosBoletos(pCodParRec), e);
+  DigitacaoConfirmada(*this);   // the slips were numbered from what was typed
   vCli = geracao_.vCli;
   MostrarTitulos();
 }
