@@ -144,8 +144,10 @@ void TcadUsu::LigarEventos() {
   OnShow = [this](TForm&) {
     if (p->Active() && p->IsEmpty() && p->State() == TDataSetState::dsBrowse) p->Insert();
   };
+  // A pending edit is posted, even a new record nobody typed in: its checks
+  // refuse it with their message and the window stays open.
   OnCloseQuery = [this](TForm&) {
-    if (p->Active()) p->CheckBrowseMode();
+    if (p->Active() && p->Editando()) p->Post();
     ExibirMensagem(QStringLiteral("Atenção!"),
                    QStringLiteral("Caso tenha alterado alguma permissão, é necessário fechar o sistema para que as "
                                   "alterações tenham efeito."),

@@ -618,6 +618,16 @@ QStringList LinhasAdicionaisApos(const QStringList& anteriores) {
     listadas.insert(k.toLower());
   }
   for (const char* chave : ChavesNavegador) acrescentar(QString::fromLatin1(chave));
+  // A register's navigator checks its form key's insert, change and delete
+  // rights: seeded from the menu row that opens it, under the form's module.
+  for (const ItemMenuPrincipal& item : ItensMenuPrincipal())
+    if (item.marcas & Cadastro)
+      for (const QString& formulario : ChavesAbertasPeloItem(item))
+        for (const char* direito : {".Ins", ".Alt", ".Exc"}) {
+          const QString k = formulario + QLatin1String(direito);
+          if (!listadas.contains(k.toLower())) linhas << Linha(AreaDoMenu(formulario, AreaAdicional), k, QStringLiteral("1"));
+          listadas.insert(k.toLower());
+        }
   for (const QString& classe : FormulariosRegistrados()) acrescentar(classe.mid(1));
   AcrescentarTabelasGenericas(linhas, anteriores);
   return linhas;

@@ -50,6 +50,11 @@ constexpr ItemMenuPrincipal Tabelas(const char* tabelas, ItemMenuPrincipal i) {
   i.tabelas = tabelas;
   return i;
 }
+// The row opens a register, whose standard rights the start-up seeds.
+constexpr ItemMenuPrincipal Cad(ItemMenuPrincipal i) {
+  i.marcas |= Cadastro;
+  return i;
+}
 constexpr ItemMenuPrincipal Gemeo(ItemMenuPrincipal i, const char* gemeo, const char* classeGemea) {
   i.gemeo = gemeo;
   i.classeGemea = classeGemea;
@@ -79,7 +84,7 @@ const ItemMenuPrincipal Itens[] = {
     Sub("Agenda1", CFG "&Agenda", Oculto),
     N(CFG "&Agenda|&Visualizar"),
     N(CFG "&Agenda|&Programação"),
-    {"Usurios1", CFG "&Usuários", "", A::Comando, "Usuarios", "", "", 0, "", "", ""},
+    {"Usurios1", CFG "&Usuários", "", A::Comando, "Usuarios", "", "", Cadastro, "", "", ""},
     C("Inserir1", CFG "Atalhos|Criar", "CriarAtalho"),
     C("ExcluirAtalhos1", CFG "Atalhos|Excluir", "ExcluirAtalho"),
     C("", CFG "Opções", "Opcoes"),
@@ -107,8 +112,8 @@ const ItemMenuPrincipal Itens[] = {
     Sep("N10", CAD "-"),
     MK(CAD "Insumos", "tcadMer", "cadInsumo", "MerIns=I;Caption=Cadastro de Insumos"),
     {"Mercadoria1", CAD "Produtos", "Ctrl+P", A::ModalChave, "tcadMer", "cadMer", "", 0, "MerIns=M;Caption=Cadastro de Produtos", "", ""},
-    M(CAD "Impostos/Taxas/Despesas", "tCadImpTax"),
-    D(CAD "Unidade de Medida", "tcadUniMed"),
+    Cad(M(CAD "Impostos/Taxas/Despesas", "tCadImpTax")),
+    Cad(D(CAD "Unidade de Medida", "tcadUniMed")),
     D(CAD "C&onta Corrente", "tcadCC"),
     D(CAD "Terminal Caixa", "tcadCai"),
     Sub("Tipos1", CAD "Outros Cadastros (Tipos)"),
@@ -119,10 +124,10 @@ const ItemMenuPrincipal Itens[] = {
     Nome("Insumos2", D(TIP "Seção de Mercadorias/Insumos", "tcadTipIns")),
     M(TIP "&Pagamentos", "tcadTipPag", "", Oculto),
     M(TIP "&Recebimento", "tcadTipRec", "", Oculto),
-    D(TIP "Região das Cidades", "tcadReg"),
-    D(TIP "Acessórios das Mercadorias", "tcadAceMer"),
-    D(TIP "Relacionamento Mercadorias x Acessórios", "tcadMerAce"),
-    Tabelas("mercador,Pat,ProPat,ProSecMer", D(TIP "Patrimônio", "tCadPat")),
+    Cad(D(TIP "Região das Cidades", "tcadReg")),
+    Cad(D(TIP "Acessórios das Mercadorias", "tcadAceMer")),
+    Cad(D(TIP "Relacionamento Mercadorias x Acessórios", "tcadMerAce")),
+    Tabelas("mercador,Pat,ProPat,ProSecMer", Cad(D(TIP "Patrimônio", "tCadPat"))),
     Sep("N3", CAD "-"),
     Nome("PlaCon", MK(CAD "Plano de Contas", "tcadPlaCon", "CadPlaCon")),
     MK(CAD "Centro de Custo", "tcadCenCus", "CadCenCus"),
@@ -146,8 +151,8 @@ const ItemMenuPrincipal Itens[] = {
     Tabelas("modalida", C("Modalida", CAD "Academia/Escola|Modalidades/Cursos", "TabelaGenerica")),
     D(CAD "Guia de Atendimento", "tcadGuiAte"),
     D(CAD "Solicitações de Exames", "tcadSolExa"),
-    M(CAD "Faturamento|Tributação do ICMS (Situação Trib.)", "tcadTriIcm"),
-    M(CAD "Faturamento|Código Fiscal da Operação e Prestação de Serviço (CFOP)", "tcadCFO"),
+    Cad(M(CAD "Faturamento|Tributação do ICMS (Situação Trib.)", "tcadTriIcm")),
+    Cad(M(CAD "Faturamento|Código Fiscal da Operação e Prestação de Serviço (CFOP)", "tcadCFO")),
 
     Sub("Vendas1", "Co&mercial"),
     Nome("Orcamento1", Gemeo(D(COM "Vendas", "tcadPedSai", "Ctrl+V", Portao | Estoque), "NfeNew", "tcadPedSaiNew")),
@@ -156,7 +161,7 @@ const ItemMenuPrincipal Itens[] = {
     {"", COM "Movimento Consignado (Entrada/Saída)", "Ctrl+S", A::ModalChave, "tcadVenCon", "cadVenCon", "", Portao | Estoque, "VenCon=1", "", ""},
     {"", COM "Acerto de Consignado (Fecha Movimento)", "Ctrl+Shift+S", A::ModalChave, "tmovVenCon", "movVenCon", "", Portao, "VenCon=1", "", ""},
     D(COM "Orçamento", "tcadOrc"),
-    D(COM "Trocas e Devoluções", "tcadTroDev", "Ctrl+T", Portao | Estoque),
+    Cad(D(COM "Trocas e Devoluções", "tcadTroDev", "Ctrl+T", Portao | Estoque)),
     D(COM "Ordem de Serviço", "tcadOrdSer", "Ctrl+O"),
     D(COM "Pedido", "tcadPed"),
     Nome("ConsignaoVendas1", M(COM "Consignação de Vendas", "tMovConPed")),

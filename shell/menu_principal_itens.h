@@ -25,6 +25,8 @@ enum MarcaItem : unsigned {
   Estoque = 2,       // then the stock-count warning
   Oculto = 4,        // hidden in the window's design
   Desabilitado = 8,  // shown greyed
+  Cadastro = 16,     // opens a register: its navigator checks the form key's
+                     // ".Ins", ".Alt" and ".Exc", seeded from this row
 };
 
 struct ItemMenuPrincipal {

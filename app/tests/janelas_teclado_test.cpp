@@ -283,7 +283,8 @@ protected:
   // of its "Cadastro" menu (some registers leave Ctrl+Insert to the grid
   // that holds the focus); false when the register did not start one.
   // A register that starts no record here (the messages it showed instead
-  // are listed with it) is left out of the checks.
+  // are listed with it) is a fault of the walk: with every right granted,
+  // as a fresh installation has them, each register of the menu inserts.
   bool Inserir(TForm& f) {
     QApplication::setActiveWindow(f.window());
     Processar();
@@ -354,10 +355,35 @@ protected:
               << "\nSem registro novo aqui (" << naoInserem.size() << "): " << naoInserem.join("; ").toStdString() << "\n";
     for (const Falha& f : falhas) std::cout << "  " << f.Chave().toStdString() << "  [" << f.detalhe.toStdString() << "]\n";
     EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+    QStringList semMotivo;
+    for (const QString& n : naoInserem)
+      if (!InsereForaDoRegistro().contains(n.section(QStringLiteral(" ["), 0, 0))) semMotivo << n;
+    EXPECT_TRUE(semMotivo.isEmpty()) << semMotivo.join(u'\n').toStdString();
     EXPECT_TRUE(falhas.empty());
   }
 
   QStringList cadastros, faltas, semCtrlInsert, naoInserem;
+
+  // The registers whose new record starts outside the navigator's data set,
+  // each with the reason; any other register must start one by the keys.
+  static QStringList InsereForaDoRegistro() {
+    static const struct {
+      const char* caminho;
+      const char* motivo;
+    } lista[] = {
+        {"Comercial > Vendas", "the new-sale panel takes the insert over"},
+        {"Comercial > Orçamento", "the insert waits for the customer panel, which the walk answers by cancelling"},
+        {"Comercial > Movimento Consignado (Entrada/Saída)", "asks the kind of movement first; the walk answers none"},
+        {"Comercial > Consignação de Fornecedor", "asks the kind of movement first; the walk answers none"},
+        {"Comercial > Requisição de Materiais", "asks the kind of movement first; the walk answers none"},
+        {"Comercial > Diferenças de Estoque", "asks which kind of count first; the walk answers none"},
+        {"Financeiro > Cheques Emitidos", "a cheque is inserted through its own dialog"},
+        {"Financeiro > Cheques Recebidos", "a cheque is inserted through its own dialog"},
+    };
+    QStringList caminhos;
+    for (const auto& c : lista) caminhos << QString::fromUtf8(c.caminho);
+    return caminhos;
+  }
 };
 
 // Every register with a menu bar: a new record (Ctrl+Insert) is dropped by
