@@ -12,6 +12,7 @@
 #include "foundation/geral/cadastro_lista.h"
 #include "foundation/geral/campos_dinamicos.h"
 #include "foundation/geral/chave_conta.h"
+#include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/preparar_formulario.h"
@@ -76,10 +77,12 @@ tcadCenCus::tcadCenCus(QWidget* dono) : TForm(dono) {
   MostrarPai();
 
   OnShow = [this](TForm&) { Listar(); };
-  auto fechar = OnClose;
-  OnClose = [this, fechar](TForm& f, TCloseAction& acao) {
+  // The form's own close handler keeps the application's one: the state
+  // saved and, opened by a look-up, the key of the centre written handed
+  // back to it (the look-up waits for that to show the new row).
+  OnClose = [this](TForm& f, TCloseAction& acao) {
     if (EditandoLayout) GravarLayoutTela(*this, *pDad);
-    if (fechar) fechar(f, acao);
+    SalvarEstadoFormulario(f, acao);
   };
 }
 

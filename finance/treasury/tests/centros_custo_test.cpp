@@ -170,4 +170,33 @@ TEST_F(CentrosCusto, ListagemSemCabecalhoDeColunas) {
   NoCadastro([&](tcadCenCus& f) { texto = TextoImpressoTeste(dialogos, gravadas, [&f] { f.ListagemCentros->trigger(); }); });
   CompararComDourado(texto, "finance/treasury/tests/dados/listagem_centros_custo.txt");
 }
+
+// Opened by a look-up's "Inserir" (the cost centres' look-up asks for the
+// table's key, nothing searched): the centre confirmed closes the register,
+// which hands the look-up the new centre's code and tells it it closed; the
+// look-up waits for that to search the code and show the new row.
+TEST_F(CentrosCusto, AbertoPelaBuscaDevolveOCodigoDoCentroGravado) {
+  UsuarioComRegras({});
+  Pg.gAbrirQuem = QStringLiteral("CadCenCus");
+  Pg.gAbrirInserir = true;
+  Pg.gCampoProcurado = QStringLiteral("CenCus.Cod");
+  Pg.gValorProcurado.clear();
+  Pg.gFechouCadastro = false;
+  QString cod;
+  NoCadastro([&cod](tcadCenCus& f) {
+    ASSERT_EQ(f.p->State(), TDataSetState::dsInsert);
+    f.p->FieldByName("CenCus")->SetAsString("Vendas de Imóveis");
+    f.nav->Post();
+    cod = f.p->FieldByName("Cod")->AsString();
+    for (int i = 0; i < 20 && !Pg.gFechouCadastro; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // Told while the register closes, not only once its window is gone.
+    EXPECT_FALSE(cod.isEmpty());
+    EXPECT_TRUE(Pg.gFechouCadastro);
+    EXPECT_EQ(Pg.gValorProcurado, cod);
+    EXPECT_FALSE(Pg.gAbrirInserir);
+  });
+  Pg.gAbrirInserir = false;
+  Pg.gCampoUsadoFind.clear();
+  Pg.gValorProcurado.clear();
+}
 }  // namespace
