@@ -9,6 +9,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/cadastro_lista.h"
+#include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/geral/telas.h"
@@ -47,10 +48,12 @@ tcadCat::tcadCat(QWidget* dono) : TForm(dono) {
   ConcluirCadastroLista(*this, *p, Lista1, DBGrid1, pDad);
   OrdenarTabulacaoPastas(*this, Pastas);
 
-  auto fechar = OnClose;
-  OnClose = [this, fechar](TForm& f, TCloseAction& acao) {
+  // The form's own close handler keeps the application's one (set only
+  // after the constructor): the state saved and, opened by a look-up, the
+  // key of the category written handed back to it.
+  OnClose = [this](TForm& f, TCloseAction& acao) {
     if (EditandoLayout) GravarLayoutTela(*this, *pDad);
-    if (fechar) fechar(f, acao);
+    SalvarEstadoFormulario(f, acao);
   };
 }
 

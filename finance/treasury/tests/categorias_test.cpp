@@ -124,4 +124,26 @@ TEST_F(Categorias, SemFolhasSoOPainel) {
   EXPECT_TRUE(f->Pastas.pgDad->isHidden());
   EXPECT_TRUE(f->Pastas.sbDad2->isAncestorOf(f->eDirFil));
 }
+// Opened by a look-up's "Inserir" (nothing searched, the table's key asked
+// for): the category posted closes the register, which hands the look-up
+// the new category's code and tells it it closed.
+TEST_F(Categorias, AbertoPelaBuscaDevolveOCodigoDaCategoriaGravada) {
+  Pg.gAbrirQuem = QStringLiteral("CadCat");
+  Pg.gAbrirInserir = true;
+  Pg.gCampoProcurado = QStringLiteral("Categori.Cod");
+  Pg.gValorProcurado.clear();
+  Pg.gFechouCadastro = false;
+  tcadCat* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->p->State(), TDataSetState::dsInsert);
+  f->p->FieldByName("Cat")->SetAsString("Loja Oeste");
+  f->nav->Post();
+  for (int i = 0; i < 20 && !Pg.gFechouCadastro; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_TRUE(Pg.gFechouCadastro);
+  EXPECT_EQ(Pg.gValorProcurado, Texto(QStringLiteral("select cod::text from categori where cat = 'Loja Oeste'")));
+  Pg.gAbrirInserir = false;
+  Pg.gCampoUsadoFind.clear();
+  Pg.gValorProcurado.clear();
+}
+
 }  // namespace
