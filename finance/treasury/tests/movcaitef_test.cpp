@@ -35,6 +35,16 @@ namespace {
 class MovCaiTefTeste : public CaixaRoteiroTeste<BancoTesouraria> {
 protected:
   MovCaiTefTeste() : CaixaRoteiroTeste(QDateTime(QDate(2026, 6, 10), QTime(9, 0))) {}
+  // The payment dialog answered in cash; whether its card box was enabled.
+  void PagarEmDinheiro(const char* valor, bool& cartaoHabilitado) {
+    dialogos.EsperarModal("DadPag", [valor, &cartaoHabilitado](QWidget& w) {
+      auto& d = static_cast<DadosPagamentoCaixa&>(w);
+      cartaoHabilitado = d.eValCar->isEnabled();
+      d.eValDin->setText(QString::fromLatin1(valor));
+      d.bCon->click();
+      return d.ModalResult();
+    });
+  }
   void SetUp() override {
     CaixaRoteiroTeste::SetUp();
     if (HasFatalFailure()) return;
@@ -250,13 +260,7 @@ TEST_F(MovCaiTefTeste, GerenciadorMudoNaVendaPerguntaComoSeguir) {
   bool cartaoHabilitado = true;
   ConfirmarPedido();
   dialogos.EsperarMensagem("O gerenciador TEF não está ativo", 1);
-  dialogos.EsperarModal("DadPag", [&](QWidget& w) {
-    auto& d = static_cast<DadosPagamentoCaixa&>(w);
-    cartaoHabilitado = d.eValCar->isEnabled();
-    d.eValDin->setText("100");
-    d.bCon->click();
-    return d.ModalResult();
-  });
+  PagarEmDinheiro("100", cartaoHabilitado);
   dialogos.EsperarValor("CPF", 1, "");
   Vender();
   EXPECT_FALSE(cartaoHabilitado);
@@ -292,13 +296,7 @@ TEST_F(MovCaiTefTeste, GerenciadorMudoNoRecebimentoPerguntaAntesDoPagamento) {
   parcela();
   dialogos.EsperarMensagem("O gerenciador TEF não está ativo", 1);
   bool cartaoHabilitado = true;
-  dialogos.EsperarModal("DadPag", [&](QWidget& w) {
-    auto& d = static_cast<DadosPagamentoCaixa&>(w);
-    cartaoHabilitado = d.eValCar->isEnabled();
-    d.eValDin->setText("60");
-    d.bCon->click();
-    return d.ModalResult();
-  });
+  PagarEmDinheiro("60", cartaoHabilitado);
   caixa.bEfeClick();
   EXPECT_FALSE(cartaoHabilitado);
   EXPECT_EQ(Um("select pag from parrec where cod = 401"), "1");

@@ -362,6 +362,13 @@ protected:
     bool feito;
   };
   static constexpr Caso kCasos[] = {{2, false}, {1, true}};
+  // Every message answered; a case not done told with the shared text.
+  static void ConferirAviso(const DialogosRoteiro& dialogos, bool feito) {
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    if (feito) return;
+    ASSERT_FALSE(dialogos.Pedidos().empty());
+    EXPECT_EQ(dialogos.Pedidos().back().texto, TextoConflitoEstacoes);
+  }
   // Arms the trigger on `tabela` for the case's first n attempts.
   void ArmarImpasses(const char* tabela, int impasses) {
     Executar("drop sequence if exists impasses");
@@ -391,11 +398,7 @@ TEST_F(ImpassesBalanco, TheConclusionRunsOnceMoreThenSaysWhatHappened) {
     DialogosRoteiro dialogos;
     dialogos.EsperarMensagem(c.feito ? "Balanço concluído com Sucesso!" : "Outra estação", 1);
     EXPECT_EQ(ConcluirBalanco(codBal), c.feito);
-    EXPECT_EQ(dialogos.Pendentes(), 0u);
-    if (!c.feito) {
-      ASSERT_FALSE(dialogos.Pedidos().empty());
-      EXPECT_EQ(dialogos.Pedidos().back().texto, TextoConflitoEstacoes);
-    }
+    ConferirAviso(dialogos, c.feito);
     EXPECT_EQ(Situacao(codBal), c.feito ? "1 2" : "0 0");
     EXPECT_EQ(Estoques(), c.feito ? "1:7/7 2:0/0 3:0/0 4:2/2" : "1:10/10 2:5/5 3:4/4");
     EXPECT_EQ(LerConBal(), c.feito ? "10/03/2026 09:30" : "");
@@ -418,11 +421,7 @@ TEST_F(ImpassesBalanco, TheReversalRunsOnceMoreThenSaysWhatHappened) {
     DialogosRoteiro dialogos;
     dialogos.EsperarMensagem(c.feito ? "O último balanço foi estornado com sucesso!" : "Outra estação", 1);
     EXPECT_EQ(EstornarBalanco(codBal), c.feito);
-    EXPECT_EQ(dialogos.Pendentes(), 0u);
-    if (!c.feito) {
-      ASSERT_FALSE(dialogos.Pedidos().empty());
-      EXPECT_EQ(dialogos.Pedidos().back().texto, TextoConflitoEstacoes);
-    }
+    ConferirAviso(dialogos, c.feito);
     EXPECT_EQ(Situacao(codBal), c.feito ? "0 0" : "1 2");
     EXPECT_EQ(Estoques(), c.feito ? "1:10/10 2:5/5 3:4/4 4:0/0" : "1:7/7 2:0/0 3:0/0 4:2/2");
     EXPECT_FALSE(conexao->InTransaction());
