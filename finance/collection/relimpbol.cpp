@@ -87,7 +87,11 @@ trelImpBol::trelImpBol(QWidget* dono) : TForm(dono) {
   ProBol.clear();
   vCorEma.clear();
   vBolPag = LerTabelaConfig(QStringLiteral("BolPag"), QStringLiteral("0"), 3).toInt();
+  // The layout combo shows the configured layout until the user's own
+  // remembered choice replaces it; a shown combo is what the slips follow.
+  cbViaBol->setCurrentIndex(vBolPag >= 1 && vBolPag <= 3 ? vBolPag - 1 : -1);
   PrepararFormulario(*this);
+  if (OpcoesReceber.BoletoViaLayout && cbViaBol->currentIndex() >= 0) vBolPag = cbViaBol->currentIndex() + 1;
   // The outside collection object has no counterpart here: the box stays off.
   cbCobBem->setChecked(false);
   cbCobBem->setVisible(false);

@@ -22,6 +22,7 @@
 #include "foundation/sessao/instalacao.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/radiogroup.h"
+#include "foundation/ui/visivel_aba.h"
 #include "reports/engine/ordem_relatorio.h"
 #include "reports/engine/relatorio_padrao.h"
 #include "sales/reports/frame/quadro_relatorio.h"
@@ -153,7 +154,7 @@ bool TRelCliIna::CalcularJanela() {
 
 bool TRelCliIna::AbrirClientes() {
   for (tEditFind* campo : {eCodVen, eCodCid, eCodReg, eCodCon, eCodCat, eCodGui, eCodMar})
-    if (campo->isVisible() && !campo->Text().trimmed().isEmpty() && !campo->IsValid()) return false;
+    if (OferecidoNaJanela(campo, this) && !campo->Text().trimmed().isEmpty() && !campo->IsValid()) return false;
   const auto preenchido = [](tEditFind* c) { return !c->Text().trimmed().isEmpty() && c->IsValid(); };
   CondicoesRelatorio c;
   c.Condicao(QStringLiteral("and ((Cliente.Ativo=1) or (Cliente.Ativo is Null))"));

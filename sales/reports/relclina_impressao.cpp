@@ -10,6 +10,7 @@
 #include "foundation/decimal.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/ui/radiogroup.h"
+#include "foundation/ui/visivel_aba.h"
 #include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/relatorio_padrao.h"
 #include "reports/engine/rsof1.h"
@@ -63,7 +64,7 @@ QString TRelCliIna::LinhaHistorico() const {
 
 QStringList TRelCliIna::Filtros() const {
   QStringList f{LinhaHistorico()};
-  const auto usado = [](tEditFind* c) { return c->isVisible() && !c->Text().trimmed().isEmpty(); };
+  const auto usado = [this](tEditFind* c) { return OferecidoNaJanela(c, this) && !c->Text().trimmed().isEmpty(); };
   if (usado(eCodVen)) f << QStringLiteral("Vendedor.: ") + eCodVen->Descricao();
   if (usado(eCodCon)) f << QStringLiteral("Convênio.: ") + eCodCon->Descricao();
   if (usado(eCodCid)) f << QStringLiteral("Cidade...: ") + eCodCid->Descricao();
@@ -91,7 +92,7 @@ void TRelCliIna::ImprimeSof() {
   IniciarRelatorioTexto(r, 8, 0, q);
   Cabecalho();
   const bool nascimento = !eMesNas->text().trimmed().isEmpty();
-  const bool ultima = rgLisVal->isVisible() && rgLisVal->ItemIndex() == 1;
+  const bool ultima = listarUltima_ && rgLisVal->ItemIndex() == 1;
   ContadorRelatorio contador(this, q->RecordCount());
   int clientes = 0;
   Decimal total;

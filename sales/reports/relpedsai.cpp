@@ -90,10 +90,12 @@ tRelPedSai::tRelPedSai(QWidget* dono) : TForm(dono) {
              QStringLiteral("order by pedsai.dat, pedsai.cod"), QStringLiteral("order by pedsai.datprefat"),
              QStringLiteral("order by pedsai.valliq, pedsai.cod")};
 
-  const bool producao = RegCli.Cadastro[EmpresaAtual].Producao && ExisteColuna(QStringLiteral("pedsai"), QStringLiteral("procon"));
-  lPro->setVisible(producao);
-  rgPro->setVisible(producao);
-  rgParEnt->setVisible(ExisteColuna(QStringLiteral("pedsai"), QStringLiteral("parent")));
+  filtraProducao =
+      RegCli.Cadastro[EmpresaAtual].Producao && ExisteColuna(QStringLiteral("pedsai"), QStringLiteral("procon"));
+  filtraEntrega = ExisteColuna(QStringLiteral("pedsai"), QStringLiteral("parent"));
+  lPro->setVisible(filtraProducao);
+  rgPro->setVisible(filtraProducao);
+  rgParEnt->setVisible(filtraEntrega);
   camporel = CampoClienteRPS();
   eCodCli->SetCampoResposta(camporel);
   PageControl2->setCurrentIndex(0);
@@ -128,8 +130,9 @@ tRelPedSai::tRelPedSai(QWidget* dono) : TForm(dono) {
       "/*w*/")
             .arg(camporel);
   PrepararFormulario(*this);
-  if (!rgPro->isVisible()) rgPro->SetItemIndex(2);
-  if (!rgParEnt->isVisible()) rgParEnt->SetItemIndex(2);
+  // A remembered choice stands unless its filter is off here.
+  if (!filtraProducao) rgPro->SetItemIndex(2);
+  if (!filtraEntrega) rgParEnt->SetItemIndex(2);
   PageControl1->setCurrentIndex(0);
   const bool verFaturamento = VerificarPermissao(QStringLiteral("VisDatPreFat"), QStringLiteral("CadPedSai"));
   cbDatPreFat->setVisible(verFaturamento);
@@ -222,9 +225,9 @@ void tRelPedSai::MontarCondicoes(CondicoesRelatorio& c) {
   c.Codigos(eCodCli, QStringLiteral("PedSai.CodCli"));
   if (rgSit->ItemIndex() == 0) c.Condicao(QStringLiteral("and (PedSai.ConRec=0 or PedSai.ConRec is null)"));
   if (rgSit->ItemIndex() == 1) c.Condicao(QStringLiteral("and PedSai.ConRec=1"));
-  if (rgPro->isVisible() && rgPro->ItemIndex() >= 0 && rgPro->ItemIndex() < 2)
+  if (filtraProducao && rgPro->ItemIndex() >= 0 && rgPro->ItemIndex() < 2)
     c.Condicao(QStringLiteral("and PedSai.ProCon=") + c.Valor(rgPro->ItemIndex()));
-  if (rgParEnt->isVisible() && rgParEnt->ItemIndex() >= 0 && rgParEnt->ItemIndex() < 2)
+  if (filtraEntrega && rgParEnt->ItemIndex() >= 0 && rgParEnt->ItemIndex() < 2)
     c.Condicao(QStringLiteral("and PedSai.ParEnt=") + c.Valor(rgParEnt->ItemIndex()));
   c.ListaDigitada(QStringLiteral("trim(PedSai.NumMes)"), eNumMes->text());
 }

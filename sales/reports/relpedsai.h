@@ -60,6 +60,9 @@ public:
   ItensVendaRelatorio* itens = nullptr;
   QPushButton *Button2 = nullptr, *Button3 = nullptr;
   bool ImpTudo = false;
+  // Whether "Produção:" and "Para Entregar:" filter at all: set at creation
+  // from the module switch and the columns, never from the tab showing.
+  bool filtraProducao = false, filtraEntrega = false;
 
   // "&Consultar": the period's sales in the list, and the totals row.
   void Button1Click();

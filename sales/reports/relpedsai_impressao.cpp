@@ -108,9 +108,9 @@ void CabecalhoRPSI(tRelPedSai& f, tRelSof1& r) {
   CampoRPSI(r, 11, linha, descricao(f.eCodVen, QStringLiteral("Todos")), "DesVen", 30);
   const auto item = [](TRadioGroup* g) { return g->Items().value(g->ItemIndex()); };
   CampoRPSI(r, 1, ++linha, QStringLiteral("Situacao.: ") + item(f.rgSit), "SitCab", 60);
-  if (f.rgPro->isVisibleTo(&f) && f.rgPro->ItemIndex() >= 0 && f.rgPro->ItemIndex() < 2)
+  if (f.filtraProducao && f.rgPro->ItemIndex() >= 0 && f.rgPro->ItemIndex() < 2)
     CampoRPSI(r, 1, ++linha, QStringLiteral("Producao.: ") + item(f.rgPro), "ProCab", 60);
-  if (f.rgParEnt->isVisibleTo(&f) && f.rgParEnt->ItemIndex() >= 0 && f.rgParEnt->ItemIndex() < 2)
+  if (f.filtraEntrega && f.rgParEnt->ItemIndex() >= 0 && f.rgParEnt->ItemIndex() < 2)
     CampoRPSI(r, 1, ++linha, QStringLiteral("Entrega..: ") + item(f.rgParEnt), "EntCab", 60);
 }
 }  // namespace

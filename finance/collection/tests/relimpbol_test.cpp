@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QTableWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -514,6 +515,36 @@ TEST(NomeArquivoBoleto, NomeSeguroDentroDaPasta) {
   const QString longo = NomeArquivoBoleto("Loja", QString(300, u'x'));
   EXPECT_EQ(longo.size(), 104);
   EXPECT_TRUE(longo.endsWith("x.pdf"));
+}
+
+// The account, "Agrupar Boletos", "Ativa PDF", "Enviar e-mail" and the
+// slips per page come back at the next opening, the layout the slips follow
+// with them; "Cobre Bem:" has no counterpart here and stays off.
+TEST_F(RelImpBolTeste, EscolhasVoltamNaProximaAbertura) {
+  const struct Repor {
+    tOpcoesReceber antes = OpcoesReceber;
+    ~Repor() { OpcoesReceber = antes; }
+  } repor;
+  OpcoesReceber.BoletoViaLayout = true;
+  Preparar("insert into config (con, val) values ('BolPag', '1')");
+  trelImpBol& primeiro = Abrir(QStringLiteral("101|"));
+  EXPECT_EQ(primeiro.cbViaBol->currentIndex(), 0);
+  primeiro.cbAgrBol->setChecked(true);
+  primeiro.cbAtiPdf->setChecked(true);
+  primeiro.cbEnvEma->setChecked(true);
+  primeiro.cbCobBem->setChecked(true);
+  primeiro.cbViaBol->setCurrentIndex(2);
+  EXPECT_TRUE(primeiro.Close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  trelImpBol& f = Abrir(QStringLiteral("101|"), QString());
+  EXPECT_EQ(f.eCodCc->text(), QStringLiteral("4"));
+  EXPECT_EQ(f.eBan->text(), QStringLiteral("Bradesco"));
+  EXPECT_TRUE(f.cbAgrBol->isChecked());
+  EXPECT_TRUE(f.cbAtiPdf->isChecked());
+  EXPECT_TRUE(f.cbEnvEma->isChecked());
+  EXPECT_FALSE(f.cbCobBem->isChecked());
+  EXPECT_EQ(f.cbViaBol->currentIndex(), 2);
+  EXPECT_EQ(f.vBolPag, 3);
 }
 
 }  // namespace

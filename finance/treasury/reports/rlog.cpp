@@ -18,8 +18,11 @@ namespace {
 constexpr int kLarguraRelLog = 132;
 
 // Each box selects its operation however the program's writers spelled it:
-// with or without accents, as a noun or a verb ("Estorno", "Estornar"), and
-// with the details some of them append ("Exclusão Item: ...").
+// with or without accents, as a noun or a verb ("Estorno", "Estornar"), with
+// the details some of them append ("Exclusão Item: ..."), and, for
+// "Alteração", the words the options and the instalment maintenance log
+// ("Alterou", "AltValor", "AltVencimento", "AltDiaVencimento").  The log
+// keeps ten characters of the operation, so each word is matched as kept.
 struct OperacaoLog {
   bool marcada;
   QStringList grafias;
@@ -29,12 +32,14 @@ QString CondicaoOperacoesLog(bool exclusao, bool estorno, bool alteracao) {
   const OperacaoLog operacoes[] = {
       {exclusao, {QStringLiteral("Exclusao"), QStringLiteral("Exclusão")}},
       {estorno, {QStringLiteral("Estornar"), QStringLiteral("Estorno")}},
-      {alteracao, {QStringLiteral("Alteracao"), QStringLiteral("Alteração")}},
+      {alteracao,
+       {QStringLiteral("Alteracao"), QStringLiteral("Alteração"), QStringLiteral("Alterou"), QStringLiteral("AltValor"),
+        QStringLiteral("AltVencimento"), QStringLiteral("AltDiaVencimento")}},
   };
   QStringList ops;
   for (const OperacaoLog& o : operacoes)
     if (o.marcada)
-      for (const QString& g : o.grafias) ops << QStringLiteral("Ope like '") + g + QStringLiteral("%'");
+      for (const QString& g : o.grafias) ops << QStringLiteral("Ope like '") + g.left(10) + QStringLiteral("%'");
   if (ops.isEmpty()) return {};
   return QStringLiteral("and (") + ops.join(QStringLiteral(" or ")) + QLatin1Char(')');
 }

@@ -79,11 +79,14 @@ TEST_F(RelLogTeste, FiltrosDeMovimentoOperacaoEData) {
 
 // The rows as the program's writers leave them through the log's one
 // writer: accented or not, a verb or a noun, a detail cut to the column's
-// ten characters.  Ticking a box lists every one of its operation.
+// ten characters, and the alterations the options ("Alterou") and the
+// instalment maintenance ("AltValor", "AltVencimento", "AltDiaVencimento")
+// log.  Ticking a box lists every one of its operation.
 TEST_F(RelLogTeste, CadaCaixaPegaTodasAsGrafiasGravadas) {
   Exec("delete from log");
   const char* const operacoes[] = {"Exclusão",  "Exclusao", "Exclusão Item: Ref 12", "Estorno", "Estornar",
-                                   "Estorno de Financeiro", "Alteração", "Alteracao", "AltVencimento", "Receber"};
+                                   "Estorno de Financeiro", "Alteração", "Alteracao", "AltVencimento", "Alterou",
+                                   "AltValor", "AltDiaVencimento", "Receber"};
   for (const char* ope : operacoes)
     RegistrarLogOperacao(QStringLiteral("Receber"), QStringLiteral("40"), QString::fromUtf8(ope), {}, {}, {});
   const QString primeiro = TextoEm(ExecutarMeu(QStringLiteral("select min(cod) from log")), 0, 0);
@@ -100,9 +103,9 @@ TEST_F(RelLogTeste, CadaCaixaPegaTodasAsGrafiasGravadas) {
   } casos[] = {
       {true, false, false, codigos({1, 2, 3})},
       {false, true, false, codigos({4, 5, 6})},
-      {false, false, true, codigos({7, 8})},
-      {true, true, true, codigos({1, 2, 3, 4, 5, 6, 7, 8})},
-      {false, false, false, codigos({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})},
+      {false, false, true, codigos({7, 8, 9, 10, 11, 12})},
+      {true, true, true, codigos({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})},
+      {false, false, false, codigos({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})},
   };
   TRelLog* f = Abrir();
   ASSERT_NE(f, nullptr);

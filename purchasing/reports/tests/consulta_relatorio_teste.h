@@ -59,6 +59,34 @@ QByteArray ConsultarRelatorioComercial(DialogosRoteiro& dialogos, SaidasGravadas
   return texto;
 }
 
+// The report captioned legenda of "Comercial > Relatórios" opened from the
+// menu and handed to acao, which may close it as the user does (its
+// choices then remembered for the next opening).
+template <class F>
+void NoRelatorioComercial(const QString& legenda, const std::function<void(F&)>& acao) {
+  QMainWindow janela;
+  auto* area = new QMdiArea;
+  QMdiArea* anterior = AreaMdi();
+  janela.setCentralWidget(area);
+  DefinirAreaMdi(area);
+  {
+    Despachante despachante(janela);
+    CriarMenuPrincipal(janela);
+    QAction* comando = AcaoDoMenu(janela, {QStringLiteral("Comercial"), QStringLiteral("Relatórios"), legenda});
+    EXPECT_NE(comando, nullptr);
+    if (comando) {
+      comando->trigger();
+      QCoreApplication::processEvents();
+      auto* f = area->subWindowList().isEmpty() ? nullptr : qobject_cast<F*>(area->subWindowList().first()->widget());
+      EXPECT_NE(f, nullptr);
+      if (f) acao(*f);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (TForm* form : FormulariosDaAplicacao()) delete form;
+  }
+  DefinirAreaMdi(anterior);
+}
+
 // The command captioned legenda of "Comercial > Relatórios" triggered from
 // the menu; whether it opened its window (all windows closed after).
 inline bool AbriuRelatorioComercial(const QString& legenda) {

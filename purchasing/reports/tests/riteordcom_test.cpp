@@ -124,4 +124,19 @@ TEST_F(RelIteOrdComTeste, ColecaoQuandoODicionarioADeclara) {
   EXPECT_TRUE(texto.contains("    M\r\n    5")) << texto.toStdString();
 }
 
+// "Ordem" comes back at the next opening with the other filters.
+TEST_F(RelIteOrdComTeste, OrdemVoltaNaProximaAbertura) {
+  NoRelatorioComercial<trelIteOrdCom>(QStringLiteral("Itens da Ordem de Compra"), [](trelIteOrdCom& f) {
+    EXPECT_TRUE(f.rbDescricao->isChecked());
+    f.rbReferencia->setChecked(true);
+    f.eDatIni->setText(QStringLiteral("01/12/2026"));
+    EXPECT_TRUE(f.Close());
+  });
+  NoRelatorioComercial<trelIteOrdCom>(QStringLiteral("Itens da Ordem de Compra"), [](trelIteOrdCom& f) {
+    EXPECT_TRUE(f.rbReferencia->isChecked());
+    EXPECT_FALSE(f.rbDescricao->isChecked());
+    EXPECT_EQ(f.eDatIni->text(), QStringLiteral("01/12/2026"));
+  });
+}
+
 }  // namespace

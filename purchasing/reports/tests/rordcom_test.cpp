@@ -6,6 +6,7 @@
 // size with their notes under month breaks, and the right a fresh
 // installation does not grant.
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QRegularExpression>
 
@@ -136,6 +137,27 @@ TEST_F(RelOrdComTeste, SemODireitoNaoAbre) {
     for (TForm* form : FormulariosDaAplicacao()) delete form;
   }
   DefinirAreaMdi(anterior);
+}
+
+// "Confirmada:", "Quantidade:" and the order list come back at the next
+// opening, as every other filter of the report.
+TEST_F(RelOrdComTeste, EscolhasVoltamNaProximaAbertura) {
+  Conceder();
+  NoRelatorioComercial<TRelOrdCom>(QStringLiteral("Ordem de Compra"), [](TRelOrdCom& f) {
+    f.rbConNao->setChecked(true);
+    f.cbVisIte->setChecked(true);
+    f.rbVisIteAte->setChecked(true);
+    f.lbOrd->SetChecked(1, true);
+    EXPECT_TRUE(f.Close());
+  });
+  NoRelatorioComercial<TRelOrdCom>(QStringLiteral("Ordem de Compra"), [](TRelOrdCom& f) {
+    EXPECT_TRUE(f.rbConNao->isChecked());
+    EXPECT_FALSE(f.rbConSim->isChecked());
+    EXPECT_TRUE(f.rbVisIteAte->isChecked());
+    EXPECT_FALSE(f.rbVisItePed->isChecked());
+    EXPECT_TRUE(f.rgVisIte->isVisibleTo(&f));
+    EXPECT_TRUE(f.lbOrd->Checked(1));
+  });
 }
 
 }  // namespace

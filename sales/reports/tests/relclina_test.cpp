@@ -1,6 +1,7 @@
 // test-label: db
 // "Comercial > Relatórios > Clientes por Movimentação": the customers found
 // by when they last bought, printed or handed to the label form.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -11,6 +12,7 @@
 #include "business/configuracao.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/ini/ini.h"
+#include "foundation/ui/radiogroup.h"
 #include "masterdata/parties/registro.h"
 #include "masterdata/parties/releticli.h"
 #include "sales/reports/relclina.h"
@@ -206,5 +208,35 @@ TEST_F(RelCliInaTeste, BlocoDoCadastroComVendedorEGuia) {
   EXPECT_EQ(linhas[i + 1].mid(69, 18), QStringLiteral("Bairro..: Centro  "));
   EXPECT_TRUE(linhas[i + 2].startsWith(QStringLiteral("Email...: ")));
   EXPECT_EQ(linhas[i + 2].mid(69).simplified(), QStringLiteral("Vendedor: 1 - Ana Guia: Rui"));
+}
+// Every filter in the heading and the last sale's value, printed from each
+// of the three filter tabs: customer 3 (seller Ana, guide Rui) whose last
+// sale, 302, is worth 5,00 of its 15,00.
+TEST_F(RelCliInaTeste, CabecalhoEUltimaMovimentacaoDeQualquerAba) {
+  Preparar("update cliente set codven = 1, codgui = 1 where cod = 3");
+  TIni(QStringLiteral("\\ini\\config.ini"))
+      .WriteString(QStringLiteral("Instalacao.") + QString::number(EmpresaAtual), QStringLiteral("ListarValorUltimaVenda"),
+                   QStringLiteral("1"));
+  for (int aba = 0; aba < 3; ++aba) {
+    SCOPED_TRACE(aba);
+    QByteArray texto;
+    NoForm([&](TRelCliIna& f) {
+      f.pcHis->setCurrentIndex(2);
+      f.eCodVen->SetText(QStringLiteral("1"));
+      f.eCodGui->SetText(QStringLiteral("1"));
+      f.rgLisVal->SetItemIndex(1);
+      f.cbDadVen->setChecked(true);
+      f.pcFil->setCurrentIndex(aba);
+      texto = TextoImpressoTeste(dialogos, gravadas, [&f] { f.bCon->click(); });
+    });
+    const QString impresso = QString::fromUtf8(texto);
+    EXPECT_TRUE(impresso.contains(QStringLiteral("Vendedor.: 1 - Ana"))) << texto.toStdString();
+    EXPECT_TRUE(impresso.contains(QStringLiteral("Guia.....: 1 - Rui"))) << texto.toStdString();
+    const QMap<int, QString> linhas = Clientes(texto);
+    ASSERT_EQ(linhas.keys(), QList<int>{3});
+    EXPECT_EQ(linhas[3], QStringLiteral("5,00"));
+    const auto total = QRegularExpression(QStringLiteral("\nTotal: +(\\S+)")).match(impresso);
+    EXPECT_EQ(total.captured(1), QStringLiteral("5,00"));
+  }
 }
 }  // namespace

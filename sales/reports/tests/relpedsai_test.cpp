@@ -187,4 +187,66 @@ TEST_F(RelPedSaiTeste, SemODireitoNaoAbre) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
+// An installation with the production module and both columns: sale 101
+// done, 102 to be delivered.  "Produção:" and "Para Entregar:" sit on
+// "Outros Filtros" and filter whichever tab "Consultar" is pressed on.
+class RelPedSaiProducaoTeste : public RelPedSaiTeste {
+protected:
+  void SetUp() override {
+    RelPedSaiTeste::SetUp();
+    if (HasFatalFailure()) return;
+    Preparar(
+        "alter table pedsai add column if not exists procon smallint, add column if not exists parent smallint;"
+        "update pedsai set procon = (cod = 101)::int, parent = (cod = 102)::int");
+    (*modulos)->Producao = true;
+    LayoutEmArquivoTeste(*pasta, QStringLiteral("RelPedSai.ini"));
+  }
+  static void Consultar(tRelPedSai& f, int aba) {
+    f.PageControl2->setCurrentIndex(aba);
+    f.cbOrd->setCurrentIndex(1);
+    (aba == 0 ? f.Button1 : f.Button4)->click();
+  }
+};
+
+// The heading names both choices whichever tab the printout starts from.
+TEST_F(RelPedSaiProducaoTeste, CabecalhoDizOsFiltrosDeQualquerAba) {
+  for (int aba : {0, 1}) {
+    SCOPED_TRACE(aba);
+    NoRelatorio([&](tRelPedSai& f) {
+      f.rgPro->SetItemIndex(1);
+      f.rgParEnt->SetItemIndex(0);
+      Consultar(f, aba);
+      f.PageControl2->setCurrentIndex(aba);
+      const QByteArray texto = TextoImpressoTeste(dialogos, gravadas, [&] { f.bImpTud->click(); });
+      EXPECT_TRUE(texto.contains("Producao.: Conclu")) << texto.toStdString();
+      EXPECT_TRUE(texto.contains("Entrega..: N")) << texto.toStdString();
+    });
+  }
+}
+
+// Both choices come back on reopening; without the module the production
+// choice is hidden and filters nothing though remembered.
+TEST_F(RelPedSaiProducaoTeste, EscolhasVoltamEOModuloDecide) {
+  NoRelatorio([&](tRelPedSai& f) {
+    f.rgPro->SetItemIndex(1);
+    f.rgParEnt->SetItemIndex(0);
+    f.Close();
+  });
+  NoRelatorio([&](tRelPedSai& f) {
+    EXPECT_EQ(f.rgPro->ItemIndex(), 1);
+    EXPECT_EQ(f.rgParEnt->ItemIndex(), 0);
+    Consultar(f, 0);
+    EXPECT_EQ(Linhas(f, {3}), QStringList({"101", ""}));
+    f.rgParEnt->SetItemIndex(2);
+    f.Close();
+  });
+  (*modulos)->Producao = false;
+  NoRelatorio([&](tRelPedSai& f) {
+    EXPECT_TRUE(f.rgPro->isHidden());
+    EXPECT_FALSE(f.rgParEnt->isHidden());
+    Consultar(f, 1);
+    EXPECT_EQ(Linhas(f, {3}), QStringList({"101", "102", "103", "104", ""}));
+  });
+}
+
 }  // namespace

@@ -236,6 +236,27 @@ TEST_F(RelRomTeste, AbertoPelaVendaVerVenda) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
+// The load and the product of the item search come back at the next
+// opening with the section and the listing options.
+TEST_F(RelRomTeste, CargaEProdutoVoltamNaProximaAbertura) {
+  NoRomaneio([&](trelRom& f) {
+    f.eRom->setText(QStringLiteral("R2"));
+    f.eCodMer->setText(QStringLiteral("789021"));
+    f.eCodSecMer->setText(QStringLiteral("2"));
+    f.cbSemVal->setChecked(true);
+    EXPECT_TRUE(f.Close());
+  });
+  NoRomaneio([&](trelRom& f) {
+    EXPECT_EQ(f.eRom->text(), QStringLiteral("R2"));
+    EXPECT_EQ(f.eCodMer->text(), QStringLiteral("789021"));
+    EXPECT_EQ(f.eMer->text(), QStringLiteral("Arroz Branco 5kg"));
+    EXPECT_EQ(f.eSecMer->text(), QStringLiteral("Integrais"));
+    EXPECT_TRUE(f.cbSemVal->isChecked());
+    f.Button1->click();
+    EXPECT_EQ(f.tRom->RecordCount(), 1);
+  });
+}
+
 // "Imprimir Vendas": the sale document of each ticked order, in the
 // list's order; an unticked order is not printed.
 TEST_F(RelRomTeste, ImprimirVendasSoAsMarcadas) {
