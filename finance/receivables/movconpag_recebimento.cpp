@@ -98,20 +98,15 @@ void TmovConPag::ReceberDiretoDoCondicoesDePagamento() {
   if (documentos.isEmpty()) documentos = LerCodigosDocumentos(codPed_);
   if (documentos.isEmpty()) return;
   codPed_ = JuntarCodigosDocumentos(documentos);
-  if (TipMov == u'V' && !vPed && !temCreCli_) {
-    const QString valor = pDesVisivel() ? QStringLiteral("coalesce(valbru, 0) - coalesce(valdestro, 0) + "
-                                                         "coalesce(valdesadi, 0) + coalesce(valjur, 0)")
-                                        : QStringLiteral("coalesce(valliq, 0)");
-    for (const VendaAgrupada& v : vendas_) {
-      if (!v.Sel) continue;
-      const ResultadoPg r = ExecutarMeu(QStringLiteral("select ") + valor + QStringLiteral(" from pedsai where cod = $1"), {v.CodPed});
-      if (r.Linhas() == 0 || DecimalEm(r, 0, 0) != v.ValLiq) {
-        ExibirMensagem(QStringLiteral("Não pode confirmar"), QStringLiteral("Venda alterada em outro computador ou usuario"), 4, 1);
-        return;
-      }
-    }
-  }
   PedidoRecebimentoDireto p;
+  // The listed values are compared with the sales locked inside the
+  // receipt's transaction, not here: a change made after this point would
+  // slip past a check before it.
+  if (TipMov == u'V' && !vPed && !temCreCli_) {
+    p.valorComDescontos = pDesVisivel();
+    for (const VendaAgrupada& v : vendas_)
+      if (v.Sel) p.conferir.push_back({v.CodPed, v.ValLiq});
+  }
   p.plano = plano_;
   p.documentos = documentos;
   p.pedido = vPed || TipMov == u'O';

@@ -1,5 +1,6 @@
 #include "finance/receivables/recebimento_direto.h"
 
+#include <QHash>
 #include <QStringList>
 #include <functional>
 #include <stdexcept>
@@ -161,6 +162,33 @@ bool EmUmaTransacaoDireto(const std::function<void()>& trabalho) {
   }
 }
 
+// The sales locked before any stock or receivable row, and the dialog's
+// decisions taken again on them.  semFinanceiro: the mode writes a new
+// receivable of its own, so a sale that has one now is refused.
+void BloquearVendasDireto(const PedidoRecebimentoDireto& p, bool semFinanceiro) {
+  if (p.pedido || p.documentos.isEmpty()) return;
+  const QString valor = p.valorComDescontos ? QStringLiteral("coalesce(valbru, 0) - coalesce(valdestro, 0) + "
+                                                             "coalesce(valdesadi, 0) + coalesce(valjur, 0)")
+                                            : QStringLiteral("coalesce(valliq, 0)");
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select cod, coalesce(conrec, 0), ") + valor +
+          QStringLiteral(" from pedsai where cod = any(string_to_array($1, ',')::int[]) order by cod for update"),
+      {JuntarCodigosDocumentos(p.documentos, u',')});
+  QHash<int, int> linha;
+  for (int i = 0; i < r.Linhas(); ++i) linha.insert(InteiroEm(r, i, 0), i);
+  const RecusaSobBloqueio alterada{QStringLiteral("Não pode confirmar"),
+                                   QStringLiteral("Venda alterada em outro computador ou usuario"), 4};
+  for (int i = 0; i < r.Linhas(); ++i)
+    if (semFinanceiro && InteiroEm(r, i, 1) != 0)
+      throw RecusaSobBloqueio{QStringLiteral("Venda já tem financeiro"),
+                              QStringLiteral("A venda escolhida já tem financeiro, favor abrir essa venda e clicar em "
+                                             "estornar")};
+  for (const PedidoRecebimentoDireto::VendaListada& v : p.conferir) {
+    const auto l = linha.constFind(v.CodPed);
+    if (l == linha.cend() || DecimalEm(r, l.value(), 2) != v.ValLiq) throw alterada;
+  }
+}
+
 QString GerarReceberDireto(const PedidoRecebimentoDireto& p) {
   QStringList receber;
   for (int doc : p.documentos) {
@@ -230,7 +258,11 @@ bool ReceberDiretoAgrupado(const PedidoRecebimentoDireto& p) {
   Decimal soma;
   for (const LinhaPlano& l : plano) soma += l.ValPar;
   if (!TotalConfereDireto(p, soma, p.vValCreCli)) return false;
-  if (!EmUmaTransacaoDireto([&] { ReceberLinhasAgrupadas(p, plano, GerarReceberDireto(p)); })) return false;
+  if (!EmUmaTransacaoDireto([&] {
+        BloquearVendasDireto(p, false);
+        ReceberLinhasAgrupadas(p, plano, GerarReceberDireto(p));
+      }))
+    return false;
   if (!p.pedido) NotificarProdutosDireto(p.documentos);
   return true;
 }
@@ -296,6 +328,7 @@ bool ReceberDiretoIndividual(const PedidoRecebimentoDireto& p) {
   for (const LinhaPlano& l : p.plano) soma += l.ValPar;
   if (!TotalConfereDireto(p, soma, Decimal())) return false;
   const bool feito = EmUmaTransacaoDireto([&] {
+    BloquearVendasDireto(p, true);
     for (int doc : p.documentos) PostarEstoqueDireto(doc);
     EstadoIndividualDireto e;
     for (std::size_t i = 0; i < p.plano.size(); ++i) ReceberLinhaIndividual(p, p.plano[i], static_cast<int>(i) + 1, e);

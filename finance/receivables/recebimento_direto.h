@@ -26,6 +26,15 @@ struct PedidoRecebimentoDireto {
   int vCodCli = 0;
   QString vDatEmi;            // "dd/mm/yyyy"
   QString vCodForPag, vCodPlaCon;
+  // The sales as the dialog listed them, compared under their lock with
+  // their value now (valorComDescontos: gross less exchange plus extras and
+  // interest, as the discount panel shows it; else the net value).
+  struct VendaListada {
+    int CodPed = 0;
+    Decimal ValLiq;
+  };
+  std::vector<VendaListada> conferir;
+  bool valorComDescontos = false;
 };
 
 // Document codes typed or listed as whole numbers separated by ","
@@ -33,6 +42,10 @@ struct PedidoRecebimentoDireto {
 QList<int> LerCodigosDocumentos(const QString& texto);
 QString JuntarCodigosDocumentos(const QList<int>& codigos, QChar separador = u',');
 
+// Both modes lock the sales first (code order) and take again, on them as
+// they are now, what the dialog decided on: a sale given its receivable
+// meanwhile ("Venda já tem financeiro", single mode) or whose value changed
+// since it was listed refuses the receipt, nothing written.
 // True when the receipt was committed; false after the refusal or failure
 // message (nothing of the receipt kept).
 bool ReceberDiretoAgrupado(const PedidoRecebimentoDireto& p);

@@ -20,6 +20,7 @@
 #include "foundation/geral/transacao_gravacao.h"
 #include "foundation/ui/form.h"
 #include "invoicing/form/guardas_nota.h"
+#include "invoicing/imports/importar_venda.h"
 #include "invoicing/form/itens_nota.h"
 #include "invoicing/form/precos_itens_nota.h"
 #include "invoicing/form/variante_notfis.h"
@@ -27,6 +28,7 @@
 #include "sales/order/nota_fiscal_venda.h"
 
 class QAction;
+struct SequenciaNota;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -236,6 +238,7 @@ public:
   void pBeforeEdit();
   void pBeforePost();
   void pBeforeDelete();
+  std::optional<RecusaNota> RecusaExclusaoBloqueada(int c, const SequenciaNota& s, int numero);
   void pAfterPost();
   void pAfterCancel();
   void pAfterDelete();
@@ -418,6 +421,7 @@ public:
   std::optional<VinculoEscolhidoXml> VincularProdutoXml(const QString& ref, const QString& descricao,
                                                        const VinculoProdutoXml& atual);
   // ---- Sale import and the sales forms' invoicing --------------------------------
+  void FaturarVendasNaImportacao(bool primeiraPassagem) override;
   // Builds a note from gDirTabImp/Req.res (invoicing/imports) and stands on
   // it; its key, or 0.
   int ImportarVendaTxt(const QString& gDirTabImp, const QString& CodPed, const QString& CodCFO, const QString& NatOpe,
@@ -568,6 +572,8 @@ private:
   QString janela_;
   QHash<QString, QString> valoresEdicao_;
   int cImportada_ = 0;          // the note the last import made
+  // How the next import treats the listed sales' invoiced mark (once).
+  FormularioImportacaoVenda::VendasFaturadas vendasFaturadas_ = FormularioImportacaoVenda::VendasFaturadas::Nao;
   int itensDe_ = -2;            // the note whose items qIte holds   // the note as its edit began               // the window condition of the older form
 };
 

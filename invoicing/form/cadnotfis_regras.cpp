@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "business/documentos.h"
+#include "business/sql_meu.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
@@ -159,14 +160,15 @@ void FormNotaFiscal::pAfterDelete() {
 
 void FormNotaFiscal::pBeforeDelete() {
   const EstadoNota e = Estado();
+  SequenciaNota s;
+  s.modelo = gModNotFis;
+  s.serie = gSerNotFis;
+  s.cnpj = CnpjEmpresa();
+  const int numero = p->FieldByName(QStringLiteral("Cod"))->AsInteger();
   bool ultima = true;
   if (e.proprio) {
-    SequenciaNota s;
-    s.modelo = gModNotFis;
-    s.serie = gSerNotFis;
-    s.cnpj = CnpjEmpresa();
     const UltimaNota u = LerUltimaNota(s);
-    ultima = !u.existe || p->FieldByName(QStringLiteral("Cod"))->AsInteger() >= u.cod;
+    ultima = !u.existe || numero >= u.cod;
   }
   if (auto r = RecusaExclusao(e, ultima)) {
     // An authorised note is cancelled instead, once the cancellation exists.
@@ -174,10 +176,42 @@ void FormNotaFiscal::pBeforeDelete() {
     AbortarNota();
   }
   IniciarTransacaoRegistro();
+  std::optional<RecusaNota> sob;
   try {
-    ExcluirDetalhesNota(p->FieldByName(QStringLiteral("c"))->AsInteger());
+    const int c = p->FieldByName(QStringLiteral("c"))->AsInteger();
+    sob = RecusaExclusaoBloqueada(c, s, numero);
+    if (!sob) ExcluirDetalhesNota(c);
   } catch (...) {
     ConcluirTransacaoRegistro(false);
     throw;
   }
+  if (sob) {
+    // Told once the rollback has released the note.
+    ConcluirTransacaoRegistro(false);
+    MostrarRecusa(*sob);
+    AbortarNota();
+  }
+}
+
+// The delete guard taken again on the note locked inside the deletion's
+// transaction, as it is now: a note sent, authorised or printed at another
+// workstation since the form read it, or no longer the last of its
+// sequence, is not deleted with its details and stock.
+std::optional<RecusaNota> FormNotaFiscal::RecusaExclusaoBloqueada(int c, const SequenciaNota& s, int numero) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(sitnfe::text, ''), coalesce(mod, ''), coalesce(imp, 0), coalesce(proter, '') "
+                     "from notfis where c = $1 for update"),
+      {c});
+  if (r.Linhas() == 0) return std::nullopt;
+  EstadoNota agora;
+  agora.sitNfe = LerSitNfe(TextoEm(r, 0, 0));
+  agora.mod = TextoEm(r, 0, 1).trimmed();
+  agora.imp = InteiroEm(r, 0, 2);
+  agora.proprio = TextoEm(r, 0, 3).trimmed() != QLatin1String("T");
+  bool ultima = true;
+  if (agora.proprio) {
+    const UltimaNota u = BloquearUltimaNota(s);
+    ultima = !u.existe || numero >= u.cod;
+  }
+  return RecusaExclusao(agora, ultima);
 }

@@ -57,14 +57,18 @@ UltimaNota LerUltimaNota(const SequenciaNota& s, TConexao* conexao) {
   return u;
 }
 
-int NumerarNota(const SequenciaNota& s, int primeiroNumero, TConexao* conexao) {
+UltimaNota BloquearUltimaNota(const SequenciaNota& s, TConexao* conexao) {
   TConexao& c = ConexaoNumeracao(conexao);
   if (!c.InTransaction())
     throw EDatabaseError(EDatabaseError::Tipo::EstadoInvalido,
                          QStringLiteral("A numeração da nota fiscal precisa de uma transação aberta"));
   ExecutarPg(c, QStringLiteral("select pg_advisory_xact_lock($1, hashtext($2))"),
              {ValorDeVariant(ChaveNumeracaoNota), ValorDeVariant(s.cnpj + u'|' + s.modelo + u'|' + s.serie)});
-  const UltimaNota u = LerUltimaNota(s, &c);
+  return LerUltimaNota(s, &c);
+}
+
+int NumerarNota(const SequenciaNota& s, int primeiroNumero, TConexao* conexao) {
+  const UltimaNota u = BloquearUltimaNota(s, conexao);
   return u.existe ? u.cod + 1 : primeiroNumero;
 }
 

@@ -29,6 +29,11 @@ struct UltimaNota {
 // Reads the last note of the sequence (raises when it cannot be read).
 UltimaNota LerUltimaNota(const SequenciaNota& s, TConexao* conexao = nullptr);
 
+// The last note of the sequence with the numbering's lock held until the
+// caller's transaction ends (it must be open): no note is numbered in the
+// sequence meanwhile, so "is it the last one" stays true while it deletes.
+UltimaNota BloquearUltimaNota(const SequenciaNota& s, TConexao* conexao = nullptr);
+
 // The next number of the sequence, with the sequence locked until the
 // caller's transaction ends (it must be open: the number is written in
 // it).  An empty sequence starts at primeiroNumero.

@@ -2,6 +2,7 @@
 // hand-off state, the sale import onto the form, and the note it made
 // shown, completed, sent or deleted.
 #include <QAction>
+#include <utility>
 
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
@@ -21,6 +22,11 @@ void FormNotaFiscal::BuscarPedido1Click() {
                  QStringLiteral("Essa rotina foi desabilitada por questoes de compatibilidade"), 4, 1);
 }
 
+void FormNotaFiscal::FaturarVendasNaImportacao(bool primeiraPassagem) {
+  vendasFaturadas_ = primeiraPassagem ? FormularioImportacaoVenda::VendasFaturadas::Primeira
+                                      : FormularioImportacaoVenda::VendasFaturadas::Seguinte;
+}
+
 int FormNotaFiscal::ImportarVendaTxt(const QString& gDirTabImp, const QString& CodPed, const QString& CodCFO,
                                      const QString& NatOpe, const QString& DatSai, const QString& HorSai) {
   ValTotImpNot = 0;
@@ -34,6 +40,7 @@ int FormNotaFiscal::ImportarVendaTxt(const QString& gDirTabImp, const QString& C
   f.vModNotFis = gModNotFis;
   f.vSerNotFis = gSerNotFis;
   f.excluirUltimaNaoImpressa = [this](int numero) { return ExcluirNotaNaoImpressa(numero); };
+  f.vendasFaturadas = std::exchange(vendasFaturadas_, FormularioImportacaoVenda::VendasFaturadas::Nao);
   const int c = ::ImportarVendaTxt(f, gDirTabImp, CodPed, CodCFO, NatOpe, DatSai, HorSai);
   if (c < 1) return c;
   cImportada_ = vcNotFis = c;

@@ -56,6 +56,7 @@ private:
 
   // Header (importacao_venda_cabecalho.cpp).
   void GuardaUltimaNota();
+  void FaturarVendasListadas();
   void Numerar();
   void NotaRecebida();
   void InserirCabecalho();

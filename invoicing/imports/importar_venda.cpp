@@ -3,6 +3,8 @@
 #include <QFile>
 
 #include "business/quadro.h"
+#include "business/sql_meu.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/db/catalogo.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
@@ -103,6 +105,7 @@ int ImportacaoNotaVenda::Corpo() {
   try {
     GuardaUltimaNota();
     if (!transacao) transacao = std::make_unique<TransacaoGuarda>();
+    FaturarVendasListadas();
     Numerar();
     if (f_.ProTer == QLatin1String("T")) NotaRecebida();
     InserirCabecalho();
@@ -121,6 +124,29 @@ int ImportacaoNotaVenda::Corpo() {
   }
   transacao->Confirmar();
   return c_;
+}
+
+// The sales locked (code order) before the numbering's lock and any stock
+// row; "invoiced" is decided on them as they are now, not on the sales form's
+// earlier reading, so one sale never gets two fiscal documents.
+void ImportacaoNotaVenda::FaturarVendasListadas() {
+  if (f_.vendasFaturadas == FormularioImportacaoVenda::VendasFaturadas::Nao) return;
+  QList<int> codigos;
+  for (QString codigo : codPed_.split(u',', Qt::SkipEmptyParts)) {
+    codigo = codigo.trimmed();
+    if (!codigo.isEmpty() && !codigo.at(0).isDigit()) codigo.remove(0, 1);
+    bool numero = false;
+    const int cod = codigo.toInt(&numero);
+    if (numero) codigos << cod;
+  }
+  if (codigos.isEmpty()) return;
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(notfisimp, 0) from pedsai where cod = any($1::integer[]) order by cod for update"),
+      {VetorPg(codigos)});
+  if (f_.vendasFaturadas == FormularioImportacaoVenda::VendasFaturadas::Primeira)
+    for (int i = 0; i < r.Linhas(); ++i)
+      if (InteiroEm(r, i, 0) == 1) RecusarComCaixa(QStringLiteral("Não pode Faturar"), QStringLiteral("Venda já faturada"));
+  ExecutarMeu(QStringLiteral("update pedsai set notfisimp = 1 where cod = any($1::integer[])"), {VetorPg(codigos)});
 }
 
 int ImportarVendaTxt(const FormularioImportacaoVenda& formulario, const QString& gDirTabImp, const QString& CodPed,

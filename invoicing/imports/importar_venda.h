@@ -23,6 +23,13 @@ struct FormularioImportacaoVenda {
   // through the form's delete rules when the form stands on it; true when
   // it is gone.
   std::function<bool(int numero)> excluirUltimaNaoImpressa;
+  // The listed sales are this database's and this run invoices them: locked
+  // before the note is numbered and marked invoiced (`NotFisImp` 1) in the
+  // note's transaction.  Primeira: a sale invoiced meanwhile refuses the
+  // note ("Venda já faturada"); Seguinte: a later pass of the same run (the
+  // services' note), which finds them marked by the first.
+  enum class VendasFaturadas { Nao, Primeira, Seguinte };
+  VendasFaturadas vendasFaturadas = VendasFaturadas::Nao;
 };
 
 // Reads gDirTabImp/Req.res and builds one note; its key `c`, or 0 when no

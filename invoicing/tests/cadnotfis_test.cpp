@@ -464,6 +464,39 @@ TEST_F(ExclusaoNota, SoAUltimaNotaPodeSerExcluida) {
   EXPECT_EQ(Contar("select count(*) from notfis"), 2);
 }
 
+// Another workstation authorises or prints the note, or numbers a later
+// one, while this form shows the note as it read it: the deletion takes its
+// guard again on the note locked in its transaction, refuses with the
+// guard's words and keeps the note, its details and the stock.
+TEST_F(ExclusaoNota, MudadaEmOutraEstacaoNaoEExcluida) {
+  struct Caso {
+    const char* outra;
+    const char* mensagem;
+  } casos[] = {
+      {"update notfis set sitnfe = 3 where c = 2", "Não é possível fazer alteração nesse tipo de nota fiscal"},
+      {"update notfis set imp = 1 where c = 2", "Nota Fiscal Impressa"},
+      {"insert into notfis (c, cod, proter, mod, ser, cgcemi, datemi, imp, can) "
+       "values (3, 6, 'P', '55', '001', '11222333000181', '2026-06-15', 0, 0)",
+       "Não é possível excluir Nota Fiscal que não seja a última."},
+  };
+  const QString antes = Detalhes();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.outra);
+    auto f = Abrir<tCadNotFisNew>();
+    ASSERT_EQ(f->p->FieldByName("Cod")->AsInteger(), 5);
+    OutraConexao()->ExecSQL(c.outra);
+    dialogos.EsperarMensagem("Confirma Exclusão?", 1).EsperarMensagem(c.mensagem, 1);
+    Tentar([&] { f->nav->Delete(); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_FALSE(conexao->InTransaction());
+    Exec("delete from notfis where c = 3");
+    Exec("update notfis set sitnfe = null, imp = 0 where c = 2");
+    EXPECT_EQ(Detalhes(), antes);
+    EXPECT_EQ(Texto("select string_agg(cod || '=' || estfis::float8, ',' order by cod) from mercador"), "7=10,8=10");
+  }
+}
+
 struct CasoLegenda {
   const char* modelo;
   const char* danfe;

@@ -1,5 +1,6 @@
 #include "purchasing/orders/receber_ordem.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QVariant>
@@ -37,6 +38,45 @@ int InserirCabecalhoCompra(int codOrdCom) {
       {codOrdCom, Relogio::Agora().date()});
   if (r.Linhas() == 0) throw RecusaSobBloqueio{QStringLiteral("Erro nos dados"), QStringLiteral("Ordem de Compra não encontrada")};
   return InteiroEm(r, 0, 0);
+}
+
+// The order lines of the rows that arrive, locked in code order before any
+// stock row, and what arrives taken again against them as they are now: a
+// line closed meanwhile, or received at another workstation so that what
+// arrives now passes its balance, refuses the purchase (naming the line).
+// Receiving more than the balance the list showed stays the user's choice.
+void ConferirLinhasOrdem(const std::vector<LinhaEntregaOrdem>& linhas) {
+  QList<int> codigos;
+  QHash<int, Decimal> chegando, saldoLido;
+  QHash<int, const LinhaEntregaOrdem*> primeira;
+  for (const LinhaEntregaOrdem& l : linhas) {
+    if (l.Qua == Decimal()) continue;
+    if (!primeira.contains(l.CodIteOrdCom)) {
+      codigos << l.CodIteOrdCom;
+      primeira.insert(l.CodIteOrdCom, &l);
+    }
+    chegando[l.CodIteOrdCom] += l.Qua;
+    saldoLido.insert(l.CodIteOrdCom, l.QuaSal);
+  }
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select cod, coalesce(quaped, 0) - coalesce(quaent, 0), coalesce(ordenc, 0) from iteordcom "
+                     "where cod = any($1::integer[]) order by cod for update"),
+      {VetorPg(codigos)});
+  for (int i = 0; i < r.Linhas(); ++i) {
+    const int cod = InteiroEm(r, i, 0);
+    const Decimal saldo = DecimalEm(r, i, 1);
+    const LinhaEntregaOrdem& l = *primeira.value(cod);
+    const QString linha = QStringLiteral("O item ") + l.CodBar + QStringLiteral(" da ordem ") +
+                          (l.NumPed.isEmpty() ? QString::number(l.CodOrdCom) : l.NumPed);
+    if (InteiroEm(r, i, 2) == 1)
+      throw RecusaSobBloqueio{QStringLiteral("Não pode gerar compra"),
+                              linha + QStringLiteral(" foi concluído em outra estação.")};
+    if (chegando.value(cod) > saldo && saldo < saldoLido.value(cod))
+      throw RecusaSobBloqueio{QStringLiteral("Não pode gerar compra"),
+                              linha + QStringLiteral(" foi recebido em outra estação: o saldo agora é ") +
+                                  saldo.Formatar(2) + QStringLiteral(" e chegam ") + chegando.value(cod).Formatar(2) +
+                                  QStringLiteral(".")};
+  }
 }
 
 }  // namespace
@@ -83,6 +123,7 @@ int GerarCompraOrdens(int codOrdComTela, const QList<int>& ordens, const std::ve
   int codPed = 0;
   const bool ok = ConfirmarOrdem(QStringLiteral("Erro desconhecido"), QStringLiteral("Não foi possível inserir.||Mensagem:|"), [&] {
     codPed = InserirCabecalhoCompra(codOrdComTela);
+    ConferirLinhasOrdem(linhas);
     QList<int> produtos;
     for (const LinhaEntregaOrdem& l : linhas)
       if (l.Qua != Decimal()) produtos << l.CodMer;

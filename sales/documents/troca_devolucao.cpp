@@ -23,9 +23,11 @@ struct LinhaTrocaDev {
   Decimal qua, val;
 };
 
-LinhaTrocaDev LerLinhaTrocaDev(int codTroca, int codItem) {
+// bloquear: the line locked, read inside the writing transaction.
+LinhaTrocaDev LerLinhaTrocaDev(int codTroca, int codItem, bool bloquear = false) {
   const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select codmer::text, coalesce(qua, 0), coalesce(val, 0) from itetrode where cod = $1 and codtrodev = $2"),
+      QStringLiteral("select codmer::text, coalesce(qua, 0), coalesce(val, 0) from itetrode where cod = $1 and codtrodev = $2") +
+          (bloquear ? QStringLiteral(" for update") : QString()),
       {codItem, codTroca});
   if (r.Linhas() == 0) return {};
   return {true, TextoEm(r, 0, 0), DecimalEm(r, 0, 1), DecimalEm(r, 0, 2)};
@@ -40,6 +42,17 @@ void MoverValorTrocaDev(int codTroca, const Decimal& delta) {
 void TirarLinhaTrocaDev(int codItem, const LinhaTrocaDev& l) {
   if (!BaixarEstoqueItem(l.codMer, true, l.qua, true, true)) RecusarFalhaEstoqueItem();
   ExecutarMeu(QStringLiteral("delete from itetrode where cod = $1"), {codItem});
+}
+
+// The document locked before its items and their stock (the order every
+// writer of an exchange takes): one linked to a sale meanwhile refuses, as
+// the form does on the row it read.
+void BloquearTrocaLivre(int codTroca) {
+  const ResultadoPg r =
+      ExecutarMeu(QStringLiteral("select coalesce(codpedsai, 0) from trodev where cod = $1 for update"), {codTroca});
+  if (r.Linhas() == 0) throw RecusaSobBloqueio{QStringLiteral("Erro ao Excluir"), QStringLiteral("Item não encontrado")};
+  if (InteiroEm(r, 0, 0) > 0)
+    throw RecusaSobBloqueio{QStringLiteral("Não pode Alterar"), QStringLiteral("Já possui vínculo com vendas")};
 }
 
 void MensagemExclusaoTrocaDev(const std::exception& e) {
@@ -91,9 +104,14 @@ bool ExcluirItemTrocaDevolucao(int codTroca, int codItem) {
   const MotivoLogAntecipado motivo(QStringLiteral("IteTroDe"), QStringLiteral("Exclusão"));
   try {
     TransacaoGuarda transacao;
-    MoverValorTrocaDev(codTroca, -(l.qua * l.val));
+    // Decided again on the rows as they are now: an item another
+    // workstation deleted meanwhile is not taken out of stock twice.
+    BloquearTrocaLivre(codTroca);
+    const LinhaTrocaDev agora = LerLinhaTrocaDev(codTroca, codItem, true);
+    if (!agora.achada) throw RecusaSobBloqueio{QStringLiteral("Erro ao Excluir"), QStringLiteral("Item não encontrado")};
+    MoverValorTrocaDev(codTroca, -(agora.qua * agora.val));
     RegistrarLogOperacao(QStringLiteral("IteTroDe"), QString::number(codItem), QStringLiteral("Exclusão"), {}, {}, {});
-    TirarLinhaTrocaDev(codItem, l);
+    TirarLinhaTrocaDev(codItem, agora);
     transacao.Confirmar();
   } catch (const RecusaSobBloqueio& r) {
     return MostrarRecusaSobBloqueio(r);
@@ -107,9 +125,10 @@ bool ExcluirItemTrocaDevolucao(int codTroca, int codItem) {
 bool ExcluirTrocaDevolucao(int codTroca, const std::vector<int>& codItens) {
   try {
     TransacaoGuarda transacao;
+    BloquearTrocaLivre(codTroca);
     BloquearEstoqueDasLinhas(QStringLiteral("itetrode"), QStringLiteral("codtrodev"), codTroca, codItens);
     for (int cod : codItens) {
-      const LinhaTrocaDev l = LerLinhaTrocaDev(codTroca, cod);
+      const LinhaTrocaDev l = LerLinhaTrocaDev(codTroca, cod, true);
       // Told once the transaction has rolled back.
       if (!l.achada) throw RecusaSobBloqueio{QStringLiteral("Erro ao Excluir"), QStringLiteral("Item não encontrado")};
       TirarLinhaTrocaDev(cod, l);

@@ -210,16 +210,21 @@ void tcadPedSai::ExcluirVendaAtual() {
   if (!PermiteExcluir(QStringLiteral("cadPedSai"), true)) return;
   if (ExibirMensagem(QStringLiteral("Excluindo..."), QStringLiteral("Confirma Exclusão?"), 2, 3) != 1) return;
   EstadoVenda e = EstadoAtual(true);
-  if (e.exportou && LiberarVendaExportada(QStringLiteral("Exluindo venda exportada"), QStringLiteral("Exclusão"),
-                                          Variante().OpcaoExcluirExportada))
-    e.exportou = false;
+  const bool liberada = e.exportou && LiberarVendaExportada(QStringLiteral("Exluindo venda exportada"),
+                                                            QStringLiteral("Exclusão"), Variante().OpcaoExcluirExportada);
+  if (liberada) e.exportou = false;
   const RecusaVenda r = GuardaVenda(OperacaoVenda::Excluir, e, CategoriaAtual);
   if (r.recusa()) {
     ExibirMensagem(r.cabecalho, r.texto, r.imagem, 1);
     return;
   }
-  if (!ExcluirVenda(InteiroCabecalhoVenda(p, "cod"), !VendaDeProdutosDaFabrica())) {
-    ExibirMensagem(QStringLiteral("Erro Desconhecido"), UltimaMensagemErro, 1, 1);
+  // Taken again on the sale locked in the deletion's transaction: a sale
+  // posted, received or commissioned at another workstation since it was
+  // read is refused with the same words.
+  RecusaVenda sob;
+  if (!ExcluirVendaGuardada(InteiroCabecalhoVenda(p, "cod"), !VendaDeProdutosDaFabrica(), liberada, sob)) {
+    if (sob.recusa()) ExibirMensagem(sob.cabecalho, sob.texto, sob.imagem, 1);
+    else ExibirMensagem(QStringLiteral("Erro Desconhecido"), UltimaMensagemErro, 1, 1);
     return;
   }
   p->Refresh();

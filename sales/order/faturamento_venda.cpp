@@ -62,7 +62,7 @@ struct FaturamentoLocalDaExecucao {
 
 // One pass: the request, its answer, the note.  False when the pass ended
 // without a note (told, or told by the note form).
-bool PassoFaturamento(const PedidoFaturamento& p, bool servico, bool& enviada) {
+bool PassoFaturamento(const PedidoFaturamento& p, bool servico, bool primeira, bool& enviada) {
   enviada = true;
   const QString pasta = PastaImpressao;
   if (!RequisitarRespostaNota(pasta, LinhaRequisicaoFaturamento(p.lista, servico), p.monitor)) return false;
@@ -82,6 +82,7 @@ bool PassoFaturamento(const PedidoFaturamento& p, bool servico, bool& enviada) {
     return false;
   }
   nota->DefinirFaturamento(true, ms.modelo, ms.serie);
+  nota->FaturarVendasNaImportacao(primeira);
   const int importadas = nota->ImportarVendaTxt(pasta, p.lista, p.cfop, p.natOpe, p.datSai, p.horSai);
   // The answer is consumed: a later request must not meet it.
   QFile::remove(pasta + QStringLiteral("/Req.res"));
@@ -97,6 +98,10 @@ bool PassoFaturamento(const PedidoFaturamento& p, bool servico, bool& enviada) {
     if (p.perguntarImpressao) nota->DefinirPerguntarImpressao(true);
     if (!nota->EnviarNota(false)) {
       nota->ExcluirUltimaNota();
+      // The note went: the sales it marked invoiced are free again.
+      if (ExecutarMeu(QStringLiteral("select 1 from notfis where c = $1"), {importadas}).Linhas() == 0)
+        ExecutarMeu(QStringLiteral("update pedsai set notfisimp = 0 where cod = any(string_to_array($1, ',')::int[])"),
+                    {p.lista});
       ExibirMensagem(QStringLiteral("Erro ao gerar NFC-e"),
                      QStringLiteral("Não foi possível enviar a Nota Fiscal de Consumidor eletrônica."), 1, 1);
       enviada = false;
@@ -196,8 +201,8 @@ bool FaturarVendas(const PedidoFaturamento& p) {
     }
   }
   bool enviada = true;
-  if (produto && !PassoFaturamento(p, false, enviada)) return false;
-  if (servico && !PassoFaturamento(p, true, enviada)) return false;
+  if (produto && !PassoFaturamento(p, false, true, enviada)) return false;
+  if (servico && !PassoFaturamento(p, true, !produto, enviada)) return false;
   const QStringList receberes = FecharVendasFaturadas(p.lista, !p.nfce && p.gerarReceber);
   if (p.podeAbrirReceber && p.mostrarReceber)
     for (const QString& r : receberes) p.mostrarReceber(r.toInt());

@@ -1,6 +1,7 @@
 #include "sales/order/itens_venda.h"
 
 #include <memory>
+#include <optional>
 
 #include "business/estoque.h"
 #include "business/gbd.h"
@@ -8,6 +9,7 @@
 #include "business/itens_origem.h"
 #include "business/itens_pedido_partes.h"
 #include "business/quadro.h"
+#include "business/vendas_exportadas.h"
 #include "business/sql_meu.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
@@ -232,23 +234,64 @@ bool AlterarItemVenda(const AlteracaoItemVenda& alteracao) {
 // of the same products at another workstation waits instead of
 // deadlocking, and a conflict the server still reports runs the whole
 // deletion once more.
+namespace {
+// The sale as the deletion guard reads it, locked; nothing when it is gone.
+std::optional<EstadoVenda> BloquearEstadoVenda(int codPedSai, int& conRec) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(exportou, 0), coalesce(bai, 0), coalesce(codcom, 0), coalesce(codtrodev, 0), "
+                     "coalesce(codcat, 0), coalesce(conrec, 0), (exists (select 1 from itepedsa "
+                     "where itepedsa.codped = pedsai.cod and itepedsa.oricon = 1))::int from pedsai where cod = $1 "
+                     "for update"),
+      {codPedSai});
+  if (r.Linhas() == 0) return std::nullopt;
+  EstadoVenda e;
+  e.exportou = InteiroEm(r, 0, 0) == 1, e.bai = InteiroEm(r, 0, 1), e.codCom = InteiroEm(r, 0, 2);
+  e.codTroDev = InteiroEm(r, 0, 3), e.codCat = InteiroEm(r, 0, 4);
+  e.itensConsignados = InteiroEm(r, 0, 6) == 1;
+  conRec = InteiroEm(r, 0, 5);
+  return e;
+}
+
+bool ExcluirVendaNaTransacao(int codPedSai, bool devolverEstoque) {
+  const ResultadoPg itens = ExecutarMeu(QStringLiteral("select cod, quaven, coalesce(coditeped, 0) from itepedsa "
+                                                       "where codped = $1 order by codmer, cod"),
+                                        {codPedSai});
+  QList<int> codigos;
+  for (int i = 0; i < itens.Linhas(); ++i) codigos << InteiroEm(itens, i, 0);
+  BloquearEstoqueItensSai(codigos, devolverEstoque);
+  for (int i = 0; i < itens.Linhas(); ++i) {
+    const int cod = InteiroEm(itens, i, 0);
+    if (InteiroEm(itens, i, 2) > 0) VoltarItemVendaParaOrigem(codPedSai, cod, DecimalEm(itens, i, 1));
+    if (!ExcluirItemPedSai(cod, devolverEstoque)) return false;
+  }
+  ExecutarMeu(QStringLiteral("delete from parped where codped = $1 and tip = 'V'"), {codPedSai});
+  RegistrarLogOperacao(QStringLiteral("PedSai"), QString::number(codPedSai), QStringLiteral("Exclusão"), {}, {}, {});
+  ExecutarMeu(QStringLiteral("delete from pedsai where cod = $1"), {codPedSai});
+  return true;
+}
+}  // namespace
+
 bool ExcluirVenda(int codPedSai, bool devolverEstoque) {
   const MotivoLogAntecipado motivo(QStringLiteral("PedSai"), QStringLiteral("Exclusão"));
+  return EmTransacaoItensPedido(QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|"),
+                                [&] { return ExcluirVendaNaTransacao(codPedSai, devolverEstoque); });
+}
+
+bool ExcluirVendaGuardada(int codPedSai, bool devolverEstoque, bool exportadaLiberada, RecusaVenda& recusa) {
+  recusa = {};
+  const MotivoLogAntecipado motivo(QStringLiteral("PedSai"), QStringLiteral("Exclusão"));
   return EmTransacaoItensPedido(QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|"), [&] {
-    const ResultadoPg itens = ExecutarMeu(QStringLiteral("select cod, quaven, coalesce(coditeped, 0) from itepedsa "
-                                                         "where codped = $1 order by codmer, cod"),
-                                          {codPedSai});
-    QList<int> codigos;
-    for (int i = 0; i < itens.Linhas(); ++i) codigos << InteiroEm(itens, i, 0);
-    BloquearEstoqueItensSai(codigos, devolverEstoque);
-    for (int i = 0; i < itens.Linhas(); ++i) {
-      const int cod = InteiroEm(itens, i, 0);
-      if (InteiroEm(itens, i, 2) > 0) VoltarItemVendaParaOrigem(codPedSai, cod, DecimalEm(itens, i, 1));
-      if (!ExcluirItemPedSai(cod, devolverEstoque)) return false;
+    recusa = {};
+    int conRec = 0;
+    std::optional<EstadoVenda> e = BloquearEstadoVenda(codPedSai, conRec);
+    if (!e) {
+      recusa = {QStringLiteral("Não pode Excluir"), QStringLiteral("Pedido não encontrado")};
+      return false;
     }
-    ExecutarMeu(QStringLiteral("delete from parped where codped = $1 and tip = 'V'"), {codPedSai});
-    RegistrarLogOperacao(QStringLiteral("PedSai"), QString::number(codPedSai), QStringLiteral("Exclusão"), {}, {}, {});
-    ExecutarMeu(QStringLiteral("delete from pedsai where cod = $1"), {codPedSai});
-    return true;
+    if (exportadaLiberada || VendaExportadaLiberada(codPedSai)) e->exportou = false;
+    recusa = GuardaVenda(OperacaoVenda::Excluir, *e, 0);
+    if (!recusa.recusa() && conRec == 1)
+      recusa = {QStringLiteral("Não pode Excluir"), QStringLiteral("Conta a Receber já gerada")};
+    return !recusa.recusa() && ExcluirVendaNaTransacao(codPedSai, devolverEstoque);
   });
 }

@@ -9,6 +9,7 @@
 
 #include "business/itens_pedido.h"
 #include "foundation/decimal.h"
+#include "sales/order/guardas_venda.h"
 
 // What the two forms of the sale state differently on this road.
 struct OpcoesItensVenda {
@@ -50,6 +51,12 @@ bool AlterarItemVenda(const AlteracaoItemVenda& alteracao);
 // devolverEstoque the items' quantities stay out of the estimated stock
 // (a sale of the factory's goods, which never came from this shop's stock).
 bool ExcluirVenda(int codPedSai, bool devolverEstoque = true);
+// The person's deletion of a sale: the sale locked before anything else and
+// the deletion guard of the form taken again on it as it is now (exported,
+// unless exportadaLiberada, posted, commission, exchange, consignment items)
+// and a receivable made meanwhile; such a refusal comes back in recusa,
+// nothing written.  Otherwise as ExcluirVenda.
+bool ExcluirVendaGuardada(int codPedSai, bool devolverEstoque, bool exportadaLiberada, RecusaVenda& recusa);
 
 // The free description of an item (`DesIPS`), empty when it has none.
 QString DescricaoItemVenda(int codItePedSai);

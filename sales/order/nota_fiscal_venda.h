@@ -17,6 +17,11 @@ public:
   // table); below 1: nothing imported (the form told why).
   virtual int ImportarVendaTxt(const QString& gDirTabImp, const QString& CodPed, const QString& CodCFO,
                                const QString& NatOpe, const QString& DatSai, const QString& HorSai) = 0;
+  // The next import marks the listed sales invoiced in the note's own
+  // transaction; on the first pass of a run a sale invoiced meanwhile
+  // refuses the note.  A form that does not know it leaves the marking to
+  // the closing.
+  virtual void FaturarVendasNaImportacao(bool primeiraPassagem) { (void)primeiraPassagem; }
   virtual void VerificarCFO() = 0;
   // The form's show handler (filters by model and series).
   virtual void FormShow() = 0;

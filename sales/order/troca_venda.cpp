@@ -233,12 +233,24 @@ bool ExcluirItemTroca(int codVenda, int codItem) {
     ExibirMensagem(QStringLiteral("Erro nos dados"), QStringLiteral("Favor re-indexar os arquivos"), 1, 1);
     return false;
   }
+  const int codTroca = InteiroEm(r, 0, 3);
   return TransacaoTroca(QStringLiteral("Erro Desconhecido"), [&] {
-    const Decimal qua = DecimalEm(r, 0, 1);
-    if (!BaixarEstoqueItem(TextoEm(r, 0, 0), true, qua, true, true)) RecusarTroca(TituloFalhaEstoqueItem, UltimaMensagemErro);
+    // The exchange and then the item locked and read again: an item deleted
+    // at another workstation meanwhile is not taken out of stock twice, nor
+    // one of an exchange taken out of the sale.
+    const ResultadoPg t =
+        ExecutarMeu(QStringLiteral("select coalesce(codpedsai, 0) from trodev where cod = $1 for update"), {codTroca});
+    const ResultadoPg i = ExecutarMeu(
+        QStringLiteral("select codmer, coalesce(qua, 0), coalesce(val, 0) from itetrode where cod = $1 and codtrodev = $2 "
+                       "for update"),
+        {codItem, codTroca});
+    if (t.Linhas() == 0 || InteiroEm(t, 0, 0) != codVenda || i.Linhas() == 0)
+      RecusarTroca(QStringLiteral("Erro ao Excluir"), QStringLiteral("Item não encontrado"));
+    const Decimal qua = DecimalEm(i, 0, 1);
+    if (!BaixarEstoqueItem(TextoEm(i, 0, 0), true, qua, true, true)) RecusarTroca(TituloFalhaEstoqueItem, UltimaMensagemErro);
     try {
       ExecutarMeu(QStringLiteral("update trodev set valliq = coalesce(valliq, 0) - $2 where cod = $1"),
-                  {InteiroEm(r, 0, 3), ValorTroca(qua * DecimalEm(r, 0, 2))});
+                  {codTroca, ValorTroca(qua * DecimalEm(i, 0, 2))});
       ProcessaTroca(codVenda);
       ExecutarMeu(QStringLiteral("delete from itetrode where cod = $1"), {codItem});
     } catch (const std::exception& e) {

@@ -24,6 +24,7 @@
 #include "finance/receivables/movconpag.h"
 #include "finance/receivables/movconpag_colunas.h"
 #include "finance/receivables/tests/banco_formularios_recebimento.h"
+#include "foundation/db/conexao.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/relogio.h"
@@ -238,6 +239,37 @@ TEST_F(ConPagBanco, VendaAlteradaEmOutroComputador) {
     Preparar("update pedsai set valliq = 90 where cod = 20");
   }, true, {"Venda alterada em outro computador ou usuario"});
   EXPECT_EQ(Parcelas(), "");
+}
+
+// Another workstation changes the listed sale after the dialog read it and
+// before "Confirma": the receipt decides on the sale locked in its own
+// transaction, refuses with the dialog's words and writes nothing (no stock
+// posted, no second receivable, no cash).
+TEST_F(ConPagBanco, VendaMudadaEmOutraEstacaoRecusaSobBloqueio) {
+  struct Caso {
+    const char* agrupado;
+    const char* outra;
+    const char* mensagem;
+  } casos[] = {
+      {"0", "update pedsai set conrec = 1 where cod = 20", "A venda escolhida já tem financeiro"},
+      {"0", "update pedsai set valliq = 90 where cod = 20", "Venda alterada em outro computador ou usuario"},
+      {"1", "update pedsai set valliq = 90 where cod = 20", "Venda alterada em outro computador ou usuario"},
+  };
+  Config("CodCaiPad", "5");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.outra) + " agrupado " + c.agrupado);
+    Config("AgrRec", c.agrupado);
+    Preparar("update pedsai set conrec = 0, valliq = 100 where cod = 20");
+    Fechar(20, [&](TmovConPag& f) {
+      Receber(f, QString());
+      Celula(f, 0, ColParBan, "999");
+      OutraConexao()->ExecSQL(c.outra);
+    }, true, {c.mensagem});
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Texto("select bai from pedsai where cod = 20"), "0");
+    EXPECT_EQ(Contar("select count(*) from receber where cod > 100"), 0);
+    EXPECT_EQ(Texto("select sal::float8 from cc where cod = 5"), "0");
+  }
 }
 
 TEST_F(ConPagBanco, FalhaNoUltimoRecebimentoNaoDeixaNada) {

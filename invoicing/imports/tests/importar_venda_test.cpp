@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "business/sql_meu.h"
+#include "foundation/db/conexao.h"
 #include "foundation/db/tests/qstring_gtest.h"
 #include "foundation/ini/ini.h"
 #include "foundation/sessao/faturamento.h"
@@ -237,6 +238,43 @@ TEST_F(ImportarVendaTeste, NumeroSegueUltimoCodigoOuUltimaNota) {
   Resposta(resposta);
   const int outraSerie = f.ImportarVendaTxt(pastaImp, "1", "5102", "Venda", "15/06/2026", "10:30");
   EXPECT_EQ(Nota(outraSerie, "cod"), "501");
+}
+
+// The sales form read sale 1 as not invoiced; another workstation invoices
+// it before the answer is imported.  The import locks the sale, refuses on
+// the first pass of the run and marks the sale in the note's transaction;
+// the services' pass of the same run finds it marked by the first.
+TEST_F(ImportarVendaTeste, VendaFaturadaEmOutraEstacaoNaoGeraSegundaNota) {
+  MudarDireito("CadNotFis.IgnUltNaoImp", 1);
+  Exec("insert into pedsai (cod, codcli, notfisimp) values (1, 10, 0)");
+  const QByteArray resposta = kCabecalhoAna + "PedSai=ValBru=100\tValLiq=100\t\r\n";
+  struct Caso {
+    bool primeira;
+    const char* outra;
+    int notas;
+  } casos[] = {
+      {true, "update pedsai set notfisimp = 1 where cod = 1", 0},
+      {true, nullptr, 1},
+      {false, "update pedsai set notfisimp = 1 where cod = 1", 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.primeira << ' ' << (c.outra ? c.outra : "-"));
+    for (const char* sql : {"delete from notfismov", "delete from notfis", "update pedsai set notfisimp = 0"}) Exec(sql);
+    tCadNotFisNew f;
+    if (c.outra) OutraConexao()->ExecSQL(c.outra);
+    if (!c.notas) dialogos.EsperarMensagem("Venda já faturada", 1).EsperarMensagem("Nota não gerada", 1);
+    f.FaturarVendasNaImportacao(c.primeira);
+    const int nota = Importar(f, resposta);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(nota > 0, c.notas == 1);
+    EXPECT_EQ(Contar("select count(*) from notfis"), c.notas);
+    EXPECT_EQ(Valor("select notfisimp::text from pedsai where cod = 1"), "1");
+  }
+  // An import the run did not ask for leaves the mark alone.
+  Exec("update pedsai set notfisimp = 0");
+  tCadNotFisNew f;
+  EXPECT_GT(Importar(f, resposta), 0);
+  EXPECT_EQ(Valor("select notfisimp::text from pedsai where cod = 1"), "0");
 }
 
 TEST_F(ImportarVendaTeste, UltimaNotaNaoImpressaRecusaNaNova) {

@@ -5,9 +5,13 @@
 // orders' mark), the items closed with their log.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "foundation/db/conexao.h"
 #include "purchasing/orders/receber_ordem.h"
 #include "purchasing/orders/tests/banco_ordens.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -98,6 +102,57 @@ TEST_F(ReceberOrdem, ItemSumidoAoGerar) {
   dialogos.EsperarMensagem("Item da ordem de compra não encontrado para informar quantidade entregue", 1);
   EXPECT_EQ(GerarCompraOrdens(30, {30}, linhas), 0);
   EXPECT_EQ(Contar("select count(*) from pedent"), 0);
+}
+
+// The delivery list read a balance of 6; another workstation then closes
+// the line or receives part of it.  The purchase decides on the line locked
+// in its transaction, refuses naming the line and writes nothing.
+TEST_F(ReceberOrdem, LinhaMudadaEmOutraEstacaoRecusa) {
+  struct Caso {
+    const char* outra;
+    const char* mensagem;
+    const char* itens;
+  } casos[] = {
+      {"update iteordcom set ordenc = 1 where cod = 1", "O item R1 da ordem P-30 foi concluído em outra estação.",
+       "1:10/4"},
+      {"update iteordcom set quaent = 8 where cod = 1",
+       "O item R1 da ordem P-30 foi recebido em outra estação: o saldo agora é 2,00 e chegam 6,00.", "1:10/8"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.outra);
+    Preparar("delete from iteordcom");
+    ItemOrdem(1, 30, 1, "10", "4", "5");
+    const std::vector<LinhaEntregaOrdem> linhas = ItensEntregaOrdens({30});
+    OutraConexao()->ExecSQL(c.outra);
+    dialogos.EsperarMensagem(c.mensagem, 1);
+    EXPECT_EQ(GerarCompraOrdens(30, {30}, linhas), 0);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(ItensOrdem(30), QString::fromUtf8(c.itens));
+    EXPECT_EQ(Contar("select count(*) from pedent"), 0);
+    EXPECT_EQ(Contar("select count(*) from iteest where estest <> 100"), 0);
+    EXPECT_EQ(Texto("select temcom from ordcom where cod = 30"), QStringLiteral("0"));
+  }
+}
+
+// Two workstations receive the same order from the same list: the second
+// waits on the line the first holds and, once the first commits, finds the
+// balance gone and refuses; the order is received once.
+TEST_F(ReceberOrdem, DuasEstacoesRecebemAMesmaOrdemUmaVez) {
+  ItemOrdem(1, 30, 1, "10", "4", "5");
+  const std::vector<LinhaEntregaOrdem> linhas = ItensEntregaOrdens({30});
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update iteordcom set quaent = quaent + 6 where cod = 1");
+  outra->ExecSQL("update iteest set estest = estest + 6 where codest = 3 and codmer = 1");
+  dialogos.EsperarMensagem("foi recebido em outra estação: o saldo agora é 0,00 e chegam 6,00.", 1);
+  int compra = -1;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                     [&] { compra = GerarCompraOrdens(30, {30}, linhas); }));
+  EXPECT_EQ(compra, 0);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(ItensOrdem(30), QStringLiteral("1:10/10"));
+  EXPECT_EQ(Contar("select count(*) from pedent"), 0);
+  EXPECT_EQ(Texto("select estest::float8 from iteest where codest = 3 and codmer = 1"), QStringLiteral("106"));
 }
 
 TEST_F(ReceberOrdem, ConcluirItensDeDuasOrdens) {

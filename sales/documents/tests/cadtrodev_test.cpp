@@ -231,6 +231,64 @@ TEST_F(TrocaComItens, ExcluirItemPedeOMotivoAntesDeGravar) {
   });
 }
 
+// After the form read item 11 (while the reason is asked) another
+// workstation deletes it, or links the exchange to a sale: the deletion
+// reads the exchange and the item locked, refuses with the form's words and
+// moves neither stock nor value.
+TEST_F(TrocaComItens, ExcluirItemMudadoEmOutraEstacaoRecusa) {
+  conexao->ExecSQL("insert into conlog values ('IteTroDe', 'Exclusão')");
+  struct Caso {
+    const char* outra;
+    const char* mensagem;
+    const char* estoques;
+    const char* valor;
+  } casos[] = {   // in this order: the second takes the item away
+      {"update trodev set codpedsai = 17 where cod = 7", "Já possui vínculo com vendas", "1:60/60 2:60/60 3:60/60",
+       "29.02"},
+      {"delete from itetrode where cod = 11; update iteest set estest = estest - 2, estatu = estatu - 2 "
+       "where codest = 3 and codmer = 1; update trodev set valliq = valliq - 20 where cod = 7",
+       "Item não encontrado", "1:58/58 2:60/60 3:60/60", "9.02"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.outra);
+    AbrirTroca([&](tcadTroDev& f) {
+      f.sgIte->setCurrentCell(f.LinhaDoItem(11), 3);
+      dialogos.EsperarMensagem("Deseja excluir o item selecionado?", 1)
+          .EsperarValor("Digite o Motivo da Operação: Exclusão.", 1, "duas vezes",
+                        [&] { ExecutarVariosPedido(*OutraConexao(), c.outra); })
+          .EsperarMensagem(c.mensagem, 1);
+      f.SpeedButton1->click();
+      EXPECT_EQ(dialogos.Pendentes(), 0u);
+      EXPECT_EQ(Estoques(), c.estoques);
+      EXPECT_EQ(Texto("select valliq::float8::text from trodev where cod = 7"), c.valor);
+      EXPECT_EQ(Contar("select count(*) from log where tipmov = 'IteTroDe'"), 0);
+      EXPECT_FALSE(conexao->InTransaction());
+    });
+    ExecutarVariosPedido(*conexao, "update trodev set codpedsai = 0");
+  }
+}
+
+// Two workstations delete the same item: the second waits on the exchange
+// the first holds and, once the first commits, finds the item gone; the
+// stock and the value move once.
+TEST_F(TrocaComItens, DuasEstacoesExcluemOMesmoItemUmaVez) {
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("select cod from trodev where cod = 7 for update");
+  outra->ExecSQL("delete from itetrode where cod = 11");
+  outra->ExecSQL("update iteest set estest = estest - 2, estatu = estatu - 2 where codest = 3 and codmer = 1");
+  outra->ExecSQL("update trodev set valliq = valliq - 20 where cod = 7");
+  AbrirTroca([&](tcadTroDev& f) {
+    f.sgIte->setCurrentCell(f.LinhaDoItem(11), 3);
+    dialogos.EsperarMensagem("Deseja excluir o item selecionado?", 1).EsperarMensagem("Item não encontrado", 1);
+    EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { f.SpeedButton1->click(); }));
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Estoques(), "1:58/58 2:60/60 3:60/60");
+    EXPECT_EQ(Texto("select valliq::float8::text from trodev where cod = 7"), "9.02");
+    EXPECT_FALSE(conexao->InTransaction());
+  });
+}
+
 TEST_F(TrocaComItens, VinculadaAVendaRecusaAsQuatroMudancas) {
   ExecutarVariosPedido(*conexao, "update trodev set codpedsai = 17 where cod = 7");
   AbrirTroca([&](tcadTroDev& f) {

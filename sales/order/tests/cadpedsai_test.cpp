@@ -331,6 +331,42 @@ TEST_F(FormVenda, ExcluirVendaInteiraOuRecusar) {
   EXPECT_EQ(f->sgIte->rowCount(), 0);
 }
 
+// The sale posted or given its receivable at another workstation after the
+// form read it (while the reason of the deletion is asked): the deletion
+// decides on the sale locked in its transaction and refuses with the form's
+// words; the sale, its items and the stock stay.
+TEST_F(FormVenda, ExcluirVendaMudadaEmOutraEstacaoRecusa) {
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom, coditepedsai) values "
+       "(1, 10, 7, 2, 10, 0, -1)");
+  Exec("update iteest set estest = 48 where codmer = 7");
+  Exec("update pedsai set valbru = 20, valliq = 20 where cod = 10");
+  Exec("insert into conlog values ('PedSai', 'Exclusão')");
+  MudarDireito("cadPedSai.Exc", 1);
+  struct Caso {
+    const char* outra;
+    const char* mensagem;
+  } casos[] = {
+      {"update pedsai set bai = 1, conrec = 1 where cod = 10", "Venda já baixada, estorne a venda para poder alterar"},
+      {"update pedsai set bai = 0, conrec = 1 where cod = 10", "Conta a Receber já gerada"},
+  };
+  auto f = Abrir();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.outra);
+    Exec("update pedsai set bai = 0, conrec = 0 where cod = 10");
+    f->p->Refresh();
+    dialogos.EsperarMensagem("Confirma Exclusão?", 1)
+        .EsperarValor("Digite o Motivo da Operação: Exclusão.", 1, "venda em dobro",
+                      [&] { OutraConexao()->ExecSQL(c.outra); })
+        .EsperarMensagem(c.mensagem, 1);
+    f->nav->Delete();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Contar("select count(*) from pedsai"), 1);
+    EXPECT_EQ(Contar("select count(*) from itepedsa"), 1);
+    EXPECT_EQ(Texto("select estest::float8 from iteest where codmer = 7"), "48");
+    EXPECT_EQ(Contar("select count(*) from log where tipmov = 'PedSai'"), 0);
+  }
+}
+
 TEST_F(FormVenda, SemVerOutrosVendedoresNemVendedorNadaSeLista) {
   MudarDireito("CadPedSai.VisVenOutVen", 0);
   MudarDireito("CadPedSai.VisTotPed", 0);

@@ -6,12 +6,15 @@
 // stock.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "business/tests/banco_vendas.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/tests/qstring_gtest.h"
 #include "foundation/relogio.h"
 #include "sales/order/troca_venda.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -152,6 +155,30 @@ TEST_F(TrocaVendaBanco, DoisProdutosNumaConfirmacaoSobemATroca) {
   EXPECT_TRUE(ExcluirItemTroca(10, codigos[1]));
   EXPECT_EQ(Venda(), QString::number(troca) + "/0/100");
   EXPECT_EQ(Troca(troca), "10/0");
+  EXPECT_EQ(Estoques(), "1:10/10 2:10/10 3:10/10");
+}
+
+// Two workstations delete the same returned item from the sale's exchange:
+// the second waits on the exchange the first holds, finds the item gone and
+// refuses; the stock and the values move once.
+TEST_F(TrocaVendaBanco, DuasEstacoesExcluemOMesmoItemDaTrocaUmaVez) {
+  std::vector<int> codigos;
+  ASSERT_TRUE(InserirItensTroca(10, {{1, Decimal(2), Decimal(15), Decimal(9)}}, codigos));
+  const int troca = Texto("select codtrodev from pedsai where cod = 10").toInt();
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL(QString("select cod from trodev where cod = %1 for update").arg(troca));
+  outra->ExecSQL(QString("delete from itetrode where cod = %1").arg(codigos[0]));
+  outra->ExecSQL("update iteest set estest = estest - 2, estatu = estatu - 2 where codest = 3 and codmer = 1");
+  outra->ExecSQL(QString("update trodev set valliq = 0 where cod = %1").arg(troca));
+  outra->ExecSQL("update pedsai set valdestro = 0, valliq = 100 where cod = 10");
+  dialogos.EsperarMensagem("Item não encontrado", 1);
+  bool excluiu = true;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                     [&] { excluiu = ExcluirItemTroca(10, codigos[0]); }));
+  EXPECT_FALSE(excluiu);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Venda(), QString::number(troca) + "/0/100");
   EXPECT_EQ(Estoques(), "1:10/10 2:10/10 3:10/10");
 }
 
