@@ -479,6 +479,7 @@ const CampoExigido kCamposExigidos[] = {
     {"Configurações > Usuários", "usuario", "Usu;Log", "eSen"},   // the password is asked first
     {"Comercial > Pedido", "Ped", "CodCli;CodVen"},
     {"Comercial > Trocas e Devoluções", "TroDev", "CodCli;CodVen"},
+    {"Comercial > Devolução de Compras", "DevCom", "CodFor"},
     {"Financeiro > Receitas (Contas a Receber)", "receber", "CodCli"},
     {"Financeiro > Despesas (Contas a Pagar)", "pagar", "CodFor"},
     {"Produção > Transferências", "Transfer", "CodPedPro;CodCelDes"},

@@ -27,6 +27,8 @@ constexpr Obrigatorios kObrigatorios[] = {
     {"pagar", "CodFor"},
     {"Ped", "CodCli;CodVen"},
     {"TroDev", "CodCli;CodVen"},
+    {"VenCon", "CodCli;CodVen"},
+    {"DevCom", "CodFor"},
     {"Transfer", "CodPedPro;CodCelDes"},
     {"ManDocFis", "DatEmi;HorEmi;UniCar;CodUniFedDes"},
 };
