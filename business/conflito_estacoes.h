@@ -1,10 +1,14 @@
 #pragma once
 // Two workstations moving the same rows.  Rows moved together are taken in
 // one order (stock rows by product), so the second workstation waits for
-// the first; when the server still aborts a transaction for a deadlock
-// (40P01) or a serialization failure (40001), nothing of it was kept and
-// the whole transaction runs once more; a second abort is told in
-// Portuguese, never as the server's text.
+// the first.  When the server still aborts a transaction for a deadlock
+// (40P01) or a serialization failure (40001), nothing of it was kept.  A
+// few transactions that the user cannot easily start again run once more
+// through RepetirSeConflito (a sale from an order or a quote, a sale's
+// import, a count's conclusion and its reversal, a sale's items when their
+// road owns the transaction); every other writer rolls back and tells the
+// user, through TextoDaFalha (business/quadro.h), that nothing was written
+// and to try again: never the server's text.
 #include <QList>
 #include <QString>
 #include <exception>

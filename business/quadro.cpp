@@ -14,7 +14,7 @@ QString TextoDaFalha(const std::exception& e) {
 }
 
 const QString TextoConflitoEstacoes =
-    QStringLiteral("Outra estação está movimentando os mesmos produtos. Nada foi gravado: tente novamente.");
+    QStringLiteral("Outra estação está gravando os mesmos dados. Nada foi gravado: tente novamente.");
 
 bool ConflitoEntreEstacoes(const std::exception& e) {
   const auto* banco = dynamic_cast<const EDatabaseError*>(&e);

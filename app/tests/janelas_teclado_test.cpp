@@ -18,6 +18,7 @@
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/tratarexcecao.h"
 #include "foundation/ini/ini.h"
+#include "foundation/sessao/sessao.h"
 #include "foundation/ui/aplicacao.h"
 
 namespace {
@@ -318,8 +319,10 @@ protected:
     if (TDataSet* ds = Registro(*f); ds && ds->Editando()) ds->Cancel();
   }
 
-  void PercorrerCadastros(const Conferencia& conferir) {
+  // escolher: the menu paths to open (empty: every register of the menu).
+  void PercorrerCadastros(const Conferencia& conferir, const std::function<bool(const QString&)>& escolher = {}) {
     for (const ItemMenuPrincipal& item : ItensMenuPrincipal()) {
+      if (escolher && !escolher(SemMnemonico(item.caminho))) continue;
       QAction* acao = AcaoDaLinha(*janela, item);
       if (!AbreJanela(item) || !MotivoNaoAberta(item, acao, false).isEmpty()) continue;
       const QString caminho = SemMnemonico(item.caminho);
@@ -449,69 +452,228 @@ TEST_F(MenusDosCadastros, CancelarEscolhidoPorEnterEspacoELetra) {
   Relatar();
 }
 
-// Every register whose table declares required fields in the dictionary
-// (".obrigatorio"): a new record left blank (Ctrl+Insert) is stored neither
-// by "Fechar" (Alt+F), whose close posts what is pending, nor by
-// "Confirmar" (Ctrl+Shift+Enter): the post stops with a message (the
-// framework's for the empty required field, unless the register's own
-// check refuses first), the register stays open and the table keeps its
-// rows.
+// The fields without which a row means nothing, each with a register of the
+// menu that stores that table: a new record left blank (Ctrl+Insert, or
+// "Novo") is stored neither by "Confirmar" (Ctrl+Shift+Enter) nor by
+// "Fechar" (Alt+F), whose close posts what is pending, whatever the invoice
+// switch: the framework's "Cadastro Incompleto" names one of the fields,
+// the register stays open and the table keeps its rows.  A register added
+// later with such a field belongs here.
+struct CampoExigido {
+  const char* caminho;
+  const char* tabela;
+  const char* campos;         // separated by ';'
+  const char* caixa = "";     // a box the register's own check asks for first, filled before posting
+};
+const CampoExigido kCamposExigidos[] = {
+    {"Cadastros > Clientes", "cliente", "Raz"},
+    {"Cadastros > Fornecedores", "forneced", "Raz"},
+    {"Cadastros > Funcionário/Vendedor", "vendedor", "ven"},
+    {"Cadastros > Outros Cadastros (Tipos) > Seção de Mercadorias/Insumos", "SecMer", "SecMer;Tip"},
+    {"Cadastros > Outros Cadastros (Tipos) > Relacionamento Mercadorias x Acessórios", "Mercador", "codBar;Mer;CodSecMer"},
+    {"Comercial > Tabela de Preço", "TabPre", "TabPre"},
+    {"Cadastros > Plano de Contas", "PlaCon", "CodSeq;PlaCon"},
+    {"Cadastros > Conta Corrente", "CC", "CodBan;cc"},
+    {"Cadastros > Outros Cadastros (Tipos) > Banco", "Banco", "cod"},
+    {"Cadastros > Outros Cadastros (Tipos) > Conta Corrente", "TipCC", "TipCC"},
+    {"Configurações > Usuários", "usuario", "Usu;Log", "eSen"},   // the password is asked first
+    {"Comercial > Pedido", "Ped", "CodCli;CodVen"},
+    {"Comercial > Trocas e Devoluções", "TroDev", "CodCli;CodVen"},
+    {"Comercial > Devolução de Compras", "DevCom", "CodFor"},
+    {"Financeiro > Receitas (Contas a Receber)", "receber", "CodCli"},
+    {"Financeiro > Despesas (Contas a Pagar)", "pagar", "CodFor"},
+    {"Produção > Transferências", "Transfer", "CodPedPro;CodCelDes"},
+    {"Faturamento > Manifesto de Documentos Fiscais Eletrônico - MDF-e", "ManDocFis",
+     "DatEmi;HorEmi;UniCar;CodUniFedDes"},
+};
+
 class ObrigatoriosDosCadastros : public CadastrosDoMenu {
 protected:
   // One way of posting the blank record: the messages shown, or the fault met.
-  QString GravarEmBranco(TForm& form, const QString& tabela, int tecla, Qt::KeyboardModifiers mod, QStringList& mensagens) {
+  QString GravarEmBranco(TForm& form, const CampoExigido& c, int tecla, Qt::KeyboardModifiers mod, QStringList& mensagens) {
+    const QString tabela = QString::fromUtf8(c.tabela);
     const int antes = Contar("select count(*) from " + tabela);
     if (!Inserir(form)) return QStringLiteral("não inseriu");
+    if (*c.caixa) {
+      auto* caixa = Componente<QLineEdit>(&form, QString::fromUtf8(c.caixa));
+      if (!caixa) return QStringLiteral("sem a caixa ") + c.caixa;
+      QTest::keyClicks(caixa, QStringLiteral("s3nha"));
+    }
     const auto aoFalhar = dialogos.aoFalhar;
     dialogos.aoFalhar = [&mensagens](const QString& t) { mensagens << t; };
+    // The receivable's and the payable's own question on a blank one comes
+    // first; "Sim" leaves the record to the required fields.
+    dialogos.responder = [&mensagens](const QString& titulo, const QString&) -> std::optional<int> {
+      if (titulo != QStringLiteral("Conta em Branco")) return std::nullopt;
+      mensagens << titulo;
+      return 1;
+    };
     const QPointer<TForm> f(&form);
     Tecla(tecla, mod);
     dialogos.aoFalhar = aoFalhar;
+    dialogos.responder = {};
     if (Contar("select count(*) from " + tabela) != antes) return QStringLiteral("gravou o registro em branco");
     if (!f || !f->isVisible()) return QStringLiteral("a janela fechou");
     if (mensagens.isEmpty()) return QStringLiteral("nenhuma mensagem");
     return {};
   }
+
+  // Every register of the table, blank by both keys; the invoice switch as
+  // given, every module on.
+  void Conferir(bool notaFiscal) {
+    Aplicacao::InstalarTratador([](std::exception_ptr erro) { TratarExcecao(erro); });   // as main() does
+    struct Sem {
+      ~Sem() { Aplicacao::InstalarTratador({}); }
+    } semTratador;
+    LigarModulos();
+    if (!notaFiscal) {
+      QFile config(pasta.Arquivo("ini/config.ini"));   // the modules' section is the last one
+      ASSERT_TRUE(config.open(QIODevice::Append));
+      config.write("NotaFiscal=0\r\n");
+    }
+    Iniciar();
+    ASSERT_EQ(RegCli.Cadastro[EmpresaAtual].NotaFiscal, notaFiscal);
+    std::map<QString, const CampoExigido*> porCaminho;
+    for (const CampoExigido& c : kCamposExigidos) porCaminho[QString::fromUtf8(c.caminho)] = &c;
+    QStringList conferidos;
+    PercorrerCadastros(
+        [&](const QString& caminho, TForm& f) {
+          const CampoExigido& c = *porCaminho.at(caminho);
+          // The captions the framework's message may name (never a column's name).
+          QStringList rotulos;
+          for (const QString& campo : QString::fromUtf8(c.campos).split(u';')) {
+            const TField* campoDoRegistro = Registro(f)->FindField(campo);
+            if (!campoDoRegistro)
+              faltas << caminho + QStringLiteral(": sem o campo ") + campo;
+            else if (campoDoRegistro->DisplayLabel.isEmpty())
+              faltas << caminho + QStringLiteral(": o campo ") + campo + QStringLiteral(" sem legenda");
+            else
+              rotulos << u'\'' + campoDoRegistro->DisplayLabel + u'\'';
+          }
+          const struct {
+            const char* como;
+            int tecla;
+            Qt::KeyboardModifiers mod;
+          } modos[] = {{"Confirmar", Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier},
+                       {"Fechar", Qt::Key_F, Qt::AltModifier}};
+          const QPointer<TForm> vivo(&f);
+          for (const auto& m : modos) {
+            if (!vivo) break;
+            QStringList mensagens;
+            QString falta = GravarEmBranco(f, c, m.tecla, m.mod, mensagens);
+            const auto incompleto = std::find_if(mensagens.begin(), mensagens.end(), [](const QString& t) {
+              return t.startsWith(QStringLiteral("Cadastro Incompleto"));
+            });
+            if (falta.isEmpty() && incompleto == mensagens.end())
+              falta = QStringLiteral("sem \"Cadastro Incompleto\"");
+            else if (falta.isEmpty() && std::none_of(rotulos.begin(), rotulos.end(),
+                                                     [&](const QString& r) { return incompleto->contains(r); }))
+              falta = QStringLiteral("a mensagem não nomeia ") + rotulos.join(QStringLiteral(" nem "));
+            if (!falta.isEmpty())
+              faltas << caminho + u' ' + QString::fromUtf8(m.como) + QStringLiteral(": ") + falta + QStringLiteral(" [") +
+                            mensagens.join(QStringLiteral(" / ")) + u']';
+            if (vivo && Registro(f)->Editando()) Registro(f)->Cancel();
+          }
+          conferidos << caminho;
+        },
+        [&](const QString& caminho) { return porCaminho.count(caminho) > 0; });
+    // A register the menu hides with this switch (the invoicing menu without
+    // it) is not reached by a user: listed, not a fault.
+    QStringList ocultos;
+    for (const auto& [caminho, c] : porCaminho) {
+      if (conferidos.contains(caminho)) continue;
+      QAction* acao = AcaoDoMenu(static_cast<const QWidget&>(*janela), caminho.split(QStringLiteral(" > ")));
+      if (acao && !VisivelNoMenu(acao))
+        ocultos << caminho;
+      else
+        faltas << caminho + QStringLiteral(": não conferido");
+    }
+    std::cout << "Ocultos pelo menu (" << ocultos.size() << "): " << ocultos.join("; ").toStdString() << "\n";
+    if (notaFiscal) {
+      EXPECT_TRUE(ocultos.isEmpty()) << ocultos.join(", ").toStdString();
+    }
+    Relatar();
+  }
 };
 
-TEST_F(ObrigatoriosDosCadastros, CadastroEmBrancoNaoEGravadoAoFecharNemAoConfirmar) {
-  Aplicacao::InstalarTratador([](std::exception_ptr erro) { TratarExcecao(erro); });   // as main() does
+TEST_F(ObrigatoriosDosCadastros, CadastroEmBrancoRecusadoComNotaFiscal) { Conferir(true); }
+TEST_F(ObrigatoriosDosCadastros, CadastroEmBrancoRecusadoSemNotaFiscal) { Conferir(false); }
+
+// "Alterar" of a stored cheque with one of its required fields emptied is
+// refused by "Confirmar" with the framework's message; the row keeps its
+// value.  Issued cheques: number, payee, value and both dates; received
+// cheques: the value.
+TEST_F(ObrigatoriosDosCadastros, ChequeAlteradoSemCampoExigidoNaoEGravado) {
+  Aplicacao::InstalarTratador([](std::exception_ptr erro) { TratarExcecao(erro); });
   struct Sem {
     ~Sem() { Aplicacao::InstalarTratador({}); }
   } semTratador;
   Iniciar();
-  const TIni dicionario(QStringLiteral("\\ini\\tabelas.ini"));
-  QStringList conferidos;
-  std::map<QString, QStringList> mensagensPorCadastro;
-  PercorrerCadastros([&](const QString& caminho, TForm& f) {
-    const QString tabela = TabelaFormulario(f);
-    if (tabela.isEmpty() || dicionario.ReadSection(tabela + QStringLiteral(".obrigatorio")).isEmpty()) return;
-    const struct {
-      const char* como;
-      int tecla;
-      Qt::KeyboardModifiers mod;
-    } modos[] = {{"Fechar", Qt::Key_F, Qt::AltModifier},
-                 {"Confirmar", Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier}};
-    const QPointer<TForm> vivo(&f);
-    for (const auto& m : modos) {
-      if (!vivo) break;
-      QStringList& mensagens = mensagensPorCadastro[caminho];
-      const QString falta = GravarEmBranco(f, tabela, m.tecla, m.mod, mensagens);
-      if (falta == QStringLiteral("não inseriu")) return;
-      if (!falta.isEmpty()) faltas << caminho + u' ' + QString::fromUtf8(m.como) + QStringLiteral(": ") + falta;
-    }
-    conferidos << caminho + u' ' + tabela;
-  });
-  std::cout << "Cadastros com campos obrigatórios conferidos (" << conferidos.size() << "): "
-            << conferidos.join("; ").toStdString() << "\n";
-  // The customer: the framework's message, once for each way.
-  const QStringList cliente = mensagensPorCadastro[QStringLiteral("Cadastros > Clientes")];
-  EXPECT_EQ(cliente.size(), 2) << cliente.join(" / ").toStdString();
-  for (const QString& m : cliente) {
-    EXPECT_TRUE(m.contains(QStringLiteral("Cadastro Incompleto"))) << m.toStdString();
-    EXPECT_TRUE(m.contains(QStringLiteral("'Razão Social' está em branco"))) << m.toStdString();
-  }
-  Relatar();
+  Conexao->ExecSQL("insert into cc (codban, cc, ativo) values (1, '123', 1)");
+  const QString conta = Texto("select max(cod) from cc");
+  Conexao->ExecSQL("insert into chemi (codcc, ch, nom, vlr, datemi, datpre, con) values (" + conta +
+                   ", '7', 'Fulano', 10, current_date, current_date, 0)");
+  Conexao->ExecSQL("insert into chrec (vlr, datemi, datpre) values (10, current_date, current_date)");
+  const struct {
+    const char* caminho;
+    const char* tabela;
+    const char* campo;
+  } casos[] = {{"Financeiro > Cheques Emitidos", "chemi", "ch"},     {"Financeiro > Cheques Emitidos", "chemi", "Nom"},
+               {"Financeiro > Cheques Emitidos", "chemi", "Vlr"},    {"Financeiro > Cheques Emitidos", "chemi", "DatEmi"},
+               {"Financeiro > Cheques Emitidos", "chemi", "DatPre"}, {"Financeiro > Cheques Recebidos", "chrec", "Vlr"}};
+  QStringList vistos;
+  PercorrerCadastros(
+      [&](const QString& caminho, TForm& f) {
+        for (const auto& c : casos) {
+          if (caminho != QString::fromUtf8(c.caminho)) continue;
+          vistos << caminho + u' ' + QString::fromUtf8(c.campo);
+          const QString guardado = "select count(*) from " + QString::fromUtf8(c.tabela) + " where " + c.campo + " is not null";
+          const int antes = Contar(guardado);
+          TDataSet* ds = Registro(f);
+          ASSERT_FALSE(ds->IsEmpty()) << caminho.toStdString();
+          ds->Edit();   // "Alterar"
+          ds->FieldByName(QString::fromUtf8(c.campo))->Clear();
+          QStringList mensagens;
+          dialogos.aoFalhar = [&mensagens](const QString& t) { mensagens << t; };
+          Tecla(Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+          EXPECT_EQ(Contar(guardado), antes) << c.campo;
+          ASSERT_EQ(mensagens.size(), 1) << c.campo << ": " << mensagens.join(" / ").toStdString();
+          EXPECT_TRUE(mensagens[0].startsWith(QStringLiteral("Cadastro Incompleto"))) << mensagens[0].toStdString();
+          if (ds->Editando()) ds->Cancel();
+        }
+      },
+      [](const QString& caminho) { return caminho.startsWith(QStringLiteral("Financeiro > Cheques Re")) ||
+                                          caminho == QStringLiteral("Financeiro > Cheques Emitidos"); });
+  EXPECT_EQ(vistos.size(), std::size(casos)) << vistos.join(", ").toStdString();
+}
+
+// A required text of blanks is blank: three spaces in the customer's
+// "Razão Social" are refused as an empty one.
+TEST_F(ObrigatoriosDosCadastros, RazaoSocialSoDeEspacosNaoEGravada) {
+  Aplicacao::InstalarTratador([](std::exception_ptr erro) { TratarExcecao(erro); });
+  struct Sem {
+    ~Sem() { Aplicacao::InstalarTratador({}); }
+  } semTratador;
+  Iniciar();
+  bool visto = false;
+  PercorrerCadastros(
+      [&](const QString&, TForm& f) {
+        visto = true;
+        const int antes = Contar("select count(*) from cliente");
+        ASSERT_TRUE(Inserir(f));
+        auto* razao = Componente<QLineEdit>(&f, QStringLiteral("eRaz"));
+        ASSERT_NE(razao, nullptr);
+        razao->setFocus();
+        QTest::keyClicks(razao, QStringLiteral("   "));
+        QStringList mensagens;
+        dialogos.aoFalhar = [&mensagens](const QString& t) { mensagens << t; };
+        Tecla(Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(Contar("select count(*) from cliente"), antes);
+        ASSERT_EQ(mensagens.size(), 1) << mensagens.join(" / ").toStdString();
+        EXPECT_TRUE(mensagens[0].contains(QStringLiteral("'Razão Social' está em branco"))) << mensagens[0].toStdString();
+      },
+      [](const QString& caminho) { return caminho == QStringLiteral("Cadastros > Clientes"); });
+  EXPECT_TRUE(visto);
 }
 
 // Escape over typed work that only a confirm button writes asks

@@ -396,8 +396,8 @@ TEST_F(ItensPedido, UmImpasseRepeteAVendaUmaVezEDepoisDizOQueHouve) {
       tTratarItemPedSai d = Inserir("8", "2", "10,00");
       EXPECT_EQ(inserir(d), c.inserido);
       if (!c.inserido)
-        EXPECT_EQ(UltimaMensagemErro, "Não foi possível inserir.||Mensagem:|Outra estação está movimentando os mesmos "
-                                      "produtos. Nada foi gravado: tente novamente.");
+        EXPECT_EQ(UltimaMensagemErro, "Não foi possível inserir.||Mensagem:|Outra estação está gravando os mesmos "
+                                      "dados. Nada foi gravado: tente novamente.");
       EXPECT_EQ(Itens(), c.itens);
       EXPECT_EQ(Estoques(), c.estoques);
       EXPECT_FALSE(conexao->InTransaction());

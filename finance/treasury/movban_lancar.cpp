@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "business/quadro.h"
 #include "business/saldo_conta.h"
 #include "business/sql_meu.h"
 #include "finance/treasury/conciliacao.h"
@@ -156,7 +157,7 @@ void TmovBan::btlancarClick() {
       return;
     }
   } catch (const EDatabaseError& e) {
-    ExibirMensagem(QStringLiteral("Lançamento não efetuado"), e.Mensagem(), 1, 1);
+    ExibirMensagem(QStringLiteral("Lançamento não efetuado"), TextoDaFalha(e), 1, 1);
     return;
   }
   MostrarConta();

@@ -8,6 +8,7 @@
 
 #include "business/sql_meu.h"
 #include "business/plano_contas.h"
+#include "business/quadro.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/erros.h"
@@ -257,7 +258,7 @@ void TMovPlaCon::bConClick() {
   try {
     GravarRateio(TipMov, CodMov, DatMov, linhas_);
   } catch (const EDatabaseError& e) {
-    ExibirMensagem(QStringLiteral("Não pode confirmar"), e.Mensagem(), 1, 1);
+    ExibirMensagem(QStringLiteral("Não pode confirmar"), TextoDaFalha(e), 1, 1);
     return;
   }
   SetModalResult(mrOk);

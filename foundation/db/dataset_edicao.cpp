@@ -100,10 +100,17 @@ void TDataSet::Edit() {
 }
 
 namespace {
+// A text of blanks is stored and read back empty: it counts as not filled.
+bool EmBranco(const TField& f) {
+  if (f.IsNull()) return true;
+  const bool texto = f.DataType() == TFieldType::ftString || f.DataType() == TFieldType::ftMemo;
+  return texto && f.AsString().trimmed().isEmpty();
+}
+
 void VerificarObrigatorios(const TDataSet& ds, int nDados) {
   for (int i = 0; i < nDados; ++i) {
     const TField& f = *ds.Fields()[i];
-    if (f.Required && f.IsNull()) {
+    if (f.Required && EmBranco(f)) {
       const QString nome = f.DisplayLabel.isEmpty() ? f.FieldName() : f.DisplayLabel;
       throw EDatabaseError(EDatabaseError::Tipo::CampoObrigatorio,
                            QStringLiteral("O campo '%1' deve ser preenchido").arg(nome), QString(), f.FieldName());

@@ -9,6 +9,7 @@
 #include "foundation/dicionario/rotulos.h"
 #include "foundation/geral/campos_dinamicos.h"
 #include "foundation/geral/formulario_cadastro.h"
+#include "foundation/geral/obrigatorios_modelo.h"
 #include "foundation/geral/preparar_partes.h"
 #include "foundation/geral/registro_ativo.h"
 #include "foundation/ini/ini.h"
@@ -71,20 +72,25 @@ void RotularAoAbrir(TDataSet* ds) {
   });
 }
 
-// The main data set's fields the dictionary declares required, once it is
-// open (it may open later than the set-up): the close's post and every
-// other post of the register run that check.
-void MarcarObrigatorios(TDataSet* ds, const QStringList& campos) {
-  if (!ds || campos.isEmpty()) return;
+// The main data set's required fields, once it is open (it may open later
+// than the set-up): the table's own (obrigatorios_modelo.h), whatever the
+// switches, and those the dictionary declares, as its switch says.  The
+// close's post and every other post of the register run that check.
+void MarcarObrigatorios(TDataSet* ds, const QString& tabela, const QStringList& declarados) {
+  if (!ds) return;
+  const auto aplicar = [ds, tabela, declarados] {
+    AplicarObrigatoriosDoModelo(*ds, tabela);
+    AplicarObrigatorios(*ds, declarados);
+  };
   if (ds->Active()) {
-    AplicarObrigatorios(*ds, campos);
+    aplicar();
     return;
   }
   auto ligacao = std::make_shared<QMetaObject::Connection>();
-  *ligacao = QObject::connect(ds, &TDataSet::estadoMudou, ds, [ds, campos, ligacao] {
+  *ligacao = QObject::connect(ds, &TDataSet::estadoMudou, ds, [ds, aplicar, ligacao] {
     if (!ds->Active()) return;
     QObject::disconnect(*ligacao);
-    AplicarObrigatorios(*ds, campos);
+    aplicar();
   });
 }
 
@@ -124,7 +130,7 @@ void AbrirDadosFormulario(TForm& form, const QString& tabela, const TIni& dicion
       RotularAoAbrir(ds);
   }
   if (!tabela.isEmpty())
-    MarcarObrigatorios(DataSetPrincipal(form), dicionario.ReadSection(tabela + QStringLiteral(".obrigatorio")));
+    MarcarObrigatorios(DataSetPrincipal(form), tabela, dicionario.ReadSection(tabela + QStringLiteral(".obrigatorio")));
 }
 
 // A table with an index on "cod" (or a query) goes to the saved "cod"; then

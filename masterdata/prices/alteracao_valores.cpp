@@ -4,6 +4,7 @@
 #include <QVariantList>
 
 #include "business/linha_etiqueta.h"
+#include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/erros.h"
 #include "foundation/mensagem.h"
@@ -176,7 +177,7 @@ void ExecutarAlteracaoValores(const QList<LinhaAlteracaoValor>& lista, const Opc
       GravarLinhaAltValores(l, o);
     } catch (const EDatabaseError& e) {
       ExibirMensagem(QStringLiteral("Erro desconhecido"),
-                     QStringLiteral("Não foi possível alterar|Mensagem:|") + e.Mensagem(), 1, 1);
+                     QStringLiteral("Não foi possível alterar|Mensagem:|") + TextoDaFalha(e), 1, 1);
     }
   }
 }

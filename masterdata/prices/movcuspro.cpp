@@ -1,3 +1,4 @@
+#include "business/quadro.h"
 #include "masterdata/prices/movcuspro.h"
 
 #include <QChart>
@@ -37,7 +38,7 @@ std::optional<ResultadoPg> BuscarCusPro(const QString& sql, const QVariant& chav
     resposta->setText(TextoEm(r, 0, 0));
     return r;
   } catch (const EDatabaseError& e) {
-    ExibirMensagem(erro, e.Mensagem(), 1, 1);
+    ExibirMensagem(erro, TextoDaFalha(e), 1, 1);
     return std::nullopt;
   }
 }

@@ -1,3 +1,4 @@
+#include "business/quadro.h"
 #include "masterdata/prices/valores_peso.h"
 
 #include <QStringList>
@@ -44,7 +45,7 @@ int AlterarValoresPorPeso(const IndicesValoresPeso& indices) {
       ++escritos;
     } catch (const EDatabaseError& e) {
       ExibirMensagem(QStringLiteral("Erro desconhecido"),
-                     QStringLiteral("Não foi possível alterar|Mensagem:|") + e.Mensagem(), 1, 1);
+                     QStringLiteral("Não foi possível alterar|Mensagem:|") + TextoDaFalha(e), 1, 1);
     }
   }
   return escritos;

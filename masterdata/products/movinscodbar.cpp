@@ -1,3 +1,4 @@
+#include "business/quadro.h"
 #include "masterdata/products/movinscodbar.h"
 
 #include <QHeaderView>
@@ -139,7 +140,7 @@ void TmovInsCodBar::GravarCodigos() {
         else
           recusados << QStringLiteral("Código já existe|") + codigo;
       } catch (const EDatabaseError& e) {
-        recusados << codigo + QStringLiteral("||Mensagem:|") + e.Mensagem();
+        recusados << codigo + QStringLiteral("||Mensagem:|") + TextoDaFalha(e);
       }
     }
   transacao.Confirmar();

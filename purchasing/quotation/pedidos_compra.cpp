@@ -1,3 +1,4 @@
+#include "business/quadro.h"
 #include "purchasing/quotation/pedidos_compra.h"
 
 #include <QDateTime>
@@ -31,7 +32,7 @@ QList<int> InserirPedidosCompra(const QList<QuantidadePedidoCompra>& colunas, QS
                                       {hoje, c.CodMer, QVariant::fromValue(c.Qua)}),
                           0, 0);
     } catch (const EDatabaseError& e) {
-      falha = e.Mensagem();
+      falha = TextoDaFalha(e);
       break;
     } catch (const std::exception& e) {
       falha = QString::fromUtf8(e.what());

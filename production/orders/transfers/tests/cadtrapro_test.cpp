@@ -204,6 +204,7 @@ TEST_F(TraProForm, F3OnTheHeaderCodesOpensTheirLookUps) {
     }
     EXPECT_EQ(dialogos.Pendentes(), 0u);
     EXPECT_EQ(perguntados, QStringList({"opepro", "cencus", "cencus"}));
+    f.p->FieldByName(QStringLiteral("CodPedPro"))->SetAsInteger(1);   // a transfer belongs to an order
     f.nav->Post();
     EXPECT_EQ(Texto("select codetades || ' ' || codcelori || ' ' || codceldes from transfer"), "2 20 10");
     DefinirCadastroDaPesquisa(cadastroAntes);
