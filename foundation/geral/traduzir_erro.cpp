@@ -223,3 +223,9 @@ TraducaoErro TraduzirErro(std::exception_ptr erro) {
     return NaoReconhecido(QStringLiteral("Erro desconhecido"));
   }
 }
+
+TraducaoErro TraduzirErroCapturado(std::exception_ptr erro, const QString& cabecalho) {
+  TraducaoErro t = TraduzirErro(erro);
+  if (!t.reconhecido) t.cabecalho = cabecalho;
+  return t;
+}
