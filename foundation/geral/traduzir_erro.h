@@ -16,6 +16,8 @@ struct TraducaoErro {
   QString mensagem;
   // A known error: shown without a log entry.
   bool reconhecido = false;
+  // CampoEmBranco: the field left empty, whose box takes the focus.
+  QString campo;
 };
 
 TraducaoErro TraduzirErro(std::exception_ptr erro);
