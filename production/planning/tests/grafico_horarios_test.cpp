@@ -213,9 +213,10 @@ TEST(SomarTemposProgramacao, CarriesSecondsAndMinutes) {
 }
 
 // "Imprimir" prints the lane's programme whether its menu was opened on an
-// item, on the lane's empty space below them or on its title: order 105
-// (10 pieces of 1:30:00) and order 106 (5 pieces of 0:45:30) cut on the
-// same day.  Opened off the items, the menu has no order to delete.
+// item or on the lane's title: order 105 (10 pieces of 1:30:00) and order
+// 106 (5 pieces of 0:45:30) cut on the same day.  Opened on the empty space
+// of a lane without items (the embroidery's), it prints that lane's header
+// alone.  Opened off the items, the menu has no order to delete.
 TEST_F(GraficoHorarios, TheLaneProgrammeListsItsItemsWithTheirTotals) {
   Preparar("insert into mercador (cod, codbar, mer, uni, codsecmer, codpad, codtam, ativo) values "
            "(21, 'LISA', 'Saia Lisa', 'UN', 1, 'AZ', 'P', 1);"
@@ -227,8 +228,8 @@ TEST_F(GraficoHorarios, TheLaneProgrammeListsItsItemsWithTheirTotals) {
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write("Arquivo=1\r\nSaida=programacao.txt\r\n");
   }
-  enum class Onde { Item, EspacoVazio, Titulo };
-  for (const Onde onde : {Onde::Item, Onde::EspacoVazio, Onde::Titulo}) {
+  enum class Onde { Item, Titulo, EspacoVazio };
+  for (const Onde onde : {Onde::Item, Onde::Titulo, Onde::EspacoVazio}) {
     SCOPED_TRACE(int(onde));
     SaidasGravadas gravadas;
     Executar("05/03/2026", "05/03/2026",
@@ -242,17 +243,17 @@ TEST_F(GraficoHorarios, TheLaneProgrammeListsItsItemsWithTheirTotals) {
              [onde](TrelSitOrdPro& f) {
                const auto itens = Itens(f, "05032026", 7);
                ASSERT_EQ(itens.size(), 2);
-               QWidget* faixa = itens[1]->parentWidget();
-               QWidget* alvo = onde == Onde::Item ? itens[1]
-                               : onde == Onde::Titulo ? faixa->findChild<QLabel*>(QStringLiteral("lTit7"))
-                                                      : faixa;
-               ASSERT_NE(alvo, nullptr);
+               QWidget* alvo = itens[1];
                QPoint ponto(2, 2);
+               if (onde == Onde::Titulo) alvo = itens[1]->parentWidget()->findChild<QLabel*>(QStringLiteral("lTit7"));
                if (onde == Onde::EspacoVazio) {
-                 ponto = QPoint(2, itens[1]->geometry().bottom() + 4);
-                 ASSERT_LT(ponto.y(), faixa->height());
-                 ASSERT_EQ(faixa->childAt(ponto), nullptr);
+                 alvo = f.wGra->findChild<QWidget*>(QStringLiteral("pPro05032026CODCENCUSDES_6"));
+                 ASSERT_NE(alvo, nullptr);
+                 ASSERT_TRUE(Itens(f, "05032026", 6).isEmpty());
+                 ponto = QPoint(alvo->width() / 2, alvo->height() - 4);
+                 ASSERT_EQ(alvo->childAt(ponto), nullptr);
                }
+               ASSERT_NE(alvo, nullptr);
                QContextMenuEvent clique(QContextMenuEvent::Mouse, ponto, alvo->mapToGlobal(ponto));
                QCoreApplication::sendEvent(alvo, &clique);
                ASSERT_TRUE(f.pmGra->isVisible());
@@ -261,8 +262,13 @@ TEST_F(GraficoHorarios, TheLaneProgrammeListsItsItemsWithTheirTotals) {
                f.pmGra->hide();
              });
     ASSERT_FALSE(gravadas.Trabalhos().empty());
-    CompararComDourado(gravadas.Trabalhos().back().bytes,
-                       QStringLiteral("production/planning/tests/dados/programacao_faixa.txt"));
+    const QByteArray texto = gravadas.Trabalhos().back().bytes;
+    if (onde != Onde::EspacoVazio) {
+      CompararComDourado(texto, QStringLiteral("production/planning/tests/dados/programacao_faixa.txt"));
+    } else {
+      EXPECT_TRUE(texto.contains("Etapa.: Bordados")) << texto.constData();
+      EXPECT_FALSE(texto.contains("Totais")) << texto.constData();
+    }
   }
 }
 

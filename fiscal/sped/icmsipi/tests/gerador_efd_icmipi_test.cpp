@@ -72,13 +72,13 @@ TEST_F(GeradorEfdIcmIpi, ItemSemCstParaAGeracao) {
 // with the period's other notes in order; a voided one is not asked for.
 TEST_F(GeradorEfdIcmIpi, NotaComItensSemIcmsParaAGeracao) {
   Executar("insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, cid, uf, codpai, datemi, sitnfe) "
-           "values (7, 401, 'T', '55', '1', 1, 8, 'Sem ICMS Ltda', '55.666.777/0001-81', 'Curitiba', 'PR', 1058, "
-           "'2017-01-21', 0), (14, 402, 'T', '55', '1', 1, 8, 'Inutilizada', '55.666.777/0001-81', 'Curitiba', 'PR', "
+           "values (20, 401, 'T', '55', '1', 1, 8, 'Sem ICMS Ltda', '55.666.777/0001-81', 'Curitiba', 'PR', 1058, "
+           "'2017-01-21', 0), (21, 402, 'T', '55', '1', 1, 8, 'Inutilizada', '55.666.777/0001-81', 'Curitiba', 'PR', "
            "1058, '2017-01-22', 5)");
   Executar("insert into itenotfi (cod, cnotfis, codnotfis, codmer, mer, uni, ncm, cfo, qua, valven) values "
-           "(90, 7, 401, 20, 'Aço em chapa', 'KG', '7208.51.00', '1102', 1, 1), "
-           "(91, 7, 401, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 2, 1), "
-           "(92, 14, 402, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 2, 1)");
+           "(90, 20, 401, 20, 'Aço em chapa', 'KG', '7208.51.00', '1102', 1, 1), "
+           "(91, 20, 401, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 2, 1), "
+           "(92, 21, 402, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 2, 1)");
   Executar("insert into impnf (coditenotfis, codimp, bascal, ali, valimp, codsittri) values (90, 2, 1, 1.65, 0.02, 1)");
   // The second item of the same note lacks it too; the first of another
   // note (the supplier's 200) loses its row.
