@@ -96,6 +96,14 @@ void tItemGraficoProducao::contextMenuEvent(QContextMenuEvent* e) {
   if (!PopupMenu) return;
   // The menu's commands act on the item it was opened on.
   PopupMenu->setProperty("itemGrafico", QVariant::fromValue<QObject*>(this));
+  PopupMenu->setProperty("faixaGrafico", QVariant::fromValue<QObject*>(parentWidget()));
+  PopupMenu->popup(e->globalPos());
+}
+
+void tCentroCustoGraficoProducao::contextMenuEvent(QContextMenuEvent* e) {
+  if (!PopupMenu) return;
+  PopupMenu->setProperty("itemGrafico", QVariant::fromValue<QObject*>(nullptr));
+  PopupMenu->setProperty("faixaGrafico", QVariant::fromValue<QObject*>(this));
   PopupMenu->popup(e->globalPos());
 }
 

@@ -36,7 +36,8 @@ struct tDadosProducao {
 };
 
 // One label of an item, carrying its record.  The pop-up menu is its
-// lane's; opened on the item, the menu's property "itemGrafico" names it.
+// lane's; opened on the item, the menu's property "itemGrafico" names it
+// and "faixaGrafico" its lane.
 class tItemGraficoProducao : public QLabel {
   Q_OBJECT
 public:
@@ -49,7 +50,9 @@ protected:
 };
 
 // A cost-centre lane: hours of work per day and the pop-up menu its items
-// get.  Items stack from the top and follow the lane's width.
+// get.  Items stack from the top and follow the lane's width.  The menu
+// opens on the lane's title and empty space too, with "faixaGrafico"
+// naming the lane and no "itemGrafico".
 class tCentroCustoGraficoProducao : public QFrame {
   Q_OBJECT
 public:
@@ -59,6 +62,7 @@ public:
 
 protected:
   void resizeEvent(QResizeEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
 };
 
 // The program-wide colour counter of the chart items (0..24): the chart

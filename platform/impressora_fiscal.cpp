@@ -50,11 +50,11 @@ QString ErroNumeroSerieImpressora(int retorno) {
     int retorno;
     const char* texto;
   } erros[] = {
-      {0, "Erro ao acessar Número de Série da Impressora"},
-      {-4, "Arquivo de configuração da impressora fiscal não encontrado"},
-      {-5, "Erro ao abrir a porta de comunicação da impressora"},
-      {-8, "Erro ao criar ou gravar no arquivo STATUS.TXT ou RETORNO.TXT"},
-      {-27, "Status da impressora diferente de 6,0,0 (ACK, ST1 e ST2)"},
+      {0, "Erro ao acessar Número de Série da Impressora."},
+      {-4, "Arquivo de configuração da impressora fiscal não encontrado."},
+      {-5, "Erro ao abrir a porta de comunicação da impressora."},
+      {-8, "Erro ao criar ou gravar no arquivo STATUS.TXT ou RETORNO.TXT."},
+      {-27, "Status da impressora diferente de 6,0,0 (ACK, ST1 e ST2)."},
   };
   for (const auto& e : erros)
     if (e.retorno == retorno) return QString::fromUtf8(e.texto);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/tests/janelas_teste.h"
+#include "foundation/sessao/sessao.h"
 #include "shell/cadusu.h"
 
 namespace {
@@ -110,6 +111,68 @@ TEST_F(ChavesDoMenu, CadaDireitoTemSeuFormularioNaArvoreDoCadastroDeUsuarios) {
   EXPECT_GT(direitos, 100);
   EXPECT_TRUE(faltam.isEmpty()) << faltam.join(u' ').toStdString();
   EXPECT_EQ(reajuste, QStringList{QStringLiteral("Cadastros > Reajuste Mensal do Contrato de Venda")});
+}
+
+// The user register lists every right of the catalogue the program seeds
+// by the words of what it allows: no row reads its bare key, and none ends
+// in its own key's last part ("Vendas - VisImp").  The keys still shown by
+// the key itself, each with why.
+const struct {
+  const char* chave;
+  const char* motivo;
+} kChavesPelaPropriaChave[] = {
+    {"AltNumReg", "nothing checks it and nothing says what it allows"},
+    {"ConStaImp", "nothing checks it and nothing says what it allows"},
+    {"EstFil", "a report this program does not have"},
+    {"RelBalCon", "a report this program does not have"},
+    {"relCurAbc", "a report this program does not have"},
+    {"fAbr", "the database chooser of the start, which no right guards"},
+    {"fGetSen", "the login, which no right guards"},
+    {"Form1Teste1", "the on-screen keypad other forms open, which no right guards"},
+    {"Importar", "the menu item that runs its command reads \"Importar\""},
+};
+
+class LegendasDoCatalogo : public ChavesDoMenu {
+protected:
+  void Conferir() {
+    QStringList nomeadas;
+    for (const auto& c : kChavesPelaPropriaChave) nomeadas << QString::fromUtf8(c.chave).toLower();
+    QStringList crus;
+    int linhas = 0;
+    for (const DireitoCatalogo& d : LerCatalogo()) {
+      ++linhas;
+      const QString des = d.des.trimmed();
+      const QString cad = d.cad.trimmed();
+      const QString fim = cad.section(u'.', -1);
+      if (des.compare(cad, Qt::CaseInsensitive) == 0 ? !nomeadas.contains(cad.toLower())
+                                                     : cad.contains(u'.') && des.endsWith(fim, Qt::CaseInsensitive))
+        crus << d.mod.trimmed() + QStringLiteral(" › ") + cad + QStringLiteral(": ") + des;
+    }
+    EXPECT_GT(linhas, 500);
+    EXPECT_TRUE(crus.isEmpty()) << crus.size() << "\n" << crus.join(u'\n').toStdString();
+  }
+};
+
+TEST_F(LegendasDoCatalogo, CadaDireitoPeloQuePermiteComVendas) {
+  Iniciar();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(RegCli.Cadastro[EmpresaAtual].Vendas);
+  Conferir();
+}
+
+TEST_F(LegendasDoCatalogo, CadaDireitoPeloQuePermiteComTodosOsModulos) {
+  LigarModulos();
+  if (HasFatalFailure()) return;
+  {
+    QFile f(pasta.Arquivo("ini/config.ini"));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("Hotel=1\r\nAcademia=1\r\n");
+  }
+  Iniciar();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(RegCli.Cadastro[EmpresaAtual].Hotel);
+  ASSERT_TRUE(RegCli.Cadastro[EmpresaAtual].Producao);
+  Conferir();
 }
 
 }  // namespace

@@ -224,11 +224,11 @@ TEST_F(CupomFiscal, RecusasDoNumeroDeSerie) {
     int resultado;
     const char* titulo;   // nullptr: no message
   } casos[] = {
-      {-5, "Erro ao abrir a porta de comunicação da impressora"},
-      {0, "Erro ao acessar Número de Série da Impressora"},
-      {-27, "Status da impressora diferente de 6,0,0 (ACK, ST1 e ST2)"},
+      {-5, "Erro ao abrir a porta de comunicação da impressora."},
+      {0, "Erro ao acessar Número de Série da Impressora."},
+      {-27, "Status da impressora diferente de 6,0,0 (ACK, ST1 e ST2)."},
       // Worded as the cash register words it.
-      {-4, "Arquivo de configuração da impressora fiscal não encontrado"},
+      {-4, "Arquivo de configuração da impressora fiscal não encontrado."},
       {-99, nullptr},
   };
   Gravada();

@@ -20,6 +20,7 @@
 #include "finance/collection/saida_boletos.h"
 #include "foundation/dialogos.h"
 #include "foundation/erros.h"
+#include "foundation/geral/traduzir_erro.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/permissoes.h"
@@ -314,9 +315,10 @@ void trelImpBol::EnviarBoletoCliente(const std::vector<TituloBoleto>& titulos, c
     EnviarAnexoMessagemEmail({arquivo}, RegCli.Cadastro[EmpresaAtual].Razao, QStringLiteral("Boleto"),
                              RegCli.Diverso.email, {email}, vCorEma, conta.porta, conta.servidor, conta.usuario,
                              conta.senha);
-  } catch (const EInternet& erro) {
+  } catch (const EInternet&) {
     // The file stays for another try; the other customers are still served.
-    ExibirMensagem(QStringLiteral("Não foi possível enviar email"), erro.Mensagem(), 1, 1);
+    const TraducaoErro t = TraduzirErroCapturado(std::current_exception(), QStringLiteral("Não foi possível enviar email"));
+    ExibirMensagem(t.cabecalho, t.mensagem, 1, 1);
     return;
   }
   QFile::remove(arquivo);

@@ -106,8 +106,14 @@ void tmovEmiRec::ReciboSimples() {
              {eValPag->text(), eValDif->text(), eRef->text()}, r.pFinRel);
 }
 
-// Table B (and C when porGrupo: without the company's address, with the
-// group's total and words).
+// The values of the contract receipt's header band, in the order of the
+// names NomesContratoEmiRec gives: the receipt and instalment numbers, the
+// amount and interest, debtor, supplier, the amount in words, reference,
+// cheque, date, issuer, period, slip, due and payment dates, tenant and
+// contract dates, then the category's phone and address and its
+// description.  porGrupo: one receipt per group of events, with the
+// group's total in figures and in words and without the category's
+// address.
 QStringList tmovEmiRec::ValoresContrato(bool porGrupo, const QString& total) const {
   QStringList v{eNumRec->text(), NumParFim, NumPar};
   if (porGrupo)

@@ -20,6 +20,7 @@
 #include "foundation/erros.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/preparar_formulario.h"
+#include "foundation/geral/traduzir_erro.h"
 #include "foundation/internet/email.h"
 #include "foundation/internet/servicos.h"
 #include "foundation/mensagem.h"
@@ -180,9 +181,11 @@ bool TformEnvEmailNFE::Enviar(const QStringList& anexos, const QString& assunto,
   try {
     return EnviarAnexoMessagemEmail(anexos, Pg.NFeRaz, assunto, resposta, destinatarios, corpo, conta.porta,
                                     conta.servidor, conta.usuario, conta.senha, destino, CheckBox1->isChecked());
-  } catch (const EInternet& erro) {
-    Progresso(erro.Mensagem());
-    ExibirMensagem(QStringLiteral("Não foi possível enviar o e-mail"), erro.Mensagem(), 1, 1);
+  } catch (const EInternet&) {
+    // The failure in the words the program uses for it wherever mail is sent.
+    const TraducaoErro t = TraduzirErroCapturado(std::current_exception(), QStringLiteral("Não foi possível enviar o e-mail"));
+    Progresso(t.mensagem);
+    ExibirMensagem(t.cabecalho, t.mensagem, 1, 1);
     return false;
   }
 }

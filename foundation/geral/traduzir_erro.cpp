@@ -5,6 +5,7 @@
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
+#include "foundation/geral/controle_campo_branco.h"
 #include "foundation/ini/perfil.h"
 #include "foundation/texto/separadores.h"
 
@@ -84,10 +85,16 @@ TraducaoErro CampoObrigatorio(const EDatabaseError& e) {
     return Reconhecido(QStringLiteral("Algum campo ficou em branco."),
                        QStringLiteral("Você não preencheu algum campo obrigatório.||Preencha esse campo ou "
                                       "cancele a operação."));
-  TraducaoErro t = Reconhecido(QStringLiteral("O campo '") + LegendaCampo(e.Campo()) +
-                                   QStringLiteral("' está em branco."),
+  // A field the dictionary gives no caption is named by the label of the box
+  // it is typed into ("Cidade", not "cid").
+  QString legenda = LegendaCampo(e.Campo());
+  if (legenda.compare(e.Campo(), Qt::CaseInsensitive) == 0)
+    if (const QString doControle = LegendaDoControleEmBranco(ControleDoCampoEmBranco(e.Campo())); !doControle.isEmpty())
+      legenda = doControle;
+  TraducaoErro t = Reconhecido(QStringLiteral("O campo '") + legenda + QStringLiteral("' está em branco."),
                                QStringLiteral("SemMensagem"));
   t.acao = TraducaoErro::Acao::CampoEmBranco;
+  t.campo = e.Campo();
   return t;
 }
 
@@ -222,4 +229,10 @@ TraducaoErro TraduzirErro(std::exception_ptr erro) {
   } catch (...) {
     return NaoReconhecido(QStringLiteral("Erro desconhecido"));
   }
+}
+
+TraducaoErro TraduzirErroCapturado(std::exception_ptr erro, const QString& cabecalho) {
+  TraducaoErro t = TraduzirErro(erro);
+  if (!t.reconhecido) t.cabecalho = cabecalho;
+  return t;
 }

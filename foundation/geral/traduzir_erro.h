@@ -16,6 +16,12 @@ struct TraducaoErro {
   QString mensagem;
   // A known error: shown without a log entry.
   bool reconhecido = false;
+  // CampoEmBranco: the field left empty, whose box takes the focus.
+  QString campo;
 };
 
 TraducaoErro TraduzirErro(std::exception_ptr erro);
+// A failure a form caught itself (an e-mail it could not send): the
+// translation's heading and text when the translation knows the failure,
+// else the form's own heading over the failure's text.
+TraducaoErro TraduzirErroCapturado(std::exception_ptr erro, const QString& cabecalho);

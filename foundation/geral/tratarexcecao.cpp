@@ -2,6 +2,7 @@
 
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "foundation/geral/controle_campo_branco.h"
 #include "foundation/geral/dicionario.h"
 #include "foundation/geral/janelas_abertas.h"
 #include "foundation/geral/log_erros.h"
@@ -22,12 +23,16 @@ void CancelarEdicoes() {
     if (ds->Editando()) ds->Cancel();
 }
 
-// A required field left empty: the user fills it in or drops the operation.
-void PerguntarCampoEmBranco(const QString& cabecalho) {
+// A required field left empty: the user fills it in, the focus on its box,
+// or drops the operation.
+void PerguntarCampoEmBranco(const QString& cabecalho, const QString& campo) {
   const int r = ExibirMensagemBotoes(QStringLiteral("Cadastro Incompleto"),
                                      cabecalho + QStringLiteral("|O que você deseja fazer?"), 1, {2, 1},
                                      {QStringLiteral("Preencher o Campo"), QStringLiteral("Cancelar Operação")});
-  if (r == 1) CancelarEdicoes();
+  if (r == 1)
+    CancelarEdicoes();
+  else if (r == 2)
+    FocarControleEmBranco(ControleDoCampoEmBranco(campo));
 }
 
 // A damaged table or index: the schema is checked again, nothing is shown.
@@ -60,7 +65,7 @@ void Tratar(std::exception_ptr erro) {
   Pg.Janelas = NomesJanelasAbertas();
   const TraducaoErro t = TraduzirErro(erro);
   switch (t.acao) {
-    case TraducaoErro::Acao::CampoEmBranco: PerguntarCampoEmBranco(t.cabecalho); return;
+    case TraducaoErro::Acao::CampoEmBranco: PerguntarCampoEmBranco(t.cabecalho, t.campo); return;
     case TraducaoErro::Acao::ConferirTabelas: ConferirTabelasDanificadas(t.mensagem); return;
     case TraducaoErro::Acao::SoRegistrar: RegistrarFalhaGravacao(EmUmaLinha(t.mensagem)); return;
     case TraducaoErro::Acao::Mostrar: break;

@@ -1,6 +1,8 @@
 #include "masterdata/prices/custo_recalculo.h"
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 
 #include "foundation/db/conexao.h"
 #include "foundation/db/resultado.h"
@@ -30,6 +32,29 @@ Decimal DecimalRecalculo(const ResultadoPg& r, int l, int col) {
 }
 
 Valor TextoRecalculo(int v) { return QString::number(v); }
+
+// numerador / denominador in units of the fourth decimal, a tie going to
+// the even unit: a cost is a sum of many such products, and rounding every
+// tie up would push the total up.
+Decimal ArredondadoParRecalculo(__int128 numerador, __int128 denominador) {
+  if (denominador < 0) numerador = -numerador, denominador = -denominador;
+  __int128 inteiro = numerador / denominador;
+  const __int128 resto = numerador % denominador;
+  const __int128 dobro = 2 * (resto < 0 ? -resto : resto);
+  if (dobro > denominador || (dobro == denominador && inteiro % 2 != 0)) inteiro += numerador < 0 ? -1 : 1;
+  if (inteiro > std::numeric_limits<std::int64_t>::max() || inteiro < std::numeric_limits<std::int64_t>::min())
+    throw std::overflow_error("valor fora do limite no recálculo de custo");
+  return Decimal::DeBruto(static_cast<std::int64_t>(inteiro));
+}
+
+Decimal ProdutoRecalculo(const Decimal& a, const Decimal& b) {
+  return ArredondadoParRecalculo(static_cast<__int128>(a.Bruto()) * b.Bruto(), Decimal::Escala);
+}
+
+// b is never zero here (an efficiency of zero counts as one).
+Decimal QuocienteRecalculo(const Decimal& a, const Decimal& b) {
+  return ArredondadoParRecalculo(static_cast<__int128>(a.Bruto()) * Decimal::Escala, b.Bruto());
+}
 }  // namespace
 
 RecalculoCusto::RecalculoCusto(TConexao& conexao, bool variantes) : c_(conexao), variantes_(variantes) {}
@@ -94,7 +119,7 @@ Decimal RecalculoCusto::Material(int codMer, int& linhas) {
       {TextoRecalculo(codMer)});
   linhas = r.Linhas();
   Decimal total;
-  for (int l = 0; l < r.Linhas(); ++l) total += DecimalRecalculo(r, l, 0) * DecimalRecalculo(r, l, 1);
+  for (int l = 0; l < r.Linhas(); ++l) total += ProdutoRecalculo(DecimalRecalculo(r, l, 0), DecimalRecalculo(r, l, 1));
   return total;
 }
 
@@ -113,7 +138,7 @@ Decimal RecalculoCusto::Operacoes(int codMer, int& linhas) {
     if (!r.Nulo(l, 1)) {
       Decimal efi = DecimalRecalculo(r, l, 2);
       if (efi == Decimal()) efi = Decimal(1);
-      total += DecimalRecalculo(r, l, 1) * DecimalRecalculo(r, l, 0) / efi;
+      total += QuocienteRecalculo(ProdutoRecalculo(DecimalRecalculo(r, l, 1), DecimalRecalculo(r, l, 0)), efi);
     }
     if (!r.Nulo(l, 3)) total += DecimalRecalculo(r, l, 3);
   }
@@ -135,7 +160,7 @@ Decimal RecalculoCusto::ParteVariante(const QString& tabela, const QString& camp
   if (!valor.isEmpty()) parametros.push_back(valor.trimmed());
   const ResultadoPg r = ExecutarPg(c_, sql, parametros);
   Decimal soma;
-  for (int l = 0; l < r.Linhas(); ++l) soma += DecimalRecalculo(r, l, 0) * DecimalRecalculo(r, l, 1);
+  for (int l = 0; l < r.Linhas(); ++l) soma += ProdutoRecalculo(DecimalRecalculo(r, l, 0), DecimalRecalculo(r, l, 1));
   return soma;
 }
 

@@ -69,7 +69,7 @@ void EstoqueMP(ContextoGeracao& c) {
                                   "com estoque negativo. Dessa forma, a análise da necessidade de compra não ficará "
                                   "correta, pois o estoque negativo afetará o saldo disponível.  Favor providenciar a "
                                   "correção do estoque."),
-                   3, 1);
+                   4, 1);
   if (c.MostrarMateriais) c.MostrarMateriais();
 }
 
@@ -194,7 +194,7 @@ void GerarReqCompraMP(ContextoGeracao& c) {
       ExibirMensagem(QStringLiteral("Não pode gerar Requisição de Compra!"), erro, 1, 1);
       return;
     }
-    ExibirMensagem(QStringLiteral("Concluído!"), QStringLiteral("A Requisição de Compra foi gerada com sucesso."), 3, 1);
+    ExibirMensagem(QStringLiteral("Concluído!"), QStringLiteral("A Requisição de Compra foi gerada com sucesso."), 4, 1);
     AbrirRequisicaoCompraMP(codCot);
     return;
   }

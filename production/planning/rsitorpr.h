@@ -102,7 +102,7 @@ public:
   // "Visualizar Ficha Técnica": the composition of the reference.
   void VisualizarFichaTecnica(const QString& codBar);
   // "Imprimir" on a chart item: the production programme of its lane.
-  void ImprimirFaixaDoItem(tItemGraficoProducao* item);
+  void ImprimirFaixa(QWidget* faixa);
   // "Relatórios": the position, the delayed orders (model 1 or 2), the
   // movement and the planning of the orders.
   void EtapadaProduo1Click();

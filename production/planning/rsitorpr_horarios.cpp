@@ -28,11 +28,14 @@ void TrelSitOrdPro::MontarHorarios() {
   QAction* imprimir = pmGra->addAction(QStringLiteral("Imprimir"));
   imprimir->setObjectName(QStringLiteral("Imprimir1"));
   connect(imprimir, &QAction::triggered, this, [this] {
-    if (auto* item = qobject_cast<tItemGraficoProducao*>(pmGra->property("itemGrafico").value<QObject*>()))
-      ImprimirFaixaDoItem(item);
+    if (auto* faixa = qobject_cast<QWidget*>(pmGra->property("faixaGrafico").value<QObject*>())) ImprimirFaixa(faixa);
   });
   QAction* excluir = pmGra->addAction(QStringLiteral("Excluir Todas Operações da OP"));
   excluir->setObjectName(QStringLiteral("ExcluirTodasOperacoes1"));
+  // Opened on the lane rather than on an item, there is no order to delete.
+  connect(pmGra, &QMenu::aboutToShow, this, [this, excluir] {
+    excluir->setEnabled(qobject_cast<tItemGraficoProducao*>(pmGra->property("itemGrafico").value<QObject*>()) != nullptr);
+  });
   connect(excluir, &QAction::triggered, this, [this] {
     if (auto* item = qobject_cast<tItemGraficoProducao*>(pmGra->property("itemGrafico").value<QObject*>()))
       ExcluirOrdemDoGrafico(item->DadosProducao);
@@ -74,10 +77,9 @@ void TrelSitOrdPro::ExcluirOrdemDoGrafico(const tDadosProducao& item) {
   ExibirMensagem(QStringLiteral("Excluindo OP"), QStringLiteral("Ordem de produção excluída."), 4, 1);
 }
 
-// The programme of the item's lane: its day from the lane's name, its title
-// and its items from the top down.
-void TrelSitOrdPro::ImprimirFaixaDoItem(tItemGraficoProducao* item) {
-  QWidget* faixa = item->parentWidget();
+// The programme of a lane: its day from the lane's name, its title and its
+// items from the top down.
+void TrelSitOrdPro::ImprimirFaixa(QWidget* faixa) {
   ProgramacaoFaixa p;
   p.dia = QDate::fromString(faixa->objectName().mid(4, 8), QStringLiteral("ddMMyyyy"));
   QList<QLabel*> filhos = faixa->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);

@@ -100,7 +100,7 @@ tcadPedEnt::tcadPedEnt(QWidget* dono) : TForm(dono) {
   eNumPed = ui.eNumPed;
   pIte = ui.pIte, pImp = ui.pImp, pPag = ui.pPag;
   bIns = ui.bIns, bAlt = ui.bAlt, bExc = ui.bExc, bInsImp = ui.bInsImp, bAltImp = ui.bAltImp, bExcImp = ui.bExcImp;
-  bExcPar = ui.bExcPar, bReCriar = ui.bReCriar, bEstornar = ui.bEstornar;
+  bExcPar = ui.bExcPar, bReCriar = ui.bReCriar, bEstornar = ui.bEstornar, bImp = ui.bImp;
   Despesas1 = ui.Despesas1, Transporte1 = ui.Transporte1, CondicoesPagamento1 = ui.CondicoesPagamento1;
   GerarContasPagar1 = ui.GerarContasPagar1, EstornarFinanceiro1 = ui.EstornarFinanceiro1, PlanoContas1 = ui.PlanoContas1;
   AlterarCusto1 = ui.AlterarCusto1, AlterarValorVenda1 = ui.AlterarValorVenda1, GerarVenda1 = ui.GerarVenda1;

@@ -71,7 +71,7 @@ public:
   TDBEdit *eDat, *eCodFor, *eNumNot, *eCodCat, *eCodCfo, *eNumPed;
   QGroupBox* pIte;
   QFrame *pImp, *pPag;
-  QPushButton *bIns, *bAlt, *bExc, *bInsImp, *bAltImp, *bExcImp, *bExcPar, *bReCriar, *bEstornar;
+  QPushButton *bIns, *bAlt, *bExc, *bInsImp, *bAltImp, *bExcImp, *bExcPar, *bReCriar, *bEstornar, *bImp;
   QWidget* pGerVen = nullptr;   // the panel "Gerando Venda"
   TDBGrid *gIte, *gPar, *gImp, *gTotImp, *DBGrid1;
   QLineEdit* eLoc;

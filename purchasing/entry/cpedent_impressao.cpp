@@ -2,6 +2,7 @@
 // print set-up for those who ask for it, or in preview) and the labels of
 // the purchased products (impressao_compra.h).
 #include <QAction>
+#include <QPushButton>
 #include <QTimer>
 #include <memory>
 
@@ -40,6 +41,8 @@ Consulta* ConsultaImpressaoCompra(QObject* dono, const QString& sql, const QVari
 void tcadPedEnt::PrepararImpressao() {
   EtiquetasMercadorias1->setVisible(EtiquetasMercadoriasDisponiveis());
   connect(ImprimirCompra1, &QAction::triggered, this, [this] { ImprimirCompraForm(false); });
+  // The tool bar's button prints the purchase sheet as "Imprimir › Compra".
+  connect(bImp, &QPushButton::clicked, this, [this] { ImprimirCompraForm(false); });
   connect(ConfigCompra1, &QAction::triggered, this, [this] { ImprimirCompraForm(true); });
   connect(EtiquetasMercadorias1, &QAction::triggered, this, [this] { EtiquetasCompra(); });
   connect(Voziv1, &QAction::triggered, this, [this] { ImprimirVoziv(); });

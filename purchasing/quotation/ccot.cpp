@@ -342,8 +342,8 @@ void tcadCot::EnviarEmail(bool porMenu) {
   endereco = endereco.trimmed();
   if (resposta != mrOk || endereco.isEmpty()) return;
   QString erro;
-  if (!AnunciarRequisicao(cod, endereco, erro)) {
-    ExibirMensagem(QStringLiteral("Erro ao Enviar e-Mail"), erro, 1, 1);
+  if (QString cabecalho = QStringLiteral("Erro ao Enviar e-Mail"); !AnunciarRequisicao(cod, endereco, erro, &cabecalho)) {
+    ExibirMensagem(cabecalho, erro, 1, 1);
     return;
   }
   p->Refresh();

@@ -12,6 +12,7 @@
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/dialogos.h"
 #include "foundation/erros.h"
+#include "foundation/geral/traduzir_erro.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/internet/email.h"
@@ -47,15 +48,17 @@ QString RemetenteInstalacaoOrdem() {
   return (campo.contains(u'|') ? campo.section(u'|', 1) : campo).trimmed();
 }
 
-bool EnviarAlertaTetoOrdem(const QString& arquivoTexto, const QString& obs, QString& erro) {
+bool EnviarAlertaTetoOrdem(const QString& arquivoTexto, const QString& obs, QString& erro, QString& cabecalho) {
   try {
     const ContaEmail conta = ContaDoUsuario();
     EnviarAnexoMessagemEmail({ResolverCaminho(arquivoTexto)}, QStringLiteral("Requisição de Compra"),
                              QStringLiteral("Requisição de Compra excedeu Teto"), RemetenteInstalacaoOrdem(),
                              {CaixaPostalInstalacao()}, obs, conta.porta, conta.servidor, conta.usuario, conta.senha);
     return true;
-  } catch (const EInternet& e) {
-    erro = e.Mensagem();
+  } catch (const EInternet&) {
+    const TraducaoErro t = TraduzirErroCapturado(std::current_exception(), cabecalho);
+    erro = t.mensagem;
+    cabecalho = t.cabecalho;
   } catch (const std::exception& e) {
     erro = QString::fromUtf8(e.what());
   }
@@ -250,8 +253,8 @@ TMovCot::FimOrdem TMovCot::CaminhoTeto(bool porBotao, const Decimal& teto, int c
     ExibirMensagem(QStringLiteral("Erro ao gravar arquivo"), erro, 1, 1);
     return FimOrdem::Manter;
   }
-  if (!EnviarAlertaTetoOrdem(arquivoTexto, obs, erro)) {
-    ExibirMensagem(QStringLiteral("Erro ao Enviar e-Mail"), erro, 1, 1);
+  if (QString cabecalho = QStringLiteral("Erro ao Enviar e-Mail"); !EnviarAlertaTetoOrdem(arquivoTexto, obs, erro, cabecalho)) {
+    ExibirMensagem(cabecalho, erro, 1, 1);
     return FimOrdem::Manter;
   }
   TabelaMemoria& t = *cotacao->tCot;

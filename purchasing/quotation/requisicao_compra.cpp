@@ -6,6 +6,7 @@
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/erros.h"
+#include "foundation/geral/traduzir_erro.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/internet/email.h"
 #include "foundation/sessao/sessao.h"
@@ -75,7 +76,7 @@ QString CaixaPostalInstalacao() {
   return RegCli.Diverso.email.section(u'|', 0, 0).trimmed();
 }
 
-bool AnunciarRequisicao(int codCot, const QString& remetente, QString& erro) {
+bool AnunciarRequisicao(int codCot, const QString& remetente, QString& erro, QString* cabecalho) {
   const QString codigo = QString::number(codCot);
   try {
     const ContaEmail conta = ContaDoUsuario();
@@ -83,8 +84,10 @@ bool AnunciarRequisicao(int codCot, const QString& remetente, QString& erro) {
                              remetente, {CaixaPostalInstalacao()},
                              QStringLiteral("Cadastro de Nova Requisição de Compra. Código: ") + codigo, conta.porta,
                              conta.servidor, conta.usuario, conta.senha);
-  } catch (const EInternet& e) {
-    erro = e.Mensagem();
+  } catch (const EInternet&) {
+    const TraducaoErro t = TraduzirErroCapturado(std::current_exception(), cabecalho ? *cabecalho : QString());
+    erro = t.mensagem;
+    if (cabecalho) *cabecalho = t.cabecalho;
     return false;
   } catch (const std::exception& e) {
     erro = TextoDaFalha(e);

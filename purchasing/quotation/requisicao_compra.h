@@ -41,5 +41,7 @@ QString CaixaPostalInstalacao();
 
 // Sends the announcement of requisition codCot from `remetente` to the
 // installation's mailbox and then marks it announced (EnvReq 1) in a short
-// transaction.  A send failure changes nothing; false with the error text.
-bool AnunciarRequisicao(int codCot, const QString& remetente, QString& erro);
+// transaction.  A send failure changes nothing; false with the error text
+// (and, for a failure of the mail server the program knows, its heading in
+// cabecalho, which the caller fills with its own).
+bool AnunciarRequisicao(int codCot, const QString& remetente, QString& erro, QString* cabecalho = nullptr);

@@ -151,7 +151,11 @@ public:
   QString CalculaExpressao(TDataSet& DataSet, const QString& expressao) const;
 
   // ---- output
-  void ConfiguraRelatorio(const QString& diretorio, const QString& nome, const QString& sessao);
+  // documento, when given, follows the dialog's title ("Configurar
+  // Impressão - Duplicata"), so that the settings of each printout say whose
+  // they are.
+  void ConfiguraRelatorio(const QString& diretorio, const QString& nome, const QString& sessao,
+                          const QString& documento = {});
   // Reads the settings into the output panel, gives the page size of the
   // chosen kind through valores (the first quantidade of them: columns,
   // lines), resets the text cursor and opens F.  False (the user told why)

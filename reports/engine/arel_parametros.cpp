@@ -53,13 +53,15 @@ void TAssRel::CarregaParametrosGerais(const QString& NomeRelatorio, TPerfil& Ini
 
 void TAssRel::SalvarParametrosGerais() { GravarControles(pParGer1, *ini, vRelAtu); }
 
-void TAssRel::ConfiguraRelatorio(const QString& diretorio, const QString& nome, const QString& sessao) {
+void TAssRel::ConfiguraRelatorio(const QString& diretorio, const QString& nome, const QString& sessao,
+                                 const QString& documento) {
   cfgDiretorio = diretorio;
   cfgNome = nome;
   cfgSessao = sessao;
   TForm dialogo(this);
   dialogo.setObjectName(QStringLiteral("ConfigurarImpressao"));
-  dialogo.SetCaption(QStringLiteral("Configurar Impressão"));
+  dialogo.SetCaption(documento.isEmpty() ? QStringLiteral("Configurar Impressão")
+                                         : QStringLiteral("Configurar Impressão - ") + documento);
   QWidget* paiParametros = pParGer1->parentWidget();
   QWidget* paiSaida = pOndImp->parentWidget();
   // A wizard never shown has not laid out its panels yet: measure what

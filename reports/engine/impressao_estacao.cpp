@@ -14,5 +14,6 @@ void ConfigurarImpressaoEstacao(const ImpressaoEstacao& impressao) {
                           QStringLiteral("Não pode Configurar")))
     return;
   TAssRel assistente;
-  assistente.ConfiguraRelatorio(PastaSistema, QStringLiteral("config.ini"), SecaoImpressaoEstacao(impressao));
+  assistente.ConfiguraRelatorio(PastaSistema, QStringLiteral("config.ini"), SecaoImpressaoEstacao(impressao),
+                                 QString::fromUtf8(impressao.documento));
 }

@@ -9,11 +9,12 @@ struct ImpressaoEstacao {
   const char* area;      // the right that lets a user set it up
   const char* direito;
   const char* nome;      // the last part of the section
+  const char* documento; // what the settings dialog's title names
 };
 // The text trade bill of the receivables register.
-inline constexpr ImpressaoEstacao ImpressaoDuplicata{"CadRec", "ConImpDup", "ImpDup"};
+inline constexpr ImpressaoEstacao ImpressaoDuplicata{"CadRec", "ConImpDup", "ImpDup", "Duplicata"};
 // The invoice's printout.
-inline constexpr ImpressaoEstacao ImpressaoNotaFiscalSaida{"CadNotFis", "ConNotFisSai", "ConNotFisSai"};
+inline constexpr ImpressaoEstacao ImpressaoNotaFiscalSaida{"CadNotFis", "ConNotFisSai", "ConNotFisSai", "Nota Fiscal"};
 
 // The section of config.ini that holds this workstation's choices.
 QString SecaoImpressaoEstacao(const ImpressaoEstacao& impressao);

@@ -59,12 +59,12 @@ Decimal CampoDecimalVenda(const TDataSet* p, const char* nome) {
   return f ? f->AsCurrency() : Decimal();
 }
 
-// The item data set's columns the grid reads (0 to 18), found once per
+// The item data set's columns the grid reads (0 to 19), found once per
 // rebuild.
 std::vector<const TField*> CamposItemVenda(const TDataSet& itens) {
   static const char* const colunas[] = {"cod",    "codped", "codmer", "codbar", "mer",    "uni",    "quaven",
                                         "valven", "porcom", "valcus", "tipsec", "pesliq", "pesbru", "codtam",
-                                        "codpad", "pad",    "valdes", "coditepedsai", "desite"};
+                                        "codpad", "pad",    "valdes", "coditepedsai", "desite", "numlot"};
   std::vector<const TField*> campos;
   for (const char* c : colunas) campos.push_back(itens.FieldByName(QLatin1String(c)));
   return campos;
@@ -260,7 +260,9 @@ void tcadPedSai::MontarLinhasItens() {
 std::array<QString, 21> tcadPedSai::TextosItemGrid(const QStringList& v) const {
   const Decimal qua = *Decimal::LerSimples(v[6].isEmpty() ? QStringLiteral("0") : v[6]);
   const auto dec = [&](int i) { return Decimal::LerSimples(v[i]).value_or(Decimal()); };
+  // The batch follows the name, where the batch printout finds and strips it.
   QString mer = v[4];
+  if (!v[19].trimmed().isEmpty()) mer += QStringLiteral(" Lote ") + v[19].trimmed();
   if (!v[18].isEmpty()) mer += QStringLiteral("\r") + v[18];
   return {CodigoItemGradeVenda(v[0].toInt()),
           v[1],

@@ -65,10 +65,12 @@ void SepararLotesImpressao(QTableWidget* grade) {
     DefinirCelula(grade, l, kColunaGrupoImpressao, ponto < 0 ? QString() : ref.left(ponto));
     DefinirCelula(grade, l, kColReferenciaImp, ref.mid(ponto + 1));
     QString des = Celula(grade, l, kColDescricaoImp);
-    const qsizetype lote = des.indexOf(QStringLiteral("Lote"));
+    qsizetype lote = des.indexOf(QStringLiteral("Lote"));
     if (lote >= 0) {
-      qsizetype fim = des.indexOf(u'\n', lote);
-      if (fim < 0) fim = des.indexOf(u'\r', lote);
+      const qsizetype lf = des.indexOf(u'\n', lote), cr = des.indexOf(u'\r', lote);
+      const qsizetype fim = lf < 0 ? cr : cr < 0 ? lf : std::min(lf, cr);
+      // The blank the grid puts between the name and the batch goes too.
+      if (lote > 0 && des.at(lote - 1) == u' ') --lote;
       des.remove(lote, fim < 0 ? des.size() - lote : fim - lote);
       DefinirCelula(grade, l, kColDescricaoImp, des);
     }

@@ -73,9 +73,11 @@ TEST_F(LegendasDireitos, CadastroDeUsuariosMostraOsDireitosPeloTexto) {
   EXPECT_EQ(Linha(clientes, "CadCli.Alt"), "CadCli.Alt|Alterar");
   EXPECT_EQ(Linha(clientes, "CadCli.Exc"), "CadCli.Exc|Excluir");
 
-  // A right without a text of its own: its form's caption and its word.
+  // The sale's rights by what they let one see or do.
   const QStringList vendas = LinhasDoFormulario("CadPedSai");
-  EXPECT_EQ(Linha(vendas, "CadPedSai.VisImp"), "CadPedSai.VisImp|Vendas - VisImp");
+  EXPECT_EQ(Linha(vendas, "CadPedSai.VisImp"), "CadPedSai.VisImp|Visualizar Impostos");
+  EXPECT_EQ(Linha(vendas, "CadPedSai.AltVenPad"), "CadPedSai.AltVenPad|Alterar Vendedor do Cliente");
+  EXPECT_EQ(Linha(vendas, "CadPedSai.VisGui"), "CadPedSai.VisGui|Visualizar Guia");
   // No line anywhere shows its raw key as its caption.
   for (const QStringList* lista : {&compra, &clientes, &vendas})
     for (const QString& l : *lista) EXPECT_NE(l.section(u'|', 0, 0), l.section(u'|', 1, 1)) << l.toStdString();

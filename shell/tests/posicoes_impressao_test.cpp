@@ -124,7 +124,8 @@ TEST_F(PosicoesImpressao, ImpressaoConfiguraASaidaDaEstacaoComODireito) {
     });
     item->trigger();
     EXPECT_EQ(dialogos.Pendentes(), 0u);
-    EXPECT_EQ(titulo, "Configurar Impressão");
+    // The title says which printout the settings are for.
+    EXPECT_EQ(titulo, QStringLiteral("Configurar Impressão - ") + c.submenu);
     EXPECT_TRUE(TPerfil("\\ini\\config.ini").SectionExists(c.secao));
   }
 }

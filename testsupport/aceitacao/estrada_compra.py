@@ -136,13 +136,13 @@ def fechar_pelo_menu(s, janela):
 
 
 # Where each form of the buying road sits in the user register's tree: module and the caption the tree
-# shows for it (the main menu's).
+# shows for it (the main menu's, or the key table's where the two differ).
 FORMULARIOS_COMPRA = {
     "CadPedEnt": ("Comercial", "Compras"),
     "CadFor": ("Cadastros", "Fornecedores"),
     "CadMer": ("Cadastros", "Produtos"),
-    "CadCC": ("Cadastros", "Conta Corrente"),
-    "CadPag": ("Financeiro", "Despesas (Contas a Pagar)"),
+    "CadCC": ("Cadastros", "Contas Corrente"),
+    "CadPag": ("Financeiro", "Contas a Pagar"),
 }
 
 

@@ -48,17 +48,6 @@ const struct {
     {-28, "Não há Informações para serem Impressas."},
 };
 
-const struct {
-  int codigo;
-  const char* texto;
-} TextosSerieCaixa[] = {
-    {0, "Erro de comunicação com a impressora."},
-    {-27, "Status da impressora diferente de 6,0,0 (ACK, ST1 e ST2)."},
-    {-8, "Erro ao criar ou gravar no arquivo STATUS.TXT ou RETORNO.TXT."},
-    {-5, "Erro ao abrir a porta de comunicação da impressora."},
-    {-4, "Arquivo de configuração da impressora fiscal não encontrado."},
-};
-
 const QString ErroComandoCaixa = QStringLiteral("A impressora não aceitou o comando.||Código de Erro da Impressora: ");
 const QString ErroArquivoCaixa = QStringLiteral("Não foi possível abrir o arquivo de retorno da impressora.||IO Error: ");
 
@@ -202,8 +191,8 @@ int ImpressoraCaixa::EstadoImpressora() {
 QString ImpressoraCaixa::NumeroSerieCancelamento() {
   QString serie;
   const int r = dispositivo_->NumeroSerie(serie);
-  for (const auto& t : TextosSerieCaixa)
-    if (t.codigo == r) AvisarAposTransacao(QString(), QString::fromUtf8(t.texto), 0);
+  // The same texts as the coupon's own reading of the serial number.
+  if (const QString erro = ErroNumeroSerieImpressora(r); !erro.isEmpty()) AvisarAposTransacao(QString(), erro, 0);
   return serie.trimmed();
 }
 

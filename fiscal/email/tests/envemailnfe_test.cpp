@@ -378,14 +378,18 @@ TEST_F(EmailFiscalForm, ContaDoAnexoEDaExportacao) {
   EXPECT_TRUE(relay.Mensagem(1)["corpo"].toString().startsWith(
       "Anexo enviado pelo sistema Zel.Kor a pedido do usuario \"Ana\""));
   // The export takes the three fields and the standard port, where nothing
-  // listens here: refused, and not through the relay.
+  // listens here: refused, and not through the relay.  The user reads the
+  // failure as the program words it, not the transport's English.
   Abrir([&](TformEnvEmailNFE& f) {
     f.eNotFisNum->setText("12");
     f.eMail->setText("a@exemplo.com.br");
-    dialogos.EsperarMensagem("Não foi possível enviar o e-mail", 1);
+    dialogos.EsperarMensagem("Erro de Conexão (error # 11001)", 1);
     f.BitBtn1->click();
   });
   EXPECT_EQ(dialogos.Pendentes(), 0u);
+  ASSERT_FALSE(dialogos.Pedidos().empty());
+  EXPECT_EQ(dialogos.Pedidos().back().titulo, "Erro de Conexão (error # 11001)");
+  EXPECT_EQ(dialogos.Pedidos().back().texto, "O Sistema não conseguiu enviar o email por estar sem internet.");
   EXPECT_EQ(relay.Recebidas(), 1);
   // With the port too, both go through the user's account.
   Usuario("ePor", QString::number(loja.Porta()));

@@ -39,6 +39,15 @@ QStringList FaltasParametrosEfd(const ParametrosEfdIcmIpi& p) {
 bool GerarTextoEfdIcmIpi(const ParametrosEfdIcmIpi& p, EstadoEfdIcmIpi& e, ParadaEfdIcmIpi& parada) {
   e.Reiniciar();
   SelecaoEfdIcmIpi selecao(p.inicio, p.fim);
+  // The blocks read only items with an ICMS row: a note whose items lack it
+  // would be missing from the file, so the file is not made until it has one.
+  if (const QStringList semIcms = selecao.DocumentosSemIcms(); !semIcms.isEmpty()) {
+    parada.titulo = QStringLiteral("Não pode gerar!");
+    parada.texto = QStringLiteral("Há notas do período com itens sem ICMS, que ficariam fora do arquivo. Lance o ICMS "
+                                  "de cada item no painel \"Impostos\" da nota (botão \"I\") e gere de novo:||") +
+                   semIcms.join(u'|');
+    return false;
+  }
   Registro0000IcmIpi(e, p);
   QStringList faltas = FaltasParametrosEfd(p);
   if (!Bloco0IcmIpi(e, p, selecao, faltas)) {

@@ -54,3 +54,34 @@ std::vector<int> SelecaoEfdIcmIpi::ProdutosDeEntradasDeTerceiros() {
   for (; !q.Eof(); q.Next()) produtos.push_back(q.FieldByName(QStringLiteral("codmernot"))->AsInteger());
   return produtos;
 }
+
+QStringList SelecaoEfdIcmIpi::DocumentosSemIcms() {
+  Consulta q;
+  q.SQL << QStringLiteral(
+      "select notfis.cod, trim(coalesce(notfis.ser::text, '')) as ser, notfis.datemi, trim(coalesce(notfis.razsoc, '')) as raz, "
+      "count(*) as itens, count(*) filter (where not exists (select 1 from impnf where impnf.coditenotfis = itenotfi.cod "
+      "and impnf.codimp = 1)) as semicms "
+      "from notfis join itenotfi on itenotfi.codnotfis = notfis.cod and itenotfi.cnotfis = notfis.c "
+      "where notfis.datemi between :ini and :fim and coalesce(notfis.sitnfe, 0) not in (4, 5) "
+      // The models the blocks write (C100 and D100).
+      "and notfis.mod in ('55', '65', '57') "
+      "group by notfis.c, notfis.cod, notfis.ser, notfis.datemi, notfis.razsoc "
+      "having count(*) filter (where not exists (select 1 from impnf where impnf.coditenotfis = itenotfi.cod "
+      "and impnf.codimp = 1)) > 0 "
+      "order by notfis.datemi, notfis.cod");
+  q.SetParam(QStringLiteral("ini"), inicio_);
+  q.SetParam(QStringLiteral("fim"), fim_);
+  q.Open();
+  QStringList notas;
+  for (; !q.Eof(); q.Next()) {
+    const auto campo = [&q](const char* nome) { return q.FieldByName(QLatin1String(nome)); };
+    const QString serie = campo("ser")->AsString();
+    const QString parte = campo("raz")->AsString();
+    notas << QStringLiteral("Nota %1%2 de %3%4: %5 de %6 itens sem ICMS")
+                 .arg(campo("cod")->AsString(), serie.isEmpty() ? QString() : QStringLiteral(" série ") + serie,
+                      campo("datemi")->AsDateTime().date().toString(QStringLiteral("dd/MM/yyyy")),
+                      parte.isEmpty() ? QString() : QStringLiteral(" (") + parte + u')', campo("semicms")->AsString(),
+                      campo("itens")->AsString());
+  }
+  return notas;
+}

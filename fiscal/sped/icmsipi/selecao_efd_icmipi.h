@@ -4,6 +4,7 @@
 // exits), with a tail slot for each block's model filter and ordering.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,11 @@ public:
   // The products of the selection's entries from third parties (every
   // model), in code order, each once: one statement over the selection.
   std::vector<int> ProdutosDeEntradasDeTerceiros();
+  // The documents of the period of the models the blocks write that the
+  // selection would leave out, wholly or in part, because items of theirs
+  // have no ICMS row: one line each naming
+  // the note (number, series, date, party) and how many items lack it.
+  QStringList DocumentosSemIcms();
 
 private:
   QDate inicio_, fim_;

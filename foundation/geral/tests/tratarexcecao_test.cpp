@@ -1,7 +1,11 @@
 // test-label: db
 #include "foundation/geral/tratarexcecao.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPushButton>
@@ -18,6 +22,8 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/aplicacao.h"
+#include "foundation/ui/datasource.h"
+#include "foundation/ui/dbedit.h"
 #include "foundation/ui/form.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/dialogos_roteiro.h"
@@ -304,6 +310,40 @@ TEST_F(TratarExcecaoTeste, CampoObrigatorioPerguntaOQueFazer) {
     outra->Cancel();
   }
   EXPECT_EQ(Log(chaveNaoReconhecido), "<nada>");
+}
+
+// A field without a caption of its own is named by the label of the box it
+// is typed into, and "Preencher o Campo" puts the focus on that box.
+TEST_F(TratarExcecaoTeste, CampoObrigatorioPelaLegendaDaCaixaEFocoNela) {
+  CriarCliente();
+  auto t = AbrirCliente(conexao);
+  TDataSource fonte;
+  fonte.SetDataSet(t.get());
+  QWidget janela;
+  auto* outra = new QLineEdit(&janela);
+  auto* rotulo = new QLabel(QStringLiteral("&Nome do Cliente:"), &janela);
+  auto* nome = new TDBEdit(&janela);
+  nome->SetDataSource(&fonte);
+  nome->SetDataField(QStringLiteral("nome"));
+  rotulo->setBuddy(nome);
+  auto* disposicao = new QVBoxLayout(&janela);
+  for (QWidget* w : {static_cast<QWidget*>(outra), static_cast<QWidget*>(rotulo), static_cast<QWidget*>(nome)})
+    disposicao->addWidget(w);
+  janela.show();
+  janela.activateWindow();
+  outra->setFocus();
+  QApplication::processEvents();
+  t->Append();
+  t->FieldByName("cod")->SetAsInteger(2);
+  DialogosRoteiro d;
+  d.EsperarMensagem("Cadastro Incompleto", 2);
+  Tratar([&] { t->Post(); });
+  ASSERT_EQ(d.Pedidos().size(), 1u);
+  EXPECT_EQ(d.Pedidos()[0].texto, "O campo 'Nome do Cliente' está em branco.|O que você deseja fazer?");
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), nome);
+  EXPECT_EQ(t->State(), TDataSetState::dsInsert);
+  t->Cancel();
 }
 
 TEST_F(TratarExcecaoTeste, ChaveRepetidaNomeiaATabelaInserindo) {

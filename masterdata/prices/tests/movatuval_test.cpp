@@ -94,6 +94,19 @@ TEST_F(AtuValTeste, OperacoesEficienciaZeroEValorUnitario) {
   EXPECT_EQ(Custos(), "7:167.50/167.50 8:4.00/-");
 }
 
+// Each product of quantity and cost is rounded to four decimals with a tie
+// going to the even digit: 0.0005 x 0.5 = 0.00025 counts 0.0002 (not
+// 0.0003), 0.0003 x 0.5 = 0.00015 counts 0.0002.
+TEST_F(AtuValTeste, ProdutosArredondamEmpateParaOPar) {
+  Exec("insert into mercador (cod, codbar, mer, valcus) values (40, 'F', 'Botão', 0.5), (41, 'G', 'Linha', 0.5), "
+       "(42, 'H', 'Blusa', 0)");
+  Exec("insert into commer (codmermas, codmersla, qua) values (42, 40, 0.0005), (42, 41, 0.0003)");
+  Criar();
+  RecalcularEEsperar({42});
+  EXPECT_EQ(Texto("select round(valcus, 4) || '/' || round(valcuscal, 4) from mercador where cod = 42"),
+            "0.0004/0.0004");
+}
+
 TEST_F(AtuValTeste, ComponentePorTamanhoDaCustosDiferentes) {
   modulos->CadMer_Tamanho = true;
   Exec("insert into mercador (cod, codbar, codtam, mer, valcus) values (20, 'R', 'M', 'Calça', 0), "

@@ -212,8 +212,11 @@ TEST(SomarTemposProgramacao, CarriesSecondsAndMinutes) {
   for (const auto& [tempos, soma] : casos) EXPECT_EQ(SomarTemposProgramacao(tempos), soma) << tempos.join(' ').toStdString();
 }
 
-// "Imprimir" on an item prints its lane's programme: order 105 (10 pieces
-// of 1:30:00) and order 106 (5 pieces of 0:45:30) cut on the same day.
+// "Imprimir" prints the lane's programme whether its menu was opened on an
+// item or on the lane's title: order 105 (10 pieces of 1:30:00) and order
+// 106 (5 pieces of 0:45:30) cut on the same day.  Opened on the empty space
+// of a lane without items (the embroidery's), it prints that lane's header
+// alone.  Opened off the items, the menu has no order to delete.
 TEST_F(GraficoHorarios, TheLaneProgrammeListsItsItemsWithTheirTotals) {
   Preparar("insert into mercador (cod, codbar, mer, uni, codsecmer, codpad, codtam, ativo) values "
            "(21, 'LISA', 'Saia Lisa', 'UN', 1, 'AZ', 'P', 1);"
@@ -225,26 +228,48 @@ TEST_F(GraficoHorarios, TheLaneProgrammeListsItsItemsWithTheirTotals) {
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write("Arquivo=1\r\nSaida=programacao.txt\r\n");
   }
-  SaidasGravadas gravadas;
-  Executar("05/03/2026", "05/03/2026",
-           [this] {
-             dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-               static_cast<tRelSof1&>(w).bImpClick();
-               return int(mrOk);
+  enum class Onde { Item, Titulo, EspacoVazio };
+  for (const Onde onde : {Onde::Item, Onde::Titulo, Onde::EspacoVazio}) {
+    SCOPED_TRACE(int(onde));
+    SaidasGravadas gravadas;
+    Executar("05/03/2026", "05/03/2026",
+             [this] {
+               dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
+                 static_cast<tRelSof1&>(w).bImpClick();
+                 return int(mrOk);
+               });
+               dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+             },
+             [onde](TrelSitOrdPro& f) {
+               const auto itens = Itens(f, "05032026", 7);
+               ASSERT_EQ(itens.size(), 2);
+               QWidget* alvo = itens[1];
+               QPoint ponto(2, 2);
+               if (onde == Onde::Titulo) alvo = itens[1]->parentWidget()->findChild<QLabel*>(QStringLiteral("lTit7"));
+               if (onde == Onde::EspacoVazio) {
+                 alvo = f.wGra->findChild<QWidget*>(QStringLiteral("pPro05032026CODCENCUSDES_6"));
+                 ASSERT_NE(alvo, nullptr);
+                 ASSERT_TRUE(Itens(f, "05032026", 6).isEmpty());
+                 ponto = QPoint(alvo->width() / 2, alvo->height() - 4);
+                 ASSERT_EQ(alvo->childAt(ponto), nullptr);
+               }
+               ASSERT_NE(alvo, nullptr);
+               QContextMenuEvent clique(QContextMenuEvent::Mouse, ponto, alvo->mapToGlobal(ponto));
+               QCoreApplication::sendEvent(alvo, &clique);
+               ASSERT_TRUE(f.pmGra->isVisible());
+               EXPECT_EQ(f.pmGra->findChild<QAction*>("ExcluirTodasOperacoes1")->isEnabled(), onde == Onde::Item);
+               f.pmGra->findChild<QAction*>("Imprimir1")->trigger();
+               f.pmGra->hide();
              });
-             dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
-           },
-           [](TrelSitOrdPro& f) {
-             const auto itens = Itens(f, "05032026", 7);
-             ASSERT_EQ(itens.size(), 2);
-             QContextMenuEvent clique(QContextMenuEvent::Mouse, QPoint(2, 2), itens[1]->mapToGlobal(QPoint(2, 2)));
-             QCoreApplication::sendEvent(itens[1], &clique);
-             f.pmGra->findChild<QAction*>("Imprimir1")->trigger();
-             f.pmGra->hide();
-           });
-  ASSERT_FALSE(gravadas.Trabalhos().empty());
-  CompararComDourado(gravadas.Trabalhos().back().bytes,
-                     QStringLiteral("production/planning/tests/dados/programacao_faixa.txt"));
+    ASSERT_FALSE(gravadas.Trabalhos().empty());
+    const QByteArray texto = gravadas.Trabalhos().back().bytes;
+    if (onde != Onde::EspacoVazio) {
+      CompararComDourado(texto, QStringLiteral("production/planning/tests/dados/programacao_faixa.txt"));
+    } else {
+      EXPECT_TRUE(texto.contains("Etapa.: Bordados")) << texto.constData();
+      EXPECT_FALSE(texto.contains("Totais")) << texto.constData();
+    }
+  }
 }
 
 }  // namespace

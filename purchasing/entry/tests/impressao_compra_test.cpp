@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPushButton>
 #include <QTableWidget>
 #include <memory>
 
@@ -178,7 +179,8 @@ TEST_F(ImpressaoCompraBanco, VelintoComoODourado) {
   CompararComDourado(texto, QStringLiteral("purchasing/entry/tests/dados/velinto.txt"));
 }
 
-// "Imprimir > Compra" through a fixture layout in text mode that prints
+// "Imprimir > Compra" and the tool bar's print button, each through a
+// fixture layout in text mode that prints
 // every named value: a reference in two sizes at one value on one line,
 // the item description alone as "Des", the supplier's description alone
 // as "DesFor", and a purchase without instalments paid at sight.  The
@@ -198,17 +200,25 @@ TEST_F(ImpressaoCompraBanco, FolhaDaCompraComoODourado) {
            "update mercador set codbar = 'MEI', mer = 'Meia', uni = 'PR' where cod = 3;"
            "insert into itepeden (cod, codped, codmer, qua, val, des) values (201, 20, 1, 2, 10, 'azul'), "
            "(202, 20, 2, 3, 10, 'azul'), (203, 20, 3, 6, 1.575, 'branca')");
-  SaidasGravadas gravadas;
-  DialogosRoteiro dialogos;
-  auto f = std::make_unique<tcadPedEnt>();
-  ASSERT_TRUE(f->p->Locate("cod", 20));
-  dialogos.EsperarMensagem(QStringLiteral("O relatório gerou o arquivo"), 1);
-  f->ImprimirCompra1->trigger();
-  QByteArray texto;
-  for (const TrabalhoGravado& t : gravadas.Trabalhos())
-    if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
-  ASSERT_FALSE(texto.isEmpty());
-  CompararComDourado(texto, QStringLiteral("purchasing/entry/tests/dados/folha_compra.txt"));
+  for (const bool peloBotao : {false, true}) {
+    SCOPED_TRACE(peloBotao ? "botão" : "menu");
+    SaidasGravadas gravadas;
+    DialogosRoteiro dialogos;
+    auto f = std::make_unique<tcadPedEnt>();
+    ASSERT_TRUE(f->p->Locate("cod", 20));
+    dialogos.EsperarMensagem(QStringLiteral("O relatório gerou o arquivo"), 1);
+    if (peloBotao) {
+      ASSERT_EQ(f->bImp->text(), "Imprimir");
+      f->bImp->click();
+    } else {
+      f->ImprimirCompra1->trigger();
+    }
+    QByteArray texto;
+    for (const TrabalhoGravado& t : gravadas.Trabalhos())
+      if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
+    ASSERT_FALSE(texto.isEmpty());
+    CompararComDourado(texto, QStringLiteral("purchasing/entry/tests/dados/folha_compra.txt"));
+  }
 }
 
 // "Config. Compra" hands the engine the supplier's e-mail as the recipient

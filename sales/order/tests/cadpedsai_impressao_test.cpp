@@ -244,7 +244,7 @@ TEST_F(ImpressaoVendaForm, LotesAgrupamComOuSemOrdenar) {
     const char *chave, *dourado;
   };
   Exec("update itepedsa set numlot = case cod when 40 then 'L2' when 42 then 'L2' else 'L1' end where codped = 10");
-  Exec("insert into desips (coditepedsai, des) values (43, 'Lote L1' || chr(13) || chr(10) || 'barra italiana')");
+  Exec("insert into desips (coditepedsai, des) values (43, 'barra italiana')");
   for (const Caso c : {Caso{"ImpPedSaiOrdLot", "sales/order/tests/dados/venda_lotes_ordenados.txt"},
                        Caso{"ImpPedSaiAgrLot", "sales/order/tests/dados/venda_lotes_agrupados.txt"}}) {
     Opcao("ImpPedSaiOrdLot", "0");

@@ -394,13 +394,17 @@ TEST_F(VendaValoresForm, LucratividadeComCustoAtualOuDeQuandoVendeu) {
 
 // ---- drawing, notes, layout, last sales ----
 
+// The "Mercadoria" cell: the name, " Lote " and the batch when the item has
+// one, then the description's lines, the row as tall as its three lines.
 TEST_F(VendaValoresForm, DescricaoDoItemAumentaALinhaDaGrade) {
   Exec("insert into desips (coditepedsai, des) values (101, E'Rosca fina\r\nZincada')");
+  Exec("update itepedsa set numlot = 'L7' where cod = 101");
   tcadPedSai& f = AbrirVenda();
   const int padrao = f.sgIte->verticalHeader()->defaultSectionSize();
   EXPECT_EQ(f.sgIte->rowHeight(f.LinhaDoItem(100)), padrao);
   EXPECT_EQ(f.sgIte->rowHeight(f.LinhaDoItem(101)), 3 * padrao);
-  EXPECT_EQ(f.sgIte->item(f.LinhaDoItem(101), 4)->text(), "Porca\rRosca fina\r\nZincada");
+  EXPECT_EQ(f.sgIte->item(f.LinhaDoItem(101), 4)->text(), "Porca Lote L7\rRosca fina\r\nZincada");
+  EXPECT_FALSE(f.sgIte->item(f.LinhaDoItem(100), 4)->text().contains("Lote"));
 }
 
 TEST_F(VendaValoresForm, AbaAtivaEmPretoAsOutrasEmCinza) {

@@ -67,6 +67,33 @@ TEST_F(GeradorEfdIcmIpi, ItemSemCstParaAGeracao) {
                                          "foi informado."));
 }
 
+// A received note typed by hand whose items have no ICMS row (only the IPI)
+// would be missing from the file: the run stops naming it and what it lacks,
+// with the period's other notes in order; a voided one is not asked for.
+TEST_F(GeradorEfdIcmIpi, NotaComItensSemIcmsParaAGeracao) {
+  Executar("insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, cid, uf, codpai, datemi, sitnfe) "
+           "values (20, 401, 'T', '55', '1', 1, 8, 'Sem ICMS Ltda', '55.666.777/0001-81', 'Curitiba', 'PR', 1058, "
+           "'2017-01-21', 0), (21, 402, 'T', '55', '1', 1, 8, 'Inutilizada', '55.666.777/0001-81', 'Curitiba', 'PR', "
+           "1058, '2017-01-22', 5)");
+  Executar("insert into itenotfi (cod, cnotfis, codnotfis, codmer, mer, uni, ncm, cfo, qua, valven) values "
+           "(90, 20, 401, 20, 'Aço em chapa', 'KG', '7208.51.00', '1102', 1, 1), "
+           "(91, 20, 401, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 2, 1), "
+           "(92, 21, 402, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 2, 1)");
+  Executar("insert into impnf (coditenotfis, codimp, bascal, ali, valimp, codsittri) values (90, 2, 1, 1.65, 0.02, 1)");
+  // The second item of the same note lacks it too; the first of another
+  // note (the supplier's 200) loses its row.
+  Executar("delete from impnf where coditenotfis = 2 and codimp = 1");
+  ParadaEfdIcmIpi parada;
+  EXPECT_FALSE(GerarTextoEfdIcmIpi(ParametrosMesEfd(QDate(2017, 1, 1), QDate(2017, 1, 31)), estado, parada));
+  EXPECT_EQ(parada.titulo, QStringLiteral("Não pode gerar!"));
+  EXPECT_EQ(parada.texto,
+            QStringLiteral("Há notas do período com itens sem ICMS, que ficariam fora do arquivo. Lance o ICMS de cada "
+                           "item no painel \"Impostos\" da nota (botão \"I\") e gere de novo:||"
+                           "Nota 200 série 1 de 10/01/2017 (Fornecedor SP S/A): 1 de 3 itens sem ICMS|"
+                           "Nota 401 série 1 de 21/01/2017 (Sem ICMS Ltda): 2 de 2 itens sem ICMS"));
+  EXPECT_FALSE(estado.arquivo.Conteudo().contains("|C100|"));
+}
+
 // The office's town is required by the layout: an empty box stops the run
 // before anything is written, naming the box.
 TEST_F(GeradorEfdIcmIpi, SemCidadeDoEscritorioNaoGera) {

@@ -45,10 +45,9 @@ insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, 
           'Distrito', 'Curitiba', 'PR', 1058, '2017-01-25'),
          (9, 103, 'P', '65', '1', 0, 2, 'Consumidor', '529.982.247-25', '', 'Rua D', 'Bairro', 'Curitiba', 'PR',
           1058, '2017-01-26');
--- outside the period, and a document whose item has no ICMS row
+-- outside the period
 insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, cid, uf, codpai, datemi)
-  values (6, 400, 'T', '55', '1', 1, 8, 'Fora do Mes', '55.666.777/0001-81', 'Curitiba', 'PR', 1058, '2016-12-31'),
-         (7, 401, 'T', '55', '1', 1, 8, 'Sem ICMS', '55.666.777/0001-81', 'Curitiba', 'PR', 1058, '2017-01-21');
+  values (6, 400, 'T', '55', '1', 1, 8, 'Fora do Mes', '55.666.777/0001-81', 'Curitiba', 'PR', 1058, '2016-12-31');
 insert into itenotfi (cod, cnotfis, codnotfis, codmer, mer, uni, ncm, cfo, qua, valven, codespsubtri) values
   (1, 1, 100, 40, 'Caneta', 'PC', '9608.10.00', '5102', 3, 10, '1900100'),
   (2, 2, 200, 10, 'Parafuso', 'un', '7318.15.00', '2102', 100, 0.5, '1000100'),
@@ -58,13 +57,12 @@ insert into itenotfi (cod, cnotfis, codnotfis, codmer, mer, uni, ncm, cfo, qua, 
   (6, 4, 101, 40, 'Caneta', 'PC', '9608.10.00', '5102', 1, 10, ''),
   (7, 5, 102, 40, 'Caneta', 'PC', '9608.10.00', '5102', 2, 10, ''),
   (8, 6, 400, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 1, 1, ''),
-  (9, 7, 401, 20, 'Aço em chapa', 'KG', '7208.51.00', '1102', 1, 1, ''),
   (10, 8, 500, 50, 'Frete', 'SV', '', '1352', 1, 150, ''),
   (11, 9, 103, 40, 'Caneta', 'PC', '9608.10.00', '5102', 1, 10, '');
 insert into impnf (coditenotfis, codimp, bascal, ali, valimp, codsittri) values
   (1, 1, 30, 18, 5.4, 0), (2, 1, 50, 12, 6, 0), (3, 1, 400, 17.5, 70, 0), (4, 1, 10, 12, 1.2, 0),
   (5, 1, 10, 18, 1.8, 0), (6, 1, 0, 0, 0, 41), (7, 1, 20, 18, 3.6, 0), (8, 1, 1, 18, 0.18, 0),
-  (9, 2, 1, 1.65, 0.02, 1), (10, 1, 150, 12, 18, 0), (11, 1, 10, 18, 1.8, 0);
+  (10, 1, 150, 12, 18, 0), (11, 1, 10, 18, 1.8, 0);
 update itenotfi set codorimer = 0;
 update impnf set porbascal = '100';
 -- block C: an own NF-e sent with its numeric code, a supplier's key kept as stored, a deferred
