@@ -314,6 +314,16 @@ void tEditFind::showEvent(QShowEvent* e) {
   if (parentWidget()) fLabel->show();   // without a parent the caption has nowhere to stand
 }
 
+// A box hidden before its window shows gets no hide event: its caption, a
+// child of the window, would show alone, over the box moved to its place.
+void tEditFind::setVisible(bool visivel) {
+  QFrame::setVisible(visivel);
+  if (!visivel)
+    fLabel->hide();
+  else if (fLabel->parentWidget())   // without a parent the caption would become a window
+    fLabel->show();
+}
+
 void tEditFind::hideEvent(QHideEvent* e) {
   QFrame::hideEvent(e);
   fLabel->hide();
