@@ -1,8 +1,11 @@
 #pragma once
 // Whether every control a window shows is drawn where a user sees it: inside
-// the window, and clear of the other controls shown (a caption drawn left of
-// the window's edge, or two boxes laid on one strip, reach no one but a user
-// typing blind).
+// the window, clear of the other controls shown (a caption drawn left of the
+// window's edge, or two boxes laid on one strip, reach no one but a user
+// typing blind), and whole where it shows (a button cut in half at the edge of
+// its scroll box or panel).  What counts is the part a user sees: a control
+// is clipped by every box it lies in, so a row scrolled out of a small scroll
+// box covers nothing below it.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -34,7 +37,14 @@ public:
       if (!w->isVisible() || w->window() != form.window() || !Controle::Conta(*w) || ParteDeOutro(*w, form)) continue;
       const QRect r(w->mapTo(&form, QPoint(0, 0)), w->size());
       if (r.isEmpty()) continue;
-      controles.push_back({w, r, Rolado(*w, form)});
+      const QWidget* corta = nullptr;
+      const QRect visto = Visto(*w, form, r, corta);
+      controles.push_back({w, r, visto, Rolado(*w, form)});
+      // Scrolled wholly out of its box: a user scrolls to it and sees it whole.
+      if (visto.isEmpty() || !corta) continue;
+      if (r.width() - visto.width() > kFolga || r.height() - visto.height() > kFolga)
+        Falhar(QStringLiteral("cortado na borda"), NomeDe(corta) + u'/' + NomeDe(w),
+               Onde(r) + QStringLiteral(", visto ") + Onde(visto));
     }
     for (const Controle& c : controles)
       if (!c.rolado && !form.rect().adjusted(-kFolga, -kFolga, kFolga, kFolga).contains(c.r))
@@ -42,11 +52,11 @@ public:
     for (size_t i = 0; i < controles.size(); ++i)
       for (size_t j = i + 1; j < controles.size(); ++j) {
         const Controle &a = controles[i], &b = controles[j];
-        const QRect comum = a.r.intersected(b.r);
+        const QRect comum = a.visto.intersected(b.visto);
         if (comum.width() <= kFolga || comum.height() <= kFolga) continue;
         if (a.w->isAncestorOf(b.w) || b.w->isAncestorOf(a.w)) continue;
         Falhar(QStringLiteral("controles sobrepostos"), NomeDe(a.w) + u'/' + NomeDe(b.w),
-               Onde(a.r) + QStringLiteral(" e ") + Onde(b.r));
+               Onde(a.visto) + QStringLiteral(" e ") + Onde(b.visto));
       }
   }
 
@@ -57,6 +67,7 @@ private:
   struct Controle {
     const QWidget* w;
     QRect r;        // in the window's coordinates
+    QRect visto;    // the part of r its boxes leave to be seen
     bool rolado;    // inside a scrolled area: it may lie past the window's edge
     // What a user reads or uses: captions with a text, buttons, boxes, lists.
     static bool Conta(const QWidget& w) {
@@ -80,6 +91,23 @@ private:
           qobject_cast<const QMenuBar*>(p) || qobject_cast<const QToolBar*>(p))
         return true;
     return false;
+  }
+
+  // The part of the control's rectangle r that every box it lies in leaves
+  // to be seen (a scroll box's viewport clips what is scrolled past it), and
+  // the box that cuts it.  A direct holder that is no scroll box is the
+  // container check's ("cortado pelo contêiner"): not named here again.
+  static QRect Visto(const QWidget& w, const QWidget& form, const QRect& r, const QWidget*& corta) {
+    QRect visto = r;
+    const QWidget* filho = &w;
+    for (const QWidget* p = w.parentWidget(); p && p != &form; filho = p, p = p->parentWidget()) {
+      const QRect caixa(p->mapTo(&form, QPoint(0, 0)), p->size());
+      const QRect antes = visto;
+      visto = visto.intersected(caixa);
+      const bool janelaDeRolagem = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()) != nullptr;
+      if (visto != antes && !corta && (janelaDeRolagem || filho != &w)) corta = janelaDeRolagem ? p->parentWidget() : p;
+    }
+    return visto;
   }
 
   static bool Rolado(const QWidget& w, const QWidget& form) {

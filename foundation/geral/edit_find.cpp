@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <algorithm>
 
 #include "foundation/componente.h"
 #include "foundation/datas/datas.h"
@@ -285,7 +286,8 @@ void tEditFind::Reposicionar() {
   atualizando_ = false;
 }
 
-// The caption stands on the parent, 3 pixels left of the control, centred.
+// The caption stands on the parent, 3 pixels left of the control, centred on
+// the code box (a layout may make the control taller than its boxes).
 void tEditFind::PosicionarRotulo() {
   if (fLabel->parentWidget() != parentWidget()) {
     fLabel->setParent(parentWidget());
@@ -295,7 +297,8 @@ void tEditFind::PosicionarRotulo() {
   f.setFamily(QStringLiteral("Arial"));
   fLabel->setFont(f);
   fLabel->adjustSize();
-  fLabel->move(x() - 3 - fLabel->width(), y() + (height() - fLabel->height()) / 2);
+  const int meio = std::min(height(), fEditCodigo->geometry().bottom() + 1);
+  fLabel->move(x() - 3 - fLabel->width(), y() + (meio - fLabel->height()) / 2);
 }
 
 void tEditFind::resizeEvent(QResizeEvent* e) {
@@ -312,6 +315,16 @@ void tEditFind::showEvent(QShowEvent* e) {
   QFrame::showEvent(e);
   PosicionarRotulo();
   if (parentWidget()) fLabel->show();   // without a parent the caption has nowhere to stand
+}
+
+// A box hidden before its window shows gets no hide event: its caption, a
+// child of the window, would show alone, over the box moved to its place.
+void tEditFind::setVisible(bool visivel) {
+  QFrame::setVisible(visivel);
+  if (!visivel)
+    fLabel->hide();
+  else if (fLabel->parentWidget())   // without a parent the caption would become a window
+    fLabel->show();
 }
 
 void tEditFind::hideEvent(QHideEvent* e) {

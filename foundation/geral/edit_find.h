@@ -102,6 +102,8 @@ public:
 
   std::function<void(tEditFind&)> OnChange;
 
+  void setVisible(bool visivel) override;
+
 protected:
   void resizeEvent(QResizeEvent* e) override;
   void moveEvent(QMoveEvent* e) override;

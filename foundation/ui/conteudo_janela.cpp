@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QTableView>
@@ -118,13 +119,25 @@ QSizePolicy::Policy PodeEncolher(QSizePolicy::Policy p) {
 }
 
 // Asks for its whole panel: the window opens showing it when the screen
-// has the room (a plain scroll area asks for little).
+// has the room (a plain scroll area asks for little).  The window's layout
+// gives it that room before it shrinks the parts that show any height well
+// (a grid, a memo): a header or a row of buttons shown in part behind a
+// small scroll box hides what a user fills.  Only a panel larger than half
+// the screen may still be shrunk to scroll.
 class RolagemPainel : public QScrollArea {
 public:
   using QScrollArea::QScrollArea;
   QSize sizeHint() const override {
     const int moldura = 2 * frameWidth();
     return widget() ? widget()->minimumSize() + QSize(moldura, moldura) : QScrollArea::sizeHint();
+  }
+  QSize minimumSizeHint() const override {
+    const QSize minimo = QScrollArea::minimumSizeHint();
+    if (!widget() || !screen()) return minimo;
+    // Shown whole, it needs no room for scroll bars.
+    const QSize metade = screen()->availableGeometry().size() / 2, todo = sizeHint();
+    return {todo.width() <= metade.width() ? todo.width() : minimo.width(),
+            todo.height() <= metade.height() ? todo.height() : minimo.height()};
   }
 };
 

@@ -66,7 +66,8 @@ void LinhasContratoLocacao::MontarLinha(QWidget* painel, int numero) {
   const QString n = Sufixo(numero);
   painel->resize(kLargura, kAltura);
   QLineEdit* codigo = EditLinhaLocacao(painel, QStringLiteral("eCodCli") + SufixoCampo(numero), 0, 54);
-  QLineEdit* nome = EditLinhaLocacao(painel, QStringLiteral("eCli") + SufixoCampo(numero), 55, 337);
+  // A tenant's name ends before the share box beside it; a guarantor has none.
+  QLineEdit* nome = EditLinhaLocacao(painel, QStringLiteral("eCli") + SufixoCampo(numero), 55, fiador ? 337 : 330);
   nome->setEnabled(false);
   const QString quem = fiador ? QStringLiteral("Fiador") : QStringLiteral("Locatario");
   const QString sigla = fiador ? QStringLiteral("Fia") : QStringLiteral("Loc");

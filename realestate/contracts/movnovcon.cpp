@@ -37,7 +37,7 @@ TipoLinhaPainel TipoEntradas() {
            {QStringLiteral("eValPreEnt"), 100, QStringLiteral("Valor:")},
            {QStringLiteral("eValTotEnt"), 110, QStringLiteral("Valor Total:"), true},
            {QStringLiteral("eDatParEnt"), 90, QStringLiteral("Vencimento:"), false, true},
-           {QStringLiteral("bObs"), 380, QStringLiteral("Obs:")}},
+           {QStringLiteral("bObs"), 300, QStringLiteral("Obs:")}},
           false};
 }
 
@@ -54,7 +54,7 @@ TipoLinhaPainel TipoGrupos() {
 TipoLinhaPainel TipoCorretores() {
   return {QStringLiteral("pCor"), QStringLiteral("bInsCor"), QStringLiteral("bExcCor"),
           QStringLiteral("Novo|Insere novo Corretor"), QStringLiteral("Excluir|Remover Corretor"),
-          {{QStringLiteral("eCodFor"), 70}, {QStringLiteral("eFor"), 200, {}, true}, {QStringLiteral("ePor"), 60},
+          {{QStringLiteral("eCodFor"), 70}, {QStringLiteral("eFor"), 140, {}, true}, {QStringLiteral("ePor"), 60},
            {QStringLiteral("eVlrPor"), 90, {}, true}},
           true};
 }

@@ -16,16 +16,16 @@ void tcadPedSai::CriarTipoMarketing() {
   auto* rotulo = new tNovoLabel(cabecalho);
   rotulo->setObjectName(QStringLiteral("lCodTipMar"));
   rotulo->SetCaption(QStringLiteral("Tipo Marketing:"));
-  rotulo->setGeometry(600, 160, 96, 22);
+  rotulo->setGeometry(700, 160, 96, 22);   // right of the guide's name
   eCodTipMar = new TDBEdit(cabecalho);
   eCodTipMar->setObjectName(QStringLiteral("eCodTipMar"));
-  eCodTipMar->setGeometry(700, 160, 60, 22);
+  eCodTipMar->setGeometry(800, 160, 60, 22);
   eCodTipMar->SetDataSource(dsp);
   eCodTipMar->SetDataField(QStringLiteral("CodTipMar"));
   rotulo->SetFocusControl(eCodTipMar);
   eTipMar = new QLineEdit(cabecalho);
   eTipMar->setObjectName(QStringLiteral("eTipMar"));
-  eTipMar->setGeometry(764, 160, 180, 22);
+  eTipMar->setGeometry(864, 160, 180, 22);
   eTipMar->setReadOnly(true);
   eTipMar->setFocusPolicy(Qt::NoFocus);
   const bool ver = VerificarPermissao(QStringLiteral("ExitipMar"), QStringLiteral("CadPedsai"));

@@ -247,6 +247,72 @@ def cabecalhos_cortados(nos):
     return falhas
 
 
+# What a user reads or uses, as the offscreen walk counts it (app/tests/sobreposicao_janela.h): captions
+# with a text, buttons, boxes, lists and grids.
+PAPEIS_CONTADOS = ("label", "push button", "toggle button", "check box", "radio button", "text", "password text",
+                   "combo box", "spin button", "table", "tree table", "tree", "list")
+# Controls made of pieces (a combo's editor, a grid's cells, a tab bar's arrows) and bars that lay out their
+# own items: their pieces are theirs, not controls of the window.
+PAPEIS_COMPOSTOS = ("combo box", "spin button", "table", "tree table", "tree", "list", "page tab list",
+                    "calendar", "menu bar", "tool bar", "scroll bar")
+# A pixel of a frame shared by neighbours is no overlap, nor a cut.
+FOLGA = 2
+
+
+def _cortar(r, c):
+    x, y = max(r[0], c[0]), max(r[1], c[1])
+    w, h = min(r[0] + r[2], c[0] + c[2]) - x, min(r[1] + r[3], c[1] + c[3]) - y
+    return (x, y, max(w, 0), max(h, 0))
+
+
+def controles_vistos(janela):
+    """(node, its path in the tree, its rectangle, the part of it a user sees) of every control the window
+    shows: each node is clipped by every node it lies in, as the program draws it (a scroll box publishes
+    its viewport, whose place is what the box shows)."""
+    saida = []
+    pilha = [(janela, (), tuple(a.extensao(janela)))]
+    while pilha:
+        no, caminho, corte = pilha.pop()
+        for i, f in enumerate(a.filhos(no)):
+            if not a.mostrando(f):
+                continue
+            try:
+                r = tuple(a.extensao(f))
+            except Exception:
+                continue
+            if r[2] <= 0 or r[3] <= 0:
+                continue
+            visto, papel = _cortar(r, corte), a.papel(f)
+            if papel in PAPEIS_CONTADOS and (papel != "label" or a.nome(f).strip()):
+                saida.append((f, caminho + (i,), r, visto))
+            if papel not in PAPEIS_COMPOSTOS and visto[2] > 0 and visto[3] > 0:
+                pilha.append((f, caminho + (i,), visto))
+    return saida
+
+
+def sobrepostos_e_cortados(janela):
+    """Controls drawn over each other, and controls cut in part by the edge of their scroll box or panel
+    (scrolled wholly out of it, a control is where a user scrolls to, not cut), both on what is seen."""
+    falhas = []
+    vistos = []
+    for no, caminho, r, visto in controles_vistos(janela):
+        if visto[2] <= 0 or visto[3] <= 0:
+            continue
+        if r[2] - visto[2] > FOLGA or r[3] - visto[3] > FOLGA:
+            falhas.append("controle cortado na borda %s (%dx%d px, visto %dx%d px)"
+                          % (a.descricao(no), r[2], r[3], visto[2], visto[3]))
+        vistos.append((no, caminho, visto))
+    for i, (n1, c1, v1) in enumerate(vistos):
+        for n2, c2, v2 in vistos[i + 1:]:
+            # A control inside another (a button's caption) is part of it.
+            if c1 == c2[:len(c1)] or c2 == c1[:len(c2)]:
+                continue
+            c = _cortar(v1, v2)
+            if c[2] > FOLGA and c[3] > FOLGA:
+                falhas.append("controles sobrepostos %s e %s" % (a.descricao(n1), a.descricao(n2)))
+    return falhas
+
+
 # --- the walk ---------------------------------------------------------------------------
 
 # Faults seen and not yet mended, each with its reason: listed in falhas.txt under their own heading
@@ -395,7 +461,7 @@ class Percurso:
         elif sobrepoe(r, self.barra):
             self.falha(caminho, "janela %dx%d em %d,%d cobre a barra do menu principal" % (w, h, x, y))
         nos = list(a.percorrer(janela, itens=False))
-        cortes = rotulos_cortados(nos) + cabecalhos_cortados(nos)
+        cortes = rotulos_cortados(nos) + cabecalhos_cortados(nos) + sobrepostos_e_cortados(janela)
         for f in cortes:
             self.falha(caminho, f)
         if cortes:
