@@ -13,6 +13,9 @@
 #include "finance/payables/relpagar.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
+#include "foundation/mensagem.h"
+#include "foundation/erros.h"
+#include "foundation/geral/avisos_adiados.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/novonavi.h"
@@ -188,10 +191,28 @@ void TCadPag::LigarEventos() {
   };
   tParPag->AfterOpen = [this](TDataSet&) { PrepararParcelas(); };
   tParPag->OnNewRecord = [this](TDataSet& ds) { NovaParcela(ds); };
+  // The guards of a paid instalment decide on the row as stored: the edit
+  // re-reads it before BeforeEdit, and the post reads it again (paid at
+  // another workstation while it was being typed, its value would no
+  // longer match what left the bank).
   tParPag->BeforeEdit = [this](TDataSet& ds) {
+    const TField* pagaCampo = ds.FindField(QStringLiteral("Pag"));
+    if (pagaCampo && pagaCampo->AsInteger() == 1) {
+      ExibirMensagem(QStringLiteral("Não pode alterar"), QStringLiteral("Conta já paga"), 4, 1);
+      throw tMeuErro(QStringLiteral("SemMensagem"));
+    }
     vUltAca = QStringLiteral("alterar");
     arrAntParcela_.clear();
     for (const auto& f : ds.Fields()) arrAntParcela_ << f->AsString();
+  };
+  tParPag->BeforePost = [this](TDataSet& ds) {
+    if (ds.State() != TDataSetState::dsEdit) return;
+    const ResultadoPg r =
+        ExecutarMeu(QStringLiteral("select coalesce(pag, 0) from parpag where cod = $1"), {CodigoParcela()});
+    if (r.Linhas() == 0 || InteiroEm(r, 0, 0) != 1) return;
+    ds.Cancel();
+    AvisarAposTransacao(QStringLiteral("Não pode alterar"), QStringLiteral("Conta já paga"), 4);
+    throw tMeuErro(QStringLiteral("SemMensagem"));
   };
   tParPag->AfterPost = [this](TDataSet&) {
     const bool novo = novaParcela_;

@@ -17,6 +17,7 @@
 #include "foundation/geral/banco.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/transacao.h"
+#include "foundation/erros.h"
 #include "foundation/mensagem.h"
 #include "foundation/ui/ordem_colunas.h"
 #include "foundation/ui/datasource.h"
@@ -264,7 +265,14 @@ void TCadPag::SpeedButton3Click() {
     ExibirMensagem(QStringLiteral("Não pode alterar"), QStringLiteral("Conta já paga"), 4, 1);
     return;
   }
-  tParPag->Edit();
+  // The edit reads the row again: paid at another workstation meanwhile,
+  // its guard refuses (told already).
+  try {
+    tParPag->Edit();
+  } catch (const tMeuErro& e) {
+    if (!e.Silencioso()) throw;
+    return;
+  }
   gPar->setFocus();
 }
 

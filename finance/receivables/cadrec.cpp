@@ -14,6 +14,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/banco.h"
+#include "foundation/geral/avisos_adiados.h"
 #include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"
@@ -252,6 +253,17 @@ void TcadRec::LigarEventos() {
     if (p->State() == TDataSetState::dsInsert) p->Post();
   };
   tParRec->OnNewRecord = [this](TDataSet& ds) { NovaParcela(ds); };
+  // A paid instalment's guard decides on the row as stored: received at
+  // another workstation while it was being typed, the edit is not written.
+  tParRec->BeforePost = [this](TDataSet& ds) {
+    if (ds.State() != TDataSetState::dsEdit) return;
+    const ResultadoPg r =
+        ExecutarMeu(QStringLiteral("select coalesce(pag, 0) from parrec where cod = $1"), {CodigoParcela()});
+    if (r.Linhas() == 0 || InteiroEm(r, 0, 0) != 1) return;
+    ds.Cancel();
+    AvisarAposTransacao(QStringLiteral("Não pode alterar"), QStringLiteral("Conta já paga"), 1);
+    throw tMeuErro(QStringLiteral("SemMensagem"));
+  };
   tParRec->AfterPost = [this](TDataSet&) { ParcelaGravada(); };
   tParRec->AfterDelete = [this](TDataSet&) { ParcelaGravada(); };
   connect(dsParRec, &TDataSource::registroMudou, this, [this] { AbrirDetalhesParcela(); });
@@ -356,9 +368,14 @@ void TcadRec::FormShow() {
     tParRec->Last();
     TField* pag = tParRec->FieldByName(QStringLiteral("Pag"));
     if (pag->IsNull()) {
+      // The edit reads the row again: received meanwhile, it stays as is.
       tParRec->Edit();
-      pag->SetAsInteger(0);
-      tParRec->Post();
+      if (pag->IsNull()) {
+        pag->SetAsInteger(0);
+        tParRec->Post();
+      } else {
+        tParRec->Cancel();
+      }
     }
     if (pag->AsInteger() == 1) return;
     while (!tParRec->Bof() && tParRec->RecNo() > 1 && pag->AsInteger() == 0) tParRec->Prior();

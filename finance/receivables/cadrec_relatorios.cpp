@@ -144,9 +144,14 @@ void TcadRec::ImprimirComprCaixa1Click() {
   if (CodigoParcela() <= 0) return;
   TField* pag = tParRec->FieldByName(QStringLiteral("Pag"));
   if (pag->IsNull()) {
+    // The edit reads the row again: received meanwhile, it stays as is.
     tParRec->Edit();
-    pag->SetAsInteger(0);
-    tParRec->Post();
+    if (pag->IsNull()) {
+      pag->SetAsInteger(0);
+      tParRec->Post();
+    } else {
+      tParRec->Cancel();
+    }
   }
   if (pag->AsInteger() == 0) {
     ExibirMensagem(QStringLiteral("Erro ao emitir recibo"), QStringLiteral("Parcela NÃO paga"), 1, 1);

@@ -140,10 +140,15 @@ QString ExcluirContratoReceber(const ContaExclusao& c) {
   return ArquivoDocumentoContrato(InteiroEm(r, 0, 1), c.nomeCliente);
 }
 
-// The paid checks of RecusarExclusaoReceber, taken again on the locked rows:
-// an instalment received at another workstation while the question was open
-// keeps the receivable.
+// The checks of RecusarExclusaoReceber, taken again on the locked rows: the
+// receivable joined to a sale's group, or an instalment received, at
+// another workstation while the question was open keeps the receivable.
 void ConferirParcelasExclusao(const ContaExclusao& c) {
+  const ResultadoPg r =
+      ExecutarMeu(QStringLiteral("select coalesce(codpedsairec, 0) from receber where cod = $1 for update"), {c.cod});
+  if (r.Linhas() > 0 && InteiroEm(r, 0, 0) != 0)
+    throw RecusaSobBloqueio{QStringLiteral("Não pode Excluir"),
+                            QStringLiteral("Essa conta a receber tem vinculo com vendas, abra a venda e estorne.")};
   ExigirParcelasAbertas(LadoParcelas::Receber, QStringLiteral("codrec = $1"), {c.cod}, QStringLiteral("Não pode Excluir"),
                         QStringLiteral("Existem parcelas já pagas"));
   if (c.codPed != 0 && CodCatParPed)

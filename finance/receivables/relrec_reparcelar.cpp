@@ -23,7 +23,8 @@ std::vector<MarcadaReparcelamento> MarcadasReparcelar(TDataSet& cdLis) {
   for (cdLis.First(); !cdLis.Eof(); cdLis.Next())
     if (cdLis.FieldByName(QStringLiteral("Sel"))->AsBoolean())
       marcadas.push_back({cdLis.FieldByName(QStringLiteral("Cod"))->AsInteger(),
-                          cdLis.FieldByName(QStringLiteral("Doc"))->AsString().trimmed()});
+                          cdLis.FieldByName(QStringLiteral("Doc"))->AsString().trimmed(),
+                          cdLis.FieldByName(QStringLiteral("VlrPag"))->AsCurrency()});
   return marcadas;
 }
 
@@ -53,13 +54,11 @@ void TRelRec::ReParcelar1Click() {
   const Decimal total = ConverterMoeda(eSel->text());
   if (ConferirReparcelamento(marcadas, comHistorico, total)) {
     std::vector<PlanoReparcelamento> plano = PlanoReparcelar(total);
-    std::vector<int> parcelas;
-    for (const MarcadaReparcelamento& m : marcadas) parcelas.push_back(m.cod);
     if (!plano.empty()) {
       if (comHistorico)
-        ReparcelarComHistorico(parcelas, plano);
+        ReparcelarComHistorico(marcadas, plano);
       else
-        ReparcelarNoLugar(parcelas, std::move(plano),
+        ReparcelarNoLugar(marcadas, std::move(plano),
                           LerTabelaConfig(QStringLiteral("CodCatParPed"), QStringLiteral("0")) == QLatin1String("1"));
     }
   }

@@ -14,16 +14,30 @@
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/texto/numeros.h"
 
 namespace {
 
 const QString kTituloReparcelamento = QStringLiteral("Não pode reparcelar");
 
+// The instalments as the list showed them when the plan was made, taken
+// again on the locked rows: one deleted or changed at another workstation
+// meanwhile refuses the run (the plan no longer fits what is owed).
+void ExigirParcelasComoListadas(const std::vector<MarcadaReparcelamento>& marcadas) {
+  for (const MarcadaReparcelamento& m : marcadas) {
+    const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(vlrpag, 0) from parrec where cod = $1"), {m.cod});
+    if (r.Linhas() == 0) throw RecusaSobBloqueio{kTituloReparcelamento, TextoParcelaExcluidaOutraEstacao(m.cod)};
+    if (ArredondarValor(DecimalEm(r, 0, 0)) != ArredondarValor(m.vlrPag))
+      throw RecusaSobBloqueio{kTituloReparcelamento,
+                              QStringLiteral("A parcela %1 foi alterada em outra estação").arg(m.cod)};
+  }
+}
+
 // The whole run in one transaction; a failure is shown and keeps nothing.
 // The paid check of ConferirReparcelamento is taken again on the locked
 // instalments: one received while the payment-conditions dialog was open
-// refuses the whole run.
-bool GravarReparcelamento(const std::vector<int>& parcelas, const std::function<void()>& escrever,
+// refuses the whole run, and so does one deleted or changed.
+bool GravarReparcelamento(const std::vector<MarcadaReparcelamento>& marcadas, const std::function<void()>& escrever,
                           const std::optional<QString>& operacaoLog = std::nullopt) {
   try {
     // The reason of the receivable's log rows, when the log asks one, is
@@ -31,9 +45,11 @@ bool GravarReparcelamento(const std::vector<int>& parcelas, const std::function<
     std::optional<MotivoLogAntecipado> motivo;
     if (operacaoLog) motivo.emplace(QStringLiteral("Receber"), *operacaoLog);
     TransacaoGuarda t;
-    ExigirParcelasAbertas(LadoParcelas::Receber, QStringLiteral("cod = any($1::bigint[])"),
-                          {ArrayCodigosMeu(QList<long long>(parcelas.begin(), parcelas.end()))}, kTituloReparcelamento,
-                          QStringLiteral("Existe parcelas pagas selecionadas"));
+    QList<long long> parcelas;
+    for (const MarcadaReparcelamento& m : marcadas) parcelas << m.cod;
+    ExigirParcelasAbertas(LadoParcelas::Receber, QStringLiteral("cod = any($1::bigint[])"), {ArrayCodigosMeu(parcelas)},
+                          kTituloReparcelamento, QStringLiteral("Existe parcelas pagas selecionadas"));
+    ExigirParcelasComoListadas(marcadas);
     escrever();
     t.Confirmar();
     return true;
@@ -167,20 +183,23 @@ bool ConferirReparcelamento(const std::vector<MarcadaReparcelamento>& marcadas, 
   return ok;
 }
 
-bool ReparcelarNoLugar(const std::vector<int>& parcelas, std::vector<PlanoReparcelamento> plano, bool porCategoria) {
-  return GravarReparcelamento(parcelas, [&] {
+bool ReparcelarNoLugar(const std::vector<MarcadaReparcelamento>& marcadas, std::vector<PlanoReparcelamento> plano,
+                       bool porCategoria) {
+  return GravarReparcelamento(marcadas, [&] {
     DespejoReparcelamento despejo(std::move(plano), porCategoria);
-    for (int cod : parcelas) despejo.Parcela(cod);
+    for (const MarcadaReparcelamento& m : marcadas) despejo.Parcela(m.cod);
     despejo.Sobra();
   });
 }
 
 // The re-instalment belongs to the receivable of the marked instalments
 // (they share one document), which also receives the new ones.
-bool ReparcelarComHistorico(const std::vector<int>& parcelas, const std::vector<PlanoReparcelamento>& plano) {
-  return GravarReparcelamento(parcelas, [&] {
+bool ReparcelarComHistorico(const std::vector<MarcadaReparcelamento>& marcadas,
+                            const std::vector<PlanoReparcelamento>& plano) {
+  return GravarReparcelamento(marcadas, [&] {
     int conta = 0, modelo = 0, rep = 0;
-    for (int cod : parcelas) {
+    for (const MarcadaReparcelamento& m : marcadas) {
+      const int cod = m.cod;
       const ResultadoPg r = ExecutarMeu(QStringLiteral("select codrec from parrec where cod = $1"), {cod});
       if (r.Linhas() == 0) continue;
       if (rep == 0) {

@@ -12,10 +12,12 @@
 
 #include "foundation/decimal.h"
 
-// A marked row of the list: the instalment and the document it shows.
+// A marked row of the list: the instalment, the document and the value it
+// shows (what the plan is made of).
 struct MarcadaReparcelamento {
   int cod = 0;
   QString doc;
+  Decimal vlrPag;
 };
 
 // One instalment of the new plan.
@@ -31,10 +33,14 @@ struct PlanoReparcelamento {
 bool ConferirReparcelamento(const std::vector<MarcadaReparcelamento>& marcadas, bool comHistorico,
                             const Decimal& total);
 
+// Both writers below refuse ("alterada em outra estação") when a marked
+// instalment, locked inside the transaction, is gone or no longer holds the
+// value the list showed: the plan was made of those values.
+
 // Pours the plan into the instalments in place.  porCategoria (option
 // CodCatParPed): the receivable takes each plan instalment's category, and
 // a split-off instalment gets a copy of its receivable.
-bool ReparcelarNoLugar(const std::vector<int>& parcelas, std::vector<PlanoReparcelamento> plano, bool porCategoria);
+bool ReparcelarNoLugar(const std::vector<MarcadaReparcelamento>& marcadas, std::vector<PlanoReparcelamento> plano, bool porCategoria);
 
 // Keeps the instalments as history and creates the plan's instalments.
-bool ReparcelarComHistorico(const std::vector<int>& parcelas, const std::vector<PlanoReparcelamento>& plano);
+bool ReparcelarComHistorico(const std::vector<MarcadaReparcelamento>& marcadas, const std::vector<PlanoReparcelamento>& plano);

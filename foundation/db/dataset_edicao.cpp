@@ -67,27 +67,22 @@ void TDataSet::Edit() {
     return;
   }
   ExigirGravavel(*d_);
-  d_->Chamar(BeforeEdit);
-  Linha dados(d_->buffer.begin(), d_->buffer.begin() + d_->nDados);
-  if (d_->destino.Valido()) {
-    std::int64_t chave = ChaveBloqueio(d_->destino.nome, d_->destino.ValoresChave(dados));
-    Bloquear(*conexao_, chave, d_->destino.nome);
-    d_->bloqueio = chave;
-    try {
-      // The user edits the row as stored now, not as fetched earlier.
-      Linha agora = RelerLinha(*conexao_, d_->destino, dados);
-      if (agora != dados) {
-        d_->PosicoesExatas();
-        int pos = d_->fonte->Atualizada(d_->atual, agora);
-        if (pos >= 0) d_->atual = pos;
-        dados = agora;
-        d_->calculadas.clear();
-      }
-    } catch (...) {
-      d_->LiberarBloqueio();
-      throw;
-    }
+  // The row is locked and read again before BeforeEdit, so a guard there
+  // decides on the row as stored now (another workstation may have changed
+  // it since it was fetched) and the user edits that row.  A refusal lets
+  // the lock go.
+  d_->BloquearEReler();
+  try {
+    d_->Chamar(BeforeEdit);
+  } catch (...) {
+    d_->LiberarBloqueio();
+    throw;
   }
+  // BeforeEdit may have refreshed the data set (the row as read then) or
+  // closed and opened it (its lock gone with the close: taken again).
+  Linha dados = d_->destino.Valido() && !d_->bloqueio
+                    ? d_->BloquearEReler()
+                    : Linha(d_->buffer.begin(), d_->buffer.begin() + d_->nDados);
   d_->original = dados;
   std::copy(dados.begin(), dados.end(), d_->buffer.begin());
   d_->Calcular(d_->buffer);
@@ -192,28 +187,25 @@ void TDataSet::Delete() {
     throw EDatabaseError(EDatabaseError::Tipo::ConjuntoVazio, QStringLiteral("Não é possível excluir: não há registros"));
   ExigirGravavel(*d_);
   d_->PosicoesExatas();
-  d_->Chamar(BeforeDelete);
-  d_->Chamar(BeforeScroll);
-  Linha alvo = state_ == S::dsEdit ? d_->original : Linha(d_->buffer.begin(), d_->buffer.begin() + d_->nDados);
-  if (d_->destino.Valido()) {
-    const bool jaBloqueado = d_->bloqueio.has_value();
-    if (!jaBloqueado) {
-      d_->bloqueio = ChaveBloqueio(d_->destino.nome, d_->destino.ValoresChave(alvo));
-      try {
-        Bloquear(*conexao_, *d_->bloqueio, d_->destino.nome);
-      } catch (...) {
-        d_->bloqueio.reset();
-        throw;
-      }
-    }
-    try {
+  // As for an edit, BeforeDelete decides on the row as stored now, locked:
+  // the row an edit holds, or the current one read again.
+  const bool jaBloqueado = d_->bloqueio.has_value();
+  Linha alvo = state_ == S::dsEdit ? d_->original : d_->BloquearEReler();
+  try {
+    d_->Chamar(BeforeDelete);
+    d_->Chamar(BeforeScroll);
+    if (d_->destino.Valido()) {
+      // The handlers may have refreshed the data set, or closed it (the
+      // lock gone with it).
+      if (state_ != S::dsEdit)
+        alvo = d_->bloqueio ? Linha(d_->buffer.begin(), d_->buffer.begin() + d_->nDados) : d_->BloquearEReler();
       ExcluirLinha(*conexao_, d_->destino, alvo);
-    } catch (...) {
-      if (!jaBloqueado) d_->LiberarBloqueio();
-      throw;
     }
-    d_->LiberarBloqueio();
+  } catch (...) {
+    if (!jaBloqueado) d_->LiberarBloqueio();
+    throw;
   }
+  d_->LiberarBloqueio();
   d_->fonte->Removida(d_->atual);
   const bool estavaEditando = state_ == S::dsEdit;
   state_ = S::dsBrowse;

@@ -204,6 +204,32 @@ void TDataSet::Impl::LiberarBloqueio() {
   if (ds.conexao_) Desbloquear(*ds.conexao_, chave);
 }
 
+Linha TDataSet::Impl::BloquearEReler() {
+  Linha dados(buffer.begin(), buffer.begin() + nDados);
+  if (!destino.Valido()) return dados;
+  const bool jaBloqueado = bloqueio.has_value();
+  if (!jaBloqueado) {
+    const std::int64_t chave = ChaveBloqueio(destino.nome, destino.ValoresChave(dados));
+    Bloquear(*ds.conexao_, chave, destino.nome);
+    bloqueio = chave;
+  }
+  try {
+    Linha agora = RelerLinha(*ds.conexao_, destino, dados);
+    if (agora == dados) return dados;
+    PosicoesExatas();
+    const int pos = fonte->Atualizada(atual, agora);
+    if (pos >= 0) atual = pos;
+    calculadas.clear();
+    std::copy(agora.begin(), agora.end(), buffer.begin());
+    Calcular(buffer);
+    Avisar(&TDataSet::registroMudou);
+    return agora;
+  } catch (...) {
+    if (!jaBloqueado) LiberarBloqueio();
+    throw;
+  }
+}
+
 void TDataSet::Impl::TrocarFonte(std::unique_ptr<FonteLinhas> nova) {
   if (fonte) buscadasAntes += fonte->buscadas;
   fonte = std::move(nova);

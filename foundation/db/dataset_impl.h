@@ -68,6 +68,11 @@ struct TDataSet::Impl {
   void Calcular(Linha& linha);
   Valor Bruto(int campo) const { return campo < static_cast<int>(buffer.size()) ? buffer[campo] : std::nullopt; }
   void LiberarBloqueio();
+  // The current row's edit lock taken (when not held yet) and the row read
+  // again under it; a row changed since it was fetched replaces the fetched
+  // one (told to the controls).  Answers the row's data fields.  Nothing is
+  // held when it fails.
+  Linha BloquearEReler();
   void ComecarInsercao(bool noFim);
   void TrocarFonte(std::unique_ptr<FonteLinhas> nova);
 

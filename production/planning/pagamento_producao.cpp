@@ -1,5 +1,6 @@
 #include "production/planning/pagamento_producao.h"
 
+#include <QMap>
 #include <QPair>
 #include <QSet>
 #include <exception>
@@ -130,19 +131,33 @@ QHash<int, Decimal> ValoresUnitariosBloqueados(const QList<LinhaPagamentoProduca
 
 // The instalment's value: the selected rows of the transfers found under the
 // lock, whose items were just found to be all of them and as the list read
-// them, each at its unit value as it stands under the lock.
+// them, each at its unit value as it stands under the lock.  A sum not above
+// zero (a value zeroed at another workstation since the report) refuses the
+// payment, naming a transfer without value: a 0,00 payable would mark the
+// transfers paid and the workshop would lose its claim on them.
 Decimal ValorTransferenciasBloqueadas(const QList<LinhaPagamentoProducao>& linhas, const QSet<int>& bloqueadas) {
   const QHash<int, Decimal> valores = ValoresUnitariosBloqueados(linhas);
   Decimal soma;
+  QMap<int, Decimal> porTransferencia;
   for (const LinhaPagamentoProducao& l : linhas)
-    if (l.sel && bloqueadas.contains(l.codTra)) soma += l.qua * valores.value(l.codIteVal);
+    if (l.sel && bloqueadas.contains(l.codTra)) {
+      const Decimal v = l.qua * valores.value(l.codIteVal);
+      soma += v;
+      porTransferencia[l.codTra] += v;
+    }
+  if (soma <= Decimal())
+    for (auto t = porTransferencia.cbegin(); t != porTransferencia.cend(); ++t)
+      if (t.value() <= Decimal())
+        RecusarPagamentoProducao(QStringLiteral("A transferência %1 não tem valor a pagar").arg(t.key()));
+  if (soma <= Decimal()) RecusarPagamentoProducao(QStringLiteral("Selecione transferências com valor"));
   return soma;
 }
 
-long long GravarPagamentoProducao(const PagamentoProducao& p) {
+long long GravarPagamentoProducao(const PagamentoProducao& p, Decimal& pago) {
   const QList<int> selecionadas = TransferenciasSelecionadasPagamento(p.linhas);
   const QSet<int> bloqueadas = BloquearTransferenciasPagamento(selecionadas);
   ConferirItensPagamento(p, selecionadas);
+  pago = ValorTransferenciasBloqueadas(p.linhas, bloqueadas);
   const QVariant fornecedor = p.codFor.trimmed().isEmpty() ? QVariant() : QVariant(p.codFor.trimmed().toLongLong());
   const QVariant categoria = CategoriaAtual != 0 ? QVariant(CategoriaAtual) : QVariant();
   const ResultadoPg r = ExecutarMeu(
@@ -152,7 +167,7 @@ long long GravarPagamentoProducao(const PagamentoProducao& p) {
   const long long pagar = TextoEm(r, 0, 0).toLongLong();
   const QDate vencimento = ConverterData(p.vencimento);
   ExecutarMeu(QStringLiteral("insert into parpag (codpag, datven, pag, vlrpag) values ($1, $2, 0, $3)"),
-              {pagar, vencimento, ValorTransferenciasBloqueadas(p.linhas, bloqueadas).TextoSimples()});
+              {pagar, vencimento, pago.TextoSimples()});
   ExecutarMeu(QStringLiteral("update transfer set pag = 1, datpag = $2, codpag = $3 where cod = any($1::integer[])"),
               {VetorPg(selecionadas), vencimento, pagar});
   return pagar;
@@ -204,10 +219,12 @@ long long PagarTransferencias(PagamentoProducao& p) {
                      QStringLiteral("Confirma pagar as transferências selecionadas?"), 2, 2) != 1)
     return 0;
   long long pagar = 0;
+  const Decimal listado = ValorSelecionadoPagamento(p.linhas);
+  Decimal pago;
   std::optional<RecusaSobBloqueio> recusa;
   try {
     TransacaoGuarda transacao;
-    pagar = GravarPagamentoProducao(p);
+    pagar = GravarPagamentoProducao(p, pago);
     transacao.Confirmar();
   } catch (const RecusaSobBloqueio& r) {
     pagar = 0, recusa = r;
@@ -218,5 +235,13 @@ long long PagarTransferencias(PagamentoProducao& p) {
   // The transaction is closed before anything is shown.
   if (recusa) MostrarRecusaSobBloqueio(*recusa);
   else if (pagar == 0) ExibirMensagem(QStringLiteral("Falha Inesperada"), QStringLiteral("Movimentação Cancelada"), 1, 1);
+  // Paid at the values as they stand under the lock: a total other than the
+  // list's is told, so the user knows what the payable holds.
+  else if (pago.Arredondar(2) != listado.Arredondar(2))
+    ExibirMensagem(QStringLiteral("Valores alterados"),
+                   QStringLiteral("Os valores das transferências mudaram em outra estação.|Valor pago: %1 "
+                                  "(a lista mostrava %2)")
+                       .arg(pago.Formatar(), listado.Formatar()),
+                   4, 1);
   return pagar;
 }

@@ -58,7 +58,8 @@ QList<QPair<int, int>> OrdensComValoresDiferentes(const QList<int>& ordens);
 // items the ticked rows leave out (a product filter of the report) or
 // changed since the report read it; the failure message.  The rows are
 // paid at the unit values their entering items hold under the lock, which
-// another workstation may have changed since the report.  The
-// list is emptied after every attempt that passed the question.  The new
-// payable's code, or 0 when nothing was written.
+// another workstation may have changed since the report (a total other than
+// the list's is told after the commit; one not above zero refuses, naming
+// the transfer).  The list is emptied after every attempt that passed the
+// question.  The new payable's code, or 0 when nothing was written.
 long long PagarTransferencias(PagamentoProducao& p);

@@ -207,6 +207,12 @@ bool BaixarEstoqueCompra(int codPed, bool estornar) {
   return EmTransacaoCompra(QString(), [&] {
     CompraLida c;
     if (!LerCompra(codPed, c, true)) return false;
+    // Decided on the locked purchase: posted (or reversed) at another
+    // workstation meanwhile, its stock would move twice.
+    if (!estornar && c.bai == 1)
+      throw RecusaSobBloqueio{QStringLiteral("Baixa cancelada"), QStringLiteral("Pedido já baixado")};
+    if (estornar && c.bai != 1)
+      throw RecusaSobBloqueio{QStringLiteral("Baixa cancelada"), QStringLiteral("Pedido nao baixado")};
     const ResultadoPg itens = ExecutarMeu(
         QStringLiteral("select i.codmer, coalesce(i.qua, 0), m.cod from itepeden i left join mercador m on m.cod = i.codmer "
                        "where i.codped = $1 order by i.cod"),

@@ -67,8 +67,9 @@ void tcadOrc::GerarPedido1Click() {
       !PermiteSegundaGeracaoOrc({"Orçamento já virou pedido", "Esse orçamento já tem pedido gerado, deseja gerar outro pedido?",
                                  "Não pode gerar pedido", "Esse orçamento já tem pedido gerado"}))
     return;
+  const bool segunda = Marcado("TemPed");
   if (p->Editando()) p->Post();
-  const int codPed = GerarPedidoOrcamento(CodigoAtual());
+  const int codPed = GerarPedidoOrcamento(CodigoAtual(), segunda);
   AbrirNoCodigoOrc("tcadPed", codPed);
   Recarregar();
 }
@@ -84,10 +85,11 @@ void tcadOrc::GerarVenda1Click() {
       !PermiteSegundaGeracaoOrc({"Orçamento já virou venda", "Esse orçamento já tem venda gerada, deseja gerar outra venda?",
                                  "Não pode gerar venda", "Esse orçamento já tem venda gerada"}))
     return;
+  const bool segunda = Marcado("TemVen");
   if (p->Editando()) p->Post();
   const TField* cliente = p->FindField(QStringLiteral("CodCli"));
   if (AvisarClienteDevedor(QStringLiteral("CadOrc"), cliente && !cliente->IsNull() ? cliente->AsInteger() : 0)) return;
-  const int codVenda = GerarVendaOrcamento(CodigoAtual());
+  const int codVenda = GerarVendaOrcamento(CodigoAtual(), segunda);
   AbrirNoCodigoOrc("tcadPedSai", codVenda);
   Recarregar();
 }

@@ -66,22 +66,39 @@ void AcrescentarNovoItem(std::vector<NovoItemDisque>& itens, const NovoItemDisqu
   itens.push_back(item);
 }
 
-bool PostarEstoqueDisque(int venda) {
-  // The failure is told after the rollback.
-  QString falha;
+namespace {
+// The stock posting in one transaction; with cupom, the sale locked first
+// and its coupon mark read on the locked row: a coupon made meanwhile at
+// another workstation refuses before anything moves.  Every failure is told
+// after the rollback.
+bool PostarEstoqueDisqueTransacao(int venda, bool cupom) {
+  QString titulo = QStringLiteral("Erro ao baixar estoque"), falha;
   try {
     TransacaoGuarda transacao;
+    if (cupom) {
+      const ResultadoPg r =
+          ExecutarMeu(QStringLiteral("select coalesce(notfisimp, 0) from pedsai where cod = $1 for update"), {venda});
+      if (r.Linhas() == 0)
+        throw RecusaSobBloqueio{QStringLiteral("Erro ao gerar cupom"), QStringLiteral("Venda não encontrada")};
+      if (InteiroEm(r, 0, 0) == 1)
+        throw RecusaSobBloqueio{QStringLiteral("Erro ao gerar cupom"), QStringLiteral("Cupom já gerado para essa venda")};
+    }
     if (BaixarEstoque(true, false, venda)) {
       transacao.Confirmar();
       return true;
     }
     falha = UltimaMensagemErro;
+  } catch (const RecusaSobBloqueio& r) {
+    titulo = r.titulo, falha = r.texto;
   } catch (const std::exception& e) {
     falha = TextoDaFalha(e);
   }
-  ExibirMensagem(QStringLiteral("Erro ao baixar estoque"), falha, 1, 1);
+  ExibirMensagem(titulo, falha, 1, 1);
   return false;
 }
+}  // namespace
+
+bool PostarEstoqueDisque(int venda) { return PostarEstoqueDisqueTransacao(venda, false); }
 
 bool LancarDisqueVenda(int cliente, int venda, const std::vector<NovoItemDisque>& itens) {
   try {
@@ -110,15 +127,4 @@ QString ReceberDisqueVenda(int venda) {
   return receber.section(u'|', 0, 0);
 }
 
-bool PrepararCupomDisque(int venda) {
-  const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(notfisimp, 0) from pedsai where cod = $1"), {venda});
-  if (r.Linhas() == 0) {
-    ExibirMensagem(QStringLiteral("Erro ao gerar cupom"), QStringLiteral("Venda não encontrada"), 1, 1);
-    return false;
-  }
-  if (InteiroEm(r, 0, 0) == 1) {
-    ExibirMensagem(QStringLiteral("Erro ao gerar cupom"), QStringLiteral("Cupom já gerado para essa venda"), 1, 1);
-    return false;
-  }
-  return PostarEstoqueDisque(venda);
-}
+bool PrepararCupomDisque(int venda) { return PostarEstoqueDisqueTransacao(venda, true); }

@@ -107,15 +107,26 @@ void GravarItensVendaOrc(int codOrc, int codVenda) {
   }
 }
 
+// The quote locked first; unless a second generation was accepted, the
+// window's mark (read before the question) is taken again on the locked
+// row: generated meanwhile at another workstation, it refuses.
+void ExigirOrcamentoSemGeracao(int codOrc, bool outraAceita, const QString& marca, const RecusaSobBloqueio& recusa) {
+  const ResultadoPg r =
+      ExecutarMeu(QStringLiteral("select coalesce(%1, 0) from orc where cod = $1 for update").arg(marca), {codOrc});
+  if (!outraAceita && r.Linhas() > 0 && InteiroEm(r, 0, 0) == 1) throw recusa;
+}
+
 }  // namespace
 
 Decimal ValorLiquidoOrcamento(const Decimal& valPro, const Decimal& porDes, const Decimal& valDes) {
   return valPro - valDes - ArredondarValor(porDes * valPro / Decimal(100));
 }
 
-int GerarPedidoOrcamento(int codOrc) {
+int GerarPedidoOrcamento(int codOrc, bool outraAceita) {
   try {
     TransacaoGuarda transacao;
+    ExigirOrcamentoSemGeracao(codOrc, outraAceita, QStringLiteral("temped"),
+                              {QStringLiteral("Não pode gerar pedido"), QStringLiteral("Esse orçamento já tem pedido gerado")});
     const CabecalhoOrc o = LerCabecalhoOrc(codOrc);
     // The whole discount as one percentage; the order's ValDes would count it twice.
     const Decimal liquido = ValorLiquidoOrcamento(o.valPro, o.porDes, o.valDes);
@@ -129,15 +140,19 @@ int GerarPedidoOrcamento(int codOrc) {
     ExecutarMeu(QStringLiteral("update orc set temped = 1 where cod = $1"), {codOrc});
     transacao.Confirmar();
     return codPed;
+  } catch (const RecusaSobBloqueio& r) {
+    MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
     AvisarFalhaInsercaoOrc(TextoDaFalha(e));
   }
   return 0;
 }
 
-int GerarVendaOrcamento(int codOrc) {
+int GerarVendaOrcamento(int codOrc, bool outraAceita) {
   try {
     TransacaoGuarda transacao;
+    ExigirOrcamentoSemGeracao(codOrc, outraAceita, QStringLiteral("temven"),
+                              {QStringLiteral("Não pode gerar venda"), QStringLiteral("Esse orçamento já tem venda gerada")});
     const int codVenda = CopiarCabecalhoOrc(codOrc, QStringLiteral("pedsai"));
     const QDateTime agora = Relogio::Agora();
     ExecutarMeu(QStringLiteral("update pedsai set codped = $2, dat = $3, hor = $4, valbru = o.valpro, "

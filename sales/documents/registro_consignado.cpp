@@ -32,22 +32,20 @@ void DevolverEstoqueLinhaConsignado(const QString& entSai, const QString& codMer
   if (!BaixarEstoqueItem(codMer, entSai.trimmed() == QLatin1String("E"), q, true, true)) RecusarFalhaEstoqueItem();
 }
 
-QString DirecaoMovimentoConsignado(int codVenCon) {
-  return TextoEm(ExecutarMeu(QStringLiteral("select coalesce(entsai, '') from vencon where cod = $1"), {codVenCon}), 0, 0);
-}
-
 void AvisarFalhaEstoqueConsignado(const std::exception& e) {
   ExibirMensagem(QStringLiteral("Erro Desconhecido"),
                  QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|") + TextoDaFalha(e), 1, 1);
 }
 
-}  // namespace
-
-RecusaConsignado GuardaMovimentoConsignado(int codVenCon, MudancaConsignado mudanca) {
+// The movement's state guards (concluded, taken by a settlement, exported)
+// on its row as read now (locked with bloquear); r keeps the row.
+RecusaConsignado GuardaEstadoConsignado(int codVenCon, bool bloquear, ResultadoPg& r) {
   const bool temExportou = ExisteColuna(QStringLiteral("vencon"), QStringLiteral("exportou"));
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select coalesce(pen, 0), coalesce(acecon, 0), %1, dat from vencon where cod = $1")
-          .arg(temExportou ? QStringLiteral("coalesce(exportou, 0)") : QStringLiteral("0")),
+  r = ExecutarMeu(
+      QStringLiteral("select coalesce(pen, 0), coalesce(acecon, 0), %1, dat, coalesce(entsai, '') from vencon "
+                     "where cod = $1%2")
+          .arg(temExportou ? QStringLiteral("coalesce(exportou, 0)") : QStringLiteral("0"),
+               bloquear ? QStringLiteral(" for update") : QString()),
       {codVenCon});
   if (r.Linhas() == 0) return {};
   const QString naoAltera = QStringLiteral("Não pode Alterar");
@@ -55,6 +53,26 @@ RecusaConsignado GuardaMovimentoConsignado(int codVenCon, MudancaConsignado muda
   if (InteiroEm(r, 0, 1) == 1)
     return {naoAltera, QStringLiteral(" Acerto de Consignado iniciado e este movimento esta em uso no acerto")};
   if (InteiroEm(r, 0, 2) == 1) return {naoAltera, QStringLiteral("Pedido já exportado")};
+  return {};
+}
+
+// The movement locked first inside the deletion's transaction and its
+// state guards taken again on it: concluded, taken by a settlement or
+// exported at another workstation after the window read it refuses with the
+// window's own text.  Its direction.
+QString BloquearMovimentoConsignado(int codVenCon) {
+  ResultadoPg r;
+  const RecusaConsignado recusa = GuardaEstadoConsignado(codVenCon, true, r);
+  if (!recusa.Vazia()) throw RecusaSobBloqueio{recusa.cabecalho, recusa.texto};
+  return r.Linhas() > 0 ? TextoEm(r, 0, 4) : QString();
+}
+
+}  // namespace
+
+RecusaConsignado GuardaMovimentoConsignado(int codVenCon, MudancaConsignado mudanca) {
+  ResultadoPg r;
+  const RecusaConsignado estado = GuardaEstadoConsignado(codVenCon, false, r);
+  if (r.Linhas() == 0 || !estado.Vazia()) return estado;
   const QDate dat = r.Nulo(0, 3) ? QDate() : QDate::fromString(r.Texto(0, 3), Qt::ISODate);
   if (!OpcaoInstalacaoLigada(QStringLiteral("ConsignadoSemBloqueioData")) &&
       !ValidarDataMovimento(QStringLiteral("VenCon"), dat))
@@ -81,7 +99,7 @@ int InserirMovimentoConsignado(const NovoMovimentoConsignado& m) {
 bool ExcluirItemConsignado(int codVenCon, int codLinha) {
   try {
     TransacaoGuarda transacao;
-    const QString entSai = DirecaoMovimentoConsignado(codVenCon);
+    const QString entSai = BloquearMovimentoConsignado(codVenCon);
     const ResultadoPg r = ExecutarMeu(
         QStringLiteral("select codmer, coalesce(qua, 0)::text from itevenco where cod = $1 and codvencon = $2 for update"),
         {codLinha, codVenCon});
@@ -103,7 +121,7 @@ bool ExcluirItemConsignado(int codVenCon, int codLinha) {
 bool ExcluirMovimentoConsignado(int codVenCon, const std::vector<int>& linhas) {
   try {
     TransacaoGuarda transacao;
-    const QString entSai = DirecaoMovimentoConsignado(codVenCon);
+    const QString entSai = BloquearMovimentoConsignado(codVenCon);
     BloquearEstoqueDasLinhas(QStringLiteral("itevenco"), QStringLiteral("codvencon"), codVenCon, linhas);
     for (int cod : linhas) {
       const ResultadoPg r = ExecutarMeu(

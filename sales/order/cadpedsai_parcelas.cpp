@@ -46,6 +46,15 @@ int InteiroVendaParcelas(const TDataSet* p, const char* nome) {
   return f ? f->AsInteger() : 0;
 }
 
+// A column of the sale as stored now: the plan grid's guards decide on it,
+// not on the sale as the form fetched it (posted or given its receivable
+// at another workstation meanwhile).
+int InteiroVendaGravada(int cod, const char* coluna) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(%1, 0) from pedsai where cod = $1").arg(QLatin1String(coluna)), {cod});
+  return r.Linhas() > 0 ? InteiroEm(r, 0, 0) : 0;
+}
+
 // A guard's refusal: shown, then the change is aborted without a word.
 [[noreturn]] void RecusarParcelas(const QString& texto) {
   ExibirMensagem(QStringLiteral("Não pode Recriar Parcelas"), texto, 1, 1);
@@ -90,11 +99,11 @@ void tcadPedSai::CriarPainelParcelas() {
   if (CodCatParPed) colunas.push_back({QStringLiteral("codcat"), QStringLiteral("Empresa"), 6});
   ExibirColunas(*tParPed, std::move(colunas));
   tParPed->BeforeEdit = [this](TDataSet&) {
-    if (InteiroVendaParcelas(p, "bai") == 1) RecusarParcelas(QStringLiteral("Venda já baixada"));
+    if (InteiroVendaGravada(CodigoVendaParcelas(), "bai") == 1) RecusarParcelas(QStringLiteral("Venda já baixada"));
   };
   tParPed->BeforeInsert = tParPed->BeforeEdit;
   tParPed->BeforeDelete = [this](TDataSet&) {
-    if (InteiroVendaParcelas(p, "conrec") == 1) RecusarParcelas(QStringLiteral("Venda já baixada"));
+    if (InteiroVendaGravada(CodigoVendaParcelas(), "conrec") == 1) RecusarParcelas(QStringLiteral("Venda já baixada"));
   };
   tParPed->OnNewRecord = [this](TDataSet& t) {
     t.FieldByName(QStringLiteral("tip"))->SetAsString(QStringLiteral("V"));
@@ -279,8 +288,12 @@ void tcadPedSai::Button1Click() {
   if (cod != 0 && n != 0) {
     const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(valliq, 0) from pedsai where cod = $1"), {cod});
     const Decimal liquido = r.Linhas() > 0 ? DecimalEm(r, 0, 0) : Decimal();
-    if (!AcrescentarParcelasVenda(cod, DividirParcelasRapido(liquido, *e, n, Relogio::Hoje())))
-      ExibirMensagem(QStringLiteral("Erro ao gravar parcelas"), UltimaMensagemErro, 1, 1);
+    // The plan table's guard, taken by the writer on the locked sale; told
+    // after its transaction closed.
+    QString recusa;
+    if (!AcrescentarParcelasVenda(cod, DividirParcelasRapido(liquido, *e, n, Relogio::Hoje()), &recusa))
+      ExibirMensagem(recusa.isEmpty() ? QStringLiteral("Erro ao gravar parcelas") : QStringLiteral("Não pode Recriar Parcelas"),
+                     recusa.isEmpty() ? UltimaMensagemErro : recusa, 1, 1);
   }
   pDesPar->show();
   RecarregarParcelas();

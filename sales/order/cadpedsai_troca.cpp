@@ -18,7 +18,6 @@
 
 #include "business/quadro.h"
 #include "business/sql_meu.h"
-#include "business/vendas_exportadas.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
@@ -157,18 +156,8 @@ void tcadPedSai::SomarItemsTroca() {
 // load and the removal without a final point, the item operations with.
 bool tcadPedSai::GuardarTroca(const QString& cabecalho, bool comPonto) {
   const int cod = CampoTrocaVenda(p, "cod");
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select coalesce(exportou, 0), coalesce(bai, 0), coalesce(codcom, 0) from pedsai where cod = $1"),
-      {cod});
-  if (r.Linhas() == 0) return false;
-  QString texto;
-  if (InteiroEm(r, 0, 0) == 1 && !VendaExportadaLiberada(cod))
-    texto = comPonto ? QStringLiteral("Venda já exportada.") : QStringLiteral("Venda já exportada");
-  else if (InteiroEm(r, 0, 1) == 1)
-    texto = comPonto ? QStringLiteral("Venda já baixada, estorne a venda para poder alterá-la.")
-                     : QStringLiteral("Venda já baixada");
-  else if (InteiroEm(r, 0, 2) > 0)
-    texto = comPonto ? QStringLiteral("Venda com Comissão já paga.") : QStringLiteral("Venda com Comissão já paga");
+  if (ExecutarMeu(QStringLiteral("select 1 from pedsai where cod = $1"), {cod}).Linhas() == 0) return false;
+  const QString texto = RecusaTrocaVenda(cod, comPonto);
   if (texto.isEmpty()) return true;
   ExibirMensagem(cabecalho, texto, 1, 1);
   return false;

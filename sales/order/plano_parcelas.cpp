@@ -94,9 +94,19 @@ std::vector<ParcelaPlano> ParcelasDaVenda(int codVenda) {
   return linhas;
 }
 
-bool AcrescentarParcelasVenda(int codVenda, const std::vector<ParcelaPlano>& parcelas) {
+bool AcrescentarParcelasVenda(int codVenda, const std::vector<ParcelaPlano>& parcelas, QString* recusa) {
   try {
     TransacaoGuarda t;
+    // The plan table's guard on the locked sale: a sale posted (a phone
+    // sale posts its stock before any receivable) or given its receivable,
+    // here or at another workstation, keeps its plan.
+    const ResultadoPg v = ExecutarMeu(
+        QStringLiteral("select coalesce(bai, 0), coalesce(conrec, 0) from pedsai where cod = $1 for update"), {codVenda});
+    if (v.Linhas() > 0 && (InteiroEm(v, 0, 0) == 1 || InteiroEm(v, 0, 1) == 1)) {
+      if (recusa) *recusa = QStringLiteral("Venda já baixada");
+      UltimaMensagemErro = QStringLiteral("Venda já baixada");
+      return false;   // the guard rolls back
+    }
     for (const ParcelaPlano& p : parcelas) InserirParcelaPlano(codVenda, p);
     t.Confirmar();
     return true;

@@ -67,8 +67,10 @@ QDate DataBasePlano(const QDate& dat, const QDate& datPreFat, const QDate& datRe
 std::vector<ParcelaPlano> ParcelasDaVenda(int codVenda);
 
 // Appends instalments to the sale's plan (the quick split), in one
-// transaction; false with UltimaMensagemErro on failure.
-bool AcrescentarParcelasVenda(int codVenda, const std::vector<ParcelaPlano>& parcelas);
+// transaction; false with UltimaMensagemErro on failure.  A sale posted or
+// with its receivable (read on the locked row) is refused: recusa gets the
+// plan table's text ("Venda já baixada"), nothing written.
+bool AcrescentarParcelasVenda(int codVenda, const std::vector<ParcelaPlano>& parcelas, QString* recusa = nullptr);
 
 // Deletes the sale's plan when its instalments do not all share the first
 // one's category; true when it did.

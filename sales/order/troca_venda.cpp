@@ -6,6 +6,7 @@
 #include "business/estoque.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
+#include "business/vendas_exportadas.h"
 #include "foundation/erros.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
@@ -64,7 +65,41 @@ long long PecasInteiras(const Decimal& v) { return static_cast<long long>(v.Para
 Decimal PecasDaSubSecao(const char* sql, int codigo, int subSecao) {
   return DecimalEm(ExecutarMeu(QString::fromLatin1(sql), {codigo, subSecao}), 0, 0);
 }
+
+// The sale locked first inside the exchange operation's transaction and the
+// tab's guards taken again on it: exported, posted or commissioned at
+// another workstation after the window read it refuses with the tab's text.
+void BloquearVendaTroca(int codVenda, const QString& cabecalho, bool comPonto) {
+  const QString texto = RecusaTrocaVenda(codVenda, comPonto, true);
+  if (!texto.isEmpty()) RecusarTroca(cabecalho, texto);
+}
+
+// An operation of the sale's exchange tab: the sale locked and guarded
+// (guarda: the tab's heading) before passo, in one transaction.
+template <class Passo>
+bool TransacaoTrocaVenda(int codVenda, const QString& guarda, bool comPonto, const QString& cabecalho, Passo passo) {
+  return TransacaoTroca(cabecalho, [&] {
+    BloquearVendaTroca(codVenda, guarda, comPonto);
+    passo();
+  });
+}
 }  // namespace
+
+QString RecusaTrocaVenda(int codVenda, bool comPonto, bool bloquear) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(exportou, 0), coalesce(bai, 0), coalesce(codcom, 0) from pedsai where cod = $1") +
+          (bloquear ? QStringLiteral(" for update") : QString()),
+      {codVenda});
+  if (r.Linhas() == 0) return QStringLiteral("Venda atual nao encontrada");
+  if (InteiroEm(r, 0, 0) == 1 && !VendaExportadaLiberada(codVenda))
+    return comPonto ? QStringLiteral("Venda já exportada.") : QStringLiteral("Venda já exportada");
+  if (InteiroEm(r, 0, 1) == 1)
+    return comPonto ? QStringLiteral("Venda já baixada, estorne a venda para poder alterá-la.")
+                    : QStringLiteral("Venda já baixada");
+  if (InteiroEm(r, 0, 2) > 0)
+    return comPonto ? QStringLiteral("Venda com Comissão já paga.") : QStringLiteral("Venda com Comissão já paga");
+  return {};
+}
 
 bool ConferirSubSecoesTroca(int codVenda, int codTroca, const std::function<void(int)>& alterarTroca) {
   const ResultadoPg devolvidos = ExecutarMeu(
@@ -149,16 +184,20 @@ bool CarregarTrocaDevolucao(int codVenda, int codTroca) {
 
 bool RemoverTrocaVenda(int codVenda, const QString& manTroDev) {
   const QString cabecalho = QStringLiteral("Não pode remover troca");
-  return TransacaoTroca(cabecalho, [&] {
+  return TransacaoTrocaVenda(codVenda, QStringLiteral("Não pode Alterar"), false, cabecalho, [&] {
     const ResultadoPg t = ExecutarMeu(
         QStringLiteral("select t.cod from trodev t join pedsai p on p.codtrodev = t.cod where p.cod = $1"), {codVenda});
     if (t.Linhas() == 0) RecusarTroca(cabecalho, QStringLiteral("Troca não encontrada"));
     const int codTroca = InteiroEm(t, 0, 0);
     const QString parcelasTroca = QStringLiteral(
         "from parrec where numpar = 'Troca' and codrec in (select cod from receber where codped = $1)");
-    if (ExecutarMeu(QStringLiteral("select 1 ") + parcelasTroca + QStringLiteral(" and coalesce(pag, 0) <> 0"),
-                    {codVenda})
-            .Linhas() > 0)
+    // Locked before the test: one received meanwhile at another workstation
+    // is seen, and none is received while it is deleted.
+    const ResultadoPg parcelas = ExecutarMeu(
+        QStringLiteral("select coalesce(pag, 0) ") + parcelasTroca + QStringLiteral(" order by cod for update"), {codVenda});
+    bool recebida = false;
+    for (int i = 0; i < parcelas.Linhas(); ++i) recebida = recebida || InteiroEm(parcelas, i, 0) != 0;
+    if (recebida)
       RecusarTroca(cabecalho, QStringLiteral("A parcela da troca já foi recebida.|Estorne o recebimento primeiro."));
     ExecutarMeu(QStringLiteral("delete ") + parcelasTroca, {codVenda});
     ExecutarMeu(QStringLiteral("update pedsai set codtrodev = 0, valdestro = 0 where cod = $1"), {codVenda});
@@ -195,9 +234,9 @@ int TrocaDaVenda(int codVenda) {
 
 bool InserirItensTroca(int codVenda, const std::vector<ItemTroca>& itens, std::vector<int>& codigos) {
   codigos.clear();
-  const int codTroca = TrocaDaVenda(codVenda);
   std::vector<int> novos;
-  const bool ok = TransacaoTroca(QStringLiteral("Erro desconhecido"), [&] {
+  const bool ok = TransacaoTrocaVenda(codVenda, QStringLiteral("Não pode Inserir"), true, QStringLiteral("Erro desconhecido"), [&] {
+    const int codTroca = TrocaDaVenda(codVenda);
     QList<int> produtos;
     for (const ItemTroca& i : itens)
       if (i.Qua > Decimal()) produtos << i.CodMer;
@@ -234,7 +273,7 @@ bool ExcluirItemTroca(int codVenda, int codItem) {
     return false;
   }
   const int codTroca = InteiroEm(r, 0, 3);
-  return TransacaoTroca(QStringLiteral("Erro Desconhecido"), [&] {
+  return TransacaoTrocaVenda(codVenda, QStringLiteral("Não pode Excluir"), true, QStringLiteral("Erro Desconhecido"), [&] {
     // The exchange and then the item locked and read again: an item deleted
     // at another workstation meanwhile is not taken out of stock twice, nor
     // one of an exchange taken out of the sale.

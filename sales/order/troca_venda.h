@@ -24,7 +24,8 @@ bool ConferirSubSecoesTroca(int codVenda, int codTroca, const std::function<void
 bool CarregarTrocaDevolucao(int codVenda, int codTroca);
 
 // Takes the exchange out of the sale; its "Troca" instalment goes too
-// (refused when it was received).  ManTroDev "0" discards the exchange,
+// (refused when it was received).  Like the item operations below, it
+// refuses a sale exported, posted or commissioned meanwhile.  ManTroDev "0" discards the exchange,
 // its items leaving stock again; any other value keeps it free.
 bool RemoverTrocaVenda(int codVenda, const QString& manTroDev);
 
@@ -33,8 +34,14 @@ struct ItemTroca {
   Decimal Qua, Val, ValCus;
 };
 
-// The sale's own exchange, created when it has none (posted before the
-// items' transaction); its code.
+// The guard of the sale's exchange tab on the stored sale (locked with
+// bloquear, inside the caller's transaction): exported and not released by
+// this session, posted, or with its commission paid; the text (with a
+// final point for the item operations, comPonto), empty when it may change.
+QString RecusaTrocaVenda(int codVenda, bool comPonto, bool bloquear = false);
+
+// The sale's own exchange, created when it has none (inside the items'
+// transaction); its code.
 int TrocaDaVenda(int codVenda);
 
 // One confirmation of the item dialog: every item with a quantity above 0

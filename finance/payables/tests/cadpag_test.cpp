@@ -15,7 +15,9 @@
 
 #include "finance/payables/tests/contas_pagar_pelo_menu.h"
 #include "finance/receivables/gerparcelas.h"
+#include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "foundation/erros.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/ui/dbedit.h"
 
@@ -279,6 +281,38 @@ TEST_F(CadPagTeste, ParcelaPagaNaoSeAlteraNemSeExclui) {
   dialogos.EsperarMensagem("Conta já paga", 1).EsperarMensagem("Existem parcelas já pagas", 1);
   Abrir();
   EXPECT_EQ(Contar("select count(*) from parpag"), 2);
+}
+
+// Another workstation pays the instalment after the register read it:
+// before "Alterar" (the grid still shows it open; the edit reads the row
+// again and its guard refuses), or while its new value is typed (the post
+// reads it again and refuses, the edit dropped).  The paid value stays.
+TEST_F(CadPagTeste, ParcelaPagaEmOutraEstacaoNaoSeAltera) {
+  for (const bool digitando : {false, true}) {
+    SCOPED_TRACE(digitando);
+    Preparar("update parpag set pag = 0, datpag = null where cod = 202");
+    const QString valor = Texto("select vlrpag::numeric(12,2)::text from parpag where cod = 202");
+    PeloMenu([&](TCadPag& f) {
+      ASSERT_TRUE(f.Localizar(20));
+      ASSERT_TRUE(f.LocalizarParcela(202));
+      const auto pagarNaOutra = [&] {
+        OutraConexao()->ExecSQL("update parpag set pag = 1, datpag = '2026-06-10' where cod = 202");
+      };
+      if (!digitando) pagarNaOutra();
+      f.SpeedButton3->click();
+      if (digitando) {
+        ASSERT_EQ(f.tParPag->State(), TDataSetState::dsEdit);
+        pagarNaOutra();
+        Campo(f.tParPag, "VlrPag", "1,00");
+        EXPECT_THROW(f.tParPag->Post(), tMeuErro);
+      }
+      EXPECT_EQ(f.tParPag->State(), TDataSetState::dsBrowse);
+    });
+    dialogos.EsperarMensagem("Conta já paga", 1);
+    Abrir();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Texto("select vlrpag::numeric(12,2)::text || ' ' || pag from parpag where cod = 202"), valor + " 1");
+  }
 }
 
 TEST_F(CadPagTeste, ExcluirParcelaReescalonaORateio) {

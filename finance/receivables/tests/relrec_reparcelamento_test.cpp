@@ -158,4 +158,39 @@ TEST_F(RelRecReparcelamentoTeste, ParcelaRecebidaNaOutraEstacaoDuranteOPlanoCanc
   }
 }
 
+// The plan is made of the marked instalments as the list showed them:
+// another workstation deletes one, or changes its value, while the payment
+// conditions are open.  With history or in place, the run refuses under the
+// lock and nothing is written (200,00 would stay open where 100,00 is owed).
+TEST_F(RelRecReparcelamentoTeste, ParcelaExcluidaOuAlteradaNaOutraEstacaoCancela) {
+  const struct {
+    const char* repRec;
+    const char* outra;
+    const char* mensagem;
+  } casos[] = {
+      {"1", "delete from parrec where cod = 102", "A parcela 102 foi excluída em outra estação"},
+      {"0", "update parrec set vlrpag = 50 where cod = 102", "A parcela 102 foi alterada em outra estação"},
+  };
+  const auto parcelas = [&] {
+    return Texto("select string_agg(concat_ws(':', cod, trim(numpar), vlrpag::float8, datven, numblo), ' ' order by cod) "
+                 "from parrec");
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.repRec);
+    Preparar(QString("delete from config where con = 'RepRec'; insert into config (con, val) values ('RepRec', '%1')")
+                 .arg(caso.repRec));
+    std::unique_ptr<TConexao> outra = OutraConexao();
+    QString depois;
+    Reparcelar({101, 102}, {{"125.25", QDate(2026, 7, 1), "111"}, {"125.25", QDate(2026, 8, 1), "222"}}, caso.mensagem,
+               [&] {
+                 outra->ExecSQL(caso.outra);
+                 depois = parcelas();
+               });
+    EXPECT_EQ(parcelas(), depois);
+    EXPECT_EQ(Contar("select count(*) from reprec") + Contar("select count(*) from parrecrep"), 0);
+    Preparar("delete from parrec where cod = 102;"
+             "insert into parrec (cod, codrec, numpar, datven, vlrpag, pag) values (102, 10, '2', '2026-08-10', 150.50, 0)");
+  }
+}
+
 }  // namespace

@@ -12,7 +12,10 @@
 
 namespace {
 
-struct RecusaVendaCaixa {};
+// Why the sale was not received (empty: the generic text).
+struct RecusaVendaCaixa {
+  QString texto;
+};
 
 void GuardarChequesCaixa(const std::vector<ChequeCaixa>& cheques, const QDate& dat) {
   for (const ChequeCaixa& c : cheques)
@@ -61,13 +64,17 @@ bool PostarPagamentoCaixa(int codCai, const QDate& dat, long long codCon, Pagame
 bool ReceberVendaCaixa(ImpressoraCaixa& impressora, const CaixaComputador& caixa, const QDate& dat, int codPedSai,
                        PagamentoCaixa pagamento) {
   bool impresso = false;
+  QString motivo;
   try {
     TransacaoGuarda t;
     // The dialog refused a printed order; another workstation may have
-    // printed it while this payment was typed.
+    // printed it, or changed its value, while this payment was typed.
     const ResultadoPg p = ExecutarMeu(
-        QStringLiteral("select coalesce(notfisimp, 0) from pedsai where cod = $1 for update"), {codPedSai});
+        QStringLiteral("select coalesce(notfisimp, 0), coalesce(valbru, 0) from pedsai where cod = $1 for update"),
+        {codPedSai});
     if (p.Linhas() == 0 || InteiroEm(p, 0, 0) == 1) throw RecusaVendaCaixa{};
+    if (DecimalEm(p, 0, 1) != pagamento.entrada.ValTot)
+      throw RecusaVendaCaixa{QStringLiteral("O valor da venda mudou em outra estação")};
     if (!PostarPagamentoCaixa(caixa.Cod, dat, 0, pagamento)) throw RecusaVendaCaixa{};
     if (caixa.Cup == 1) {
       const EntradaPagamentoCaixa& e = pagamento.entrada;
@@ -85,11 +92,13 @@ bool ReceberVendaCaixa(ImpressoraCaixa& impressora, const CaixaComputador& caixa
     t.Confirmar();
     if (pagamento.entrada.ValDin > Decimal(0) || pagamento.entrada.ValChe > Decimal(0)) impressora.AbrirGaveta();
     return true;
-  } catch (const RecusaVendaCaixa&) {
+  } catch (const RecusaVendaCaixa& r) {
+    motivo = r.texto;
   } catch (const std::exception&) {
   }
   // Nothing of the sale was kept: its coupon is cancelled on the printer.
   if (impresso) impressora.Comando({QStringLiteral("14")});
-  ExibirMensagem(QStringLiteral("Pagamento não efetuado"), QStringLiteral("Tente novamente"), 1, 1);
+  ExibirMensagem(QStringLiteral("Pagamento não efetuado"),
+                 motivo.isEmpty() ? QStringLiteral("Tente novamente") : motivo + QStringLiteral("|Tente novamente"), 1, 1);
   return false;
 }

@@ -32,9 +32,13 @@ QVariant CategoriaDaRequisicao() { return CategoriaAtual != 0 ? QVariant(Categor
 // The header's direction under its row lock ("S" or "E"; an empty one is an
 // input); a missing header refuses as a grid row without its data.
 QString DirecaoSobBloqueioReq(int codReqMat) {
-  const ResultadoPg r =
-      ExecutarMeu(QStringLiteral("select coalesce(entsai, '') from reqmat where cod = $1 for update"), {codReqMat});
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(entsai, ''), pen from reqmat where cod = $1 for update"), {codReqMat});
   if (r.Linhas() == 0) throw RecusaSobBloqueio{QStringLiteral("Erro nos dados"), QStringLiteral("Favor re-indexar os arquivos")};
+  // The window's guard taken again on the locked row: concluded at another
+  // workstation since, its stock is not moved again.
+  if (!r.Nulo(0, 1) && InteiroEm(r, 0, 1) == 0)
+    throw RecusaSobBloqueio{QStringLiteral("Não pode Alterar"), QStringLiteral("Movimento já concluído")};
   return TextoEm(r, 0, 0) == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("E");
 }
 

@@ -226,10 +226,13 @@ TEST_F(PagamentoProducaoBanco, TheEnteringValueIsPaidAsItStandsUnderTheLock) {
   outra->ExecSQL(QStringLiteral("select cod from transfer where cod = %1 for update").arg(c));
   outra->ExecSQL(QStringLiteral("update itetra set val = 3 where cod = %1").arg(aaa));
   dialogos.EsperarMensagem("Confirma pagar", 1);
+  // The total differs from the list's: told after the commit.
+  dialogos.EsperarMensagem("Valor pago: 35,00 (a lista mostrava 26,00)", 1);
   PagamentoProducao x = p;
   long long pagar = 0;
   EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
                                      [&] { pagar = PagarTransferencias(x); }));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
   ASSERT_GT(pagar, 0);
   EXPECT_EQ(Texto(QStringLiteral("select sum(vlrpag)::numeric(12,2)::text from parpag where codpag = %1").arg(pagar)),
             "35.00");
@@ -238,6 +241,16 @@ TEST_F(PagamentoProducaoBanco, TheEnteringValueIsPaidAsItStandsUnderTheLock) {
 
   RecusadoComCPresaEmOutra(p, QStringLiteral("delete from itetra where cod = %1").arg(aaa),
                            QStringLiteral("O valor da transferência %1 mudou em outra estação").arg(b), "excluído");
+}
+
+// The entering values zeroed at another workstation between the report and
+// "Pagar" (committed once this payment waits on C's lock): the sum under
+// the lock is not above zero, so the payment is refused naming a transfer
+// without value; no 0,00 payable, no transfer marked paid.
+TEST_F(PagamentoProducaoBanco, ValoresZeradosEmOutraEstacaoNaoPagamNada) {
+  RecusadoComCPresaEmOutra(p, QStringLiteral("update itetra set val = 0 where cod in (%1, %2)").arg(aaa).arg(bbb),
+                           QStringLiteral("A transferência %1 não tem valor a pagar").arg(b), "zerados");
+  EXPECT_EQ(Marcas(c), "0 - -");
 }
 
 TEST_F(PagamentoProducaoBanco, AFailureWhileWritingLeavesNothing) {

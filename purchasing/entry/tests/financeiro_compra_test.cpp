@@ -240,9 +240,17 @@ TEST_F(FinanceiroCompra, PostagemAntigaDoEstoque) {
   ASSERT_TRUE(BaixarEstoqueCompra(20, false)) << UltimaMensagemErro.toStdString();
   EXPECT_EQ(Estoques().section(u' ', 0, 1), QStringLiteral("1:100/104 2:100/101"));
   EXPECT_EQ(Contar("select bai from pedent where cod = 20"), 1);
+  // Posted already (as by another workstation after the window read it):
+  // the locked mark refuses, the stock moves once.
+  dialogos.EsperarMensagem("Pedido já baixado", 1);
+  EXPECT_FALSE(BaixarEstoqueCompra(20, false));
+  EXPECT_EQ(Estoques().section(u' ', 0, 1), QStringLiteral("1:100/104 2:100/101"));
   ASSERT_TRUE(BaixarEstoqueCompra(20, true));
   EXPECT_EQ(Estoques().section(u' ', 0, 1), QStringLiteral("1:100/100 2:100/100"));
   EXPECT_EQ(Contar("select bai from pedent where cod = 20"), 0);
+  dialogos.EsperarMensagem("Pedido nao baixado", 1);
+  EXPECT_FALSE(BaixarEstoqueCompra(20, true));
+  EXPECT_EQ(Estoques().section(u' ', 0, 1), QStringLiteral("1:100/100 2:100/100"));
   Preparar("insert into itepeden (codped, codmer, qua, val) values (20, 99, 1, 1)");
   dialogos.EsperarMensagem("Tabela de Dados Violada", 1);
   EXPECT_FALSE(BaixarEstoqueCompra(20, false));

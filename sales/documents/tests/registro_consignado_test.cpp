@@ -116,6 +116,44 @@ TEST_F(RegistroConsignadoBanco, ExclusaoEUmaVendaNosMesmosProdutosEsperamUmaPela
   EXPECT_FALSE(conexao->InTransaction());
 }
 
+// Another workstation concludes the movement, takes it into a settlement
+// or exports it after the window passed its guards: holding the movement,
+// it commits once the deletion of a line waits on it.  The deletion of the
+// line, then of the whole movement, refuses with the guard's text under the
+// lock, and nothing moves: lines, header and stock stay.
+TEST_F(RegistroConsignadoBanco, ExclusoesRecusamMovimentoMudadoEmOutraEstacao) {
+  const struct {
+    const char* alteracao;
+    const char* texto;
+  } casos[] = {
+      {"update vencon set pen = 0 where cod = %1", "Movimento já concluído"},
+      {"update vencon set acecon = 1 where cod = %1", " Acerto de Consignado iniciado e este movimento esta em uso no acerto"},
+      {"update vencon set exportou = 1 where cod = %1", "Pedido já exportado"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.alteracao);
+    const int mov = Movimento("S", QStringLiteral("1:2@10 3:1@10"), "2026-03-10");
+    const std::vector<int> linhas{
+        Contar(QStringLiteral("select min(cod) from itevenco where codvencon = %1").arg(mov)),
+        Contar(QStringLiteral("select max(cod) from itevenco where codvencon = %1").arg(mov))};
+    const QString antes = Estoque();
+    std::unique_ptr<TConexao> outra = OutraConexao();
+    outra->StartTransaction();
+    outra->ExecSQL(QString::fromUtf8(caso.alteracao).arg(mov));
+    dialogos.EsperarMensagem(QString::fromUtf8(caso.texto), 1);
+    bool excluiu = true;
+    EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                       [&] { excluiu = ExcluirItemConsignado(mov, linhas[0]); }));
+    EXPECT_FALSE(excluiu);
+    dialogos.EsperarMensagem(QString::fromUtf8(caso.texto), 1);
+    EXPECT_FALSE(ExcluirMovimentoConsignado(mov, linhas));
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from itevenco where codvencon = %1").arg(mov)), 2);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from vencon where cod = %1").arg(mov)), 1);
+    EXPECT_EQ(Estoque(), antes);
+  }
+}
+
 struct CasoGuarda {
   const char* alteracao;
   MudancaConsignado mudanca;

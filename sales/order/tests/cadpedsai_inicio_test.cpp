@@ -364,6 +364,33 @@ TEST_F(NovaVendaForm, PlacaIncompletaRecusadaNaOficina) {
   Inserir(*f);
 }
 
+// "Aplicar" of the instalment panel on a phone sale (stock posted, no
+// receivable yet), on both sale forms: the plan table's guard, taken by the
+// writer on the locked sale, refuses and writes nothing; also when another
+// workstation posted the sale after the window read it.
+TEST_F(NovaVendaForm, AplicarRecusaVendaDoDisqueBaixada) {
+  for (const bool nova : {false, true})
+    for (const bool depois : {false, true}) {
+      SCOPED_TRACE(std::string(nova ? "nova" : "antiga") + (depois ? " baixada depois" : " baixada"));
+      Exec(QStringLiteral("update pedsai set bai = %1, conrec = 0, vencon = 1 where cod = 10").arg(depois ? 0 : 1));
+      const auto aplicar = [&](tcadPedSai& f) {
+        if (depois) OutraConexao()->ExecSQL("update pedsai set bai = 1 where cod = 10");
+        Digitar(f.eValEnt, "10,00");
+        Digitar(f.eNumPar, "3");
+        dialogos.EsperarMensagem("Venda já baixada", 1);
+        f.Button1->click();
+        EXPECT_EQ(dialogos.Pendentes(), 0u);
+        EXPECT_EQ(Contar("select count(*) from parped where codped = 10"), 0);
+      };
+      if (nova) {
+        NaVendaNova(10, [&](tcadPedSaiNew& f) { aplicar(f); });
+      } else {
+        auto f = Abrir();
+        aplicar(*f);
+      }
+    }
+}
+
 TEST_F(NovaVendaForm, ParcelamentoRapidoEExclusaoDeParcela) {
   auto f = Abrir();
   ASSERT_TRUE(f->pInfPag->isVisibleTo(f.get()));

@@ -6,6 +6,7 @@
 // stock.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "business/tests/banco_vendas.h"
@@ -180,6 +181,55 @@ TEST_F(TrocaVendaBanco, DuasEstacoesExcluemOMesmoItemDaTrocaUmaVez) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_EQ(Venda(), QString::number(troca) + "/0/100");
   EXPECT_EQ(Estoques(), "1:10/10 2:10/10 3:10/10");
+}
+
+// Another workstation posts the sale, pays its commission, exports it or
+// receives its "Troca" instalment after the tab passed its guards, holding
+// the row until the operation waits on it: each operation refuses with the
+// tab's text, and the sale, the exchange, its items, the instalments and
+// the stock stay as they were.
+TEST_F(TrocaVendaBanco, OperacoesDaAbaRecusamVendaMudadaEmOutraEstacao) {
+  Preparar("update pedsai set conrec = 1; insert into receber (cod, codped, codcli) values (40, 10, 5)");
+  std::vector<int> codigos;
+  ASSERT_TRUE(InserirItensTroca(10, {{1, Decimal(2), Decimal(15), Decimal(9)}}, codigos));
+  const struct {
+    const char* nome;
+    const char* outra;
+    const char* texto;
+    std::function<bool()> operacao;
+  } casos[] = {
+      {"inserir", "update pedsai set bai = 1 where cod = 10", "Venda já baixada, estorne a venda para poder alterá-la.",
+       [&] {
+         std::vector<int> novos;
+         return InserirItensTroca(10, {{3, Decimal(1), Decimal(40), Decimal(25)}}, novos);
+       }},
+      {"excluir item", "update pedsai set codcom = 9 where cod = 10", "Venda com Comissão já paga.",
+       [&] { return ExcluirItemTroca(10, codigos[0]); }},
+      {"remover", "update pedsai set exportou = 1 where cod = 10", "Venda já exportada",
+       [] { return RemoverTrocaVenda(10, "0"); }},
+      {"remover recebida", "update parrec set pag = 1 where trim(numpar) = 'Troca'", "A parcela da troca já foi recebida.",
+       [] { return RemoverTrocaVenda(10, "0"); }},
+  };
+  const auto estado = [&] {
+    return Venda() + " " + Texto("select string_agg(cod || ':' || valliq::float8, ' ' order by cod) from trodev") + " " +
+           Texto("select string_agg(codmer || ':' || qua::float8, ' ' order by cod) from itetrode") + " " + Estoques();
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    Preparar("update pedsai set bai = 0, codcom = 0, exportou = 0 where cod = 10; delete from parrec;"
+             "insert into parrec (codrec, datven, pag, vlrpag, numpar) values (40, '2026-03-10', 0, -30, 'Troca')");
+    const QString antes = estado();
+    std::unique_ptr<TConexao> outra = OutraConexao();
+    outra->StartTransaction();
+    outra->ExecSQL(caso.outra);
+    dialogos.EsperarMensagem(QString::fromUtf8(caso.texto), 1);
+    bool feito = true;
+    EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { feito = caso.operacao(); }));
+    EXPECT_FALSE(feito);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(estado(), antes);
+    EXPECT_EQ(Contar("parrec where vlrpag = -30"), 1);
+  }
 }
 
 TEST_F(TrocaVendaBanco, FalhaDeUmProdutoDesfazAConfirmacao) {

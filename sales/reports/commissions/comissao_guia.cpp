@@ -78,6 +78,7 @@ EntradaGuia IdentificacaoGuia(const PagamentoGuia& p) {
   EntradaGuia e;
   e.CodGui = p.CodGui, e.NumGui = p.NumGui, e.Gui = p.Gui;
   e.CodPedSai = p.CodPedSai, e.NumFicGui = p.NumFicGui, e.Raz = p.Raz;
+  e.ComGuiPag = p.ComGuiPag;
   return e;
 }
 
@@ -247,17 +248,22 @@ QList<TotalGuia> TotaisGuia(const QList<EntradaGuia>& lista) {
   return totais;
 }
 
-ResultadoBaixaGuia BaixarComissaoGuia(const QList<int>& vendas, int situacao, const QDate& data, const Decimal& porCom,
-                                      int& faltando) {
+ResultadoBaixaGuia BaixarComissaoGuia(const QList<QPair<int, int>>& vendas, int situacao, const QDate& data,
+                                      const Decimal& porCom, int& faltando) {
   TransacaoGuarda transacao;
-  for (int venda : vendas) {
+  for (const auto& [venda, lida] : vendas) {
+    // Only while the state is the one the list read: a commission settled
+    // at another workstation since is not settled again under other terms.
     const ResultadoPg r = ExecutarMeu(
         QStringLiteral("update pedsai set comguipag = $1, porcomgui = coalesce(porcomgui, $2::numeric), "
-                       "datpagcomgui = $3 where cod = $4"),
-        {situacao, porCom.TextoSimples(), data, venda});
+                       "datpagcomgui = $3 where cod = $4 and coalesce(comguipag, 0) = $5"),
+        {situacao, porCom.TextoSimples(), data, venda, lida});
     if (r.Afetadas() == 0) {
       faltando = venda;
-      return ResultadoBaixaGuia::VendaFaltando;   // the guard rolls back
+      // The guard rolls back.
+      return ExecutarMeu(QStringLiteral("select 1 from pedsai where cod = $1"), {venda}).Linhas() == 0
+                 ? ResultadoBaixaGuia::VendaFaltando
+                 : ResultadoBaixaGuia::VendaAlterada;
     }
   }
   transacao.Confirmar();

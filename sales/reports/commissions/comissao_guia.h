@@ -4,6 +4,7 @@
 // payment makes in the list, the totals per guide and the settlement.
 #include <QDate>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <optional>
 
@@ -50,6 +51,7 @@ struct EntradaGuia {
   QString Cheque;   // the cheque number, "DinCai" for cash, empty otherwise
   QDate DatPre;
   bool marcada = true;
+  int ComGuiPag = 0;   // the sale's commission state as read
 };
 
 enum class SituacaoGuia { Paga, APagar, Ambas };
@@ -83,9 +85,11 @@ struct TotalGuia {
 };
 QList<TotalGuia> TotaisGuia(const QList<EntradaGuia>& lista);   // ticked entries, per guide number
 
-// Marks the sales (1 paid, 2 settled without paying) in one transaction.
-// A sale gone rolls back everything and returns its code in `faltando`.
-// The sale's own percentage stays; the general one fills it only when empty.
-enum class ResultadoBaixaGuia { Concluida, VendaFaltando };
-ResultadoBaixaGuia BaixarComissaoGuia(const QList<int>& vendas, int situacao, const QDate& data, const Decimal& porCom,
-                                      int& faltando);
+// Marks the sales (1 paid, 2 settled without paying) in one transaction,
+// each only while its state is still the one read (the pair's second):
+// a sale gone, or settled at another workstation since, rolls back
+// everything and returns its code in `faltando`.  The sale's own
+// percentage stays; the general one fills it only when empty.
+enum class ResultadoBaixaGuia { Concluida, VendaFaltando, VendaAlterada };
+ResultadoBaixaGuia BaixarComissaoGuia(const QList<QPair<int, int>>& vendas, int situacao, const QDate& data,
+                                      const Decimal& porCom, int& faltando);

@@ -369,9 +369,9 @@ void tmovComGui::Baixar(int situacao) {
   if (ExibirMensagem(QStringLiteral("Efetuar Baixa"), QStringLiteral("Confirma?"), 2, 2) != 1) return;
   if (!impresso_ && ExibirMensagem(QStringLiteral("Movimento não impresso"), QStringLiteral("Deseja imprimi-lo?"), 2, 2) == 1)
     Imprimir();
-  QList<int> vendas;
+  QList<QPair<int, int>> vendas;
   for (const EntradaGuia& e : entradas_)
-    if (e.marcada && !vendas.contains(e.CodPedSai)) vendas << e.CodPedSai;
+    if (e.marcada && !vendas.contains(qMakePair(e.CodPedSai, e.ComGuiPag))) vendas << qMakePair(e.CodPedSai, e.ComGuiPag);
   if (vendas.isEmpty()) {
     ExibirMensagem(QStringLiteral("Erro ao Movimentar"), QStringLiteral("Nenhum pedido selecionado"), 1, 1);
     return;
@@ -383,6 +383,11 @@ void tmovComGui::Baixar(int situacao) {
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro desconhecido"),
                    QStringLiteral("Não foi possível baixar comissão|Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);
+    return;
+  }
+  if (r == ResultadoBaixaGuia::VendaAlterada) {
+    ExibirMensagem(QStringLiteral("Erro ao Movimentar"),
+                   QStringLiteral("A comissão do pedido %1 foi baixada em outra estação").arg(faltando), 1, 1);
     return;
   }
   if (r == ResultadoBaixaGuia::VendaFaltando) {
