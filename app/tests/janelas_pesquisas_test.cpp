@@ -1,0 +1,236 @@
+// test-label: db
+// The look-up of every code box, as a user meets it: the program started
+// as main() starts it (the real field helpers installed by the start), the
+// window opened from the menu, F3 pressed in the box, the title of the
+// look-up that opens read, Escape.
+#include <QtTest/QTest>
+
+#include "app/tests/janelas_teste.h"
+#include "foundation/geral/edit_find.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/fin_ger.h"
+#include "foundation/geral/novonavi.h"
+#include "foundation/ui/datasource.h"
+#include "foundation/ui/dbedit.h"
+#include "foundation/ui/teclas_formulario.h"
+#include "purchasing/representative/movcomrep.h"
+#include "realestate/contracts/movrecpag.h"
+#include "sales/order/cadpedsai.h"
+#include "testsupport/usuario_teste.h"
+
+namespace {
+
+// A box of a window and the look-up F3 opens there.  "preparar" brings
+// the window where the user reaches the box (the new sale's panel, the
+// representative consulted); a button named instead of a box is pressed.
+struct CasoPesquisa {
+  const char* caminho;   // menu path
+  const char* caixa;     // the box (or the button), by name
+  const char* titulo;    // the look-up's title
+  std::function<void(QWidget&)> preparar = {};
+  const char* letra = nullptr;   // typed instead of F3: the look-up starts its search with it
+};
+
+class PesquisasDasCaixas : public JanelasAbertasPeloMenu {
+protected:
+  void SetUp() override {
+    JanelasAbertasPeloMenu::SetUp();
+    if (HasFatalFailure()) return;
+    LigarModulos();
+    if (HasFatalFailure()) return;
+    Iniciar();
+    if (HasFatalFailure()) return;
+    for (const char* sql : {"insert into cliente (cod, raz, fan) values (1, 'Ana Lima', 'Ana')",
+                            "insert into forneced (cod, raz, fan) values (7, 'Atacado Sul Ltda', 'Atacado Sul')",
+                            "insert into represen (cod, rep) values (1, 'Carlos Lima')"})
+      Conexao->ExecSQL(QString::fromLatin1(sql));
+  }
+
+  // The control the user types in: a look-up box's code edit.
+  static QWidget* Controle(QWidget& janela, const char* nome) {
+    QWidget* c = janela.findChild<QWidget*>(QString::fromLatin1(nome));
+    if (auto* f = qobject_cast<tEditFind*>(c)) return f->EditCodigo();
+    return c;
+  }
+
+  // F3 in the box (or a click on the button); the title of the look-up it
+  // opened, "(nada)" when none opened.
+  QString Pesquisar(QWidget& janela, const char* nome, const char* letra = nullptr) {
+    QWidget* c = Controle(janela, nome);
+    if (!c) return QStringLiteral("(sem a caixa)");
+    // A register's box takes a code once the user starts a new row, with
+    // the window's navigator, as he does.
+    auto* d = qobject_cast<TDBEdit*>(c);
+    auto* e = qobject_cast<QLineEdit*>(c);
+    if ((d && d->DataSource() && d->DataSource()->DataSet() &&
+         d->DataSource()->DataSet()->State() == TDataSetState::dsBrowse) ||
+        (!d && e && e->isReadOnly())) {
+      if (auto* nav = janela.findChild<tNavigatorNew*>(); nav && nav->isVisible())
+        usuario::PressionarNavegador(*nav, "fInsert");
+      Processar();
+    }
+    QApplication::setActiveWindow(janela.window());
+    c->setFocus();
+    Processar();
+    titulo_ = QStringLiteral("(nada)");
+    procurado_.clear();
+    pesquisando_ = true;
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) b->click();
+    else if (letra) QTest::keyClicks(c, QString::fromLatin1(letra));
+    else QTest::keyClick(c, Qt::Key_F3);
+    pesquisando_ = false;
+    Processar();
+    if (qEnvironmentVariableIsSet("DEPURAR")) {
+      TDataSet* ds = d && d->DataSource() ? d->DataSource()->DataSet() : nullptr;
+      std::cerr << nome << " foco=" << (QApplication::focusWidget() == c) << " ds=" << (ds ? int(ds->State()) : -1)
+                << " ativo=" << (ds && ds->Active()) << " auto=" << (d && d->DataSource() ? d->DataSource()->AutoEdit : -1)
+                << " ro=" << (d && d->ReadOnly()) << "\n";
+    }
+    return titulo_;
+  }
+
+  // The case through the window its menu path opens, modal or in the area.
+  QString Conferir(const CasoPesquisa& c) {
+    QString visto = QStringLiteral("(janela não aberta)");
+    bool feito = false;
+    const auto naJanela = [&](QWidget& w) {
+      if (feito) return;
+      if (c.preparar) c.preparar(w);
+      QWidget* caixa = c.caixa ? Controle(w, c.caixa) : nullptr;
+      if (c.caixa && (!caixa || !caixa->isVisible())) return;
+      feito = true;
+      visto = c.caixa ? Pesquisar(w, c.caixa, c.letra) : titulo_;
+      if (c.letra && procurado_ != QString::fromLatin1(c.letra)) visto += QStringLiteral(" sem a letra: ") + procurado_;
+    };
+    dialogos.janela = SemMnemonico(c.caminho);
+    dialogos.aoAbrirModal = [&](QWidget& w) {
+      if (pesquisando_ || (!c.caixa && !feito && qobject_cast<TFinGer*>(&w))) {
+        titulo_ = w.windowTitle();
+        // The letter that opened it starts the search as the look-up shows.
+        if (auto* busca = qobject_cast<TFinGer*>(&w))
+          procurado_ = busca->eFind->text() + (TeclaPendente ? QString(QChar(TeclaPendente)) : QString());
+        return;
+      }
+      naJanela(w);
+    };
+    QMdiArea* area = janela->Area();
+    const QList<QMdiSubWindow*> antes = area->subWindowList();
+    titulo_ = QStringLiteral("(nada)");
+    QAction* acao = AcaoDoMenu(static_cast<const QWidget&>(*janela), QString::fromUtf8(c.caminho).split(u'|'));
+    if (!acao) return QStringLiteral("(fora do menu)");
+    acao->trigger();
+    Processar();
+    for (QMdiSubWindow* s : area->subWindowList()) {
+      if (antes.contains(s) || !s->widget()) continue;
+      naJanela(*s->widget());
+      dialogos.fechando = true;
+      s->close();
+      Processar();
+      dialogos.fechando = false;
+      if (area->subWindowList().contains(s)) delete s;
+    }
+    dialogos.aoAbrirModal = {};
+    return visto;
+  }
+
+  bool pesquisando_ = false;
+  QString titulo_;
+  QString procurado_;   // what the look-up's search box shows as it opens
+};
+
+// The new sale's panel, as "Novo" opens it.
+void NovaVenda(QWidget& w) {
+  auto* f = qobject_cast<tcadPedSai*>(&w);
+  if (!f) return;
+  usuario::PressionarNavegador(*f->nav, "fInsert");
+  QTest::qWaitFor([f] { return !f->InserirPedido; }, 5000);
+}
+
+// The representative consulted first, as the window asks.
+void ConsultarRepresentante(QWidget& w) {
+  auto* f = qobject_cast<TMovComRep*>(&w);
+  if (!f || f->eCodRep->text() == QLatin1String("1")) return;
+  f->eCodRep->setText(QStringLiteral("1"));
+  f->bCon->click();
+}
+
+TEST_F(PesquisasDasCaixas, F3AbreAPesquisaDeCadaCaixa) {
+  if (HasFatalFailure()) return;
+  const CasoPesquisa casos[] = {
+      {"Comercial|Vendas", "eCodCli_n1", "Encontrar Clientes", NovaVenda},
+      {"Comercial|Vendas", "eCodVen_n1", "Encontrar Vendedores", NovaVenda},
+      {"Faturamento|Emitir Nota Fiscal", "DBEdit2", "Encontrar Clientes"},
+      {"Faturamento|Emitir Nota Fiscal", "DBEdit2", "Encontrar Clientes", {}, "A"},
+      {"Faturamento|Emitir Nota Fiscal", "eCodFor_ntra", "Encontrar Fornecedores"},
+      {"Comercial|Compra por Representante", "bInsFor", "Encontrar Fornecedores", ConsultarRepresentante},
+      {"Utilitários|Informação Comerc. Cliente", nullptr, "Encontrar Clientes"},
+      {"Financeiro|Despesas (Contas a Pagar)", "eCodFor", "Encontrar Fornecedores"},
+      {"Financeiro|Despesas (Contas a Pagar)", "eCodCat", "Encontrar Empresas"},
+      {"Financeiro|Receitas (Contas a Receber)", "eCodCli", "Encontrar Clientes"},
+      {"Financeiro|Receitas (Contas a Receber)", "eCodCat", "Encontrar Empresas"},
+      {"Cadastros|Produtos", "eCodMar", "Encontrar Marcas"},
+      {"Cadastros|Produtos", "eCodSecMer", "Encontrar Seções de Mercadorias"},
+      {"Cadastros|Produtos", "eCodClaFis", "Encontrar Classificações Fiscais"},
+      {"Cadastros|Fornecedores", "eCodCid", "Encontrar Cidades"},
+      {"Cadastros|Funcionário/Vendedor", "eCodCid", "Encontrar Cidades"},
+      {"Comercial|Ordem de Compra", "eCodFor", "Encontrar Fornecedores"},
+      {"Comercial|Ordem de Compra", "eCodCat", "Encontrar Empresas"},
+      {"Comercial|Compras", "eCodFor", "Encontrar Fornecedores"},
+      {"Comercial|Compras", "eCodCat", "Encontrar Empresas"},
+      {"Comercial|Devolução de Compras", "eCodFor", "Encontrar Fornecedores"},
+      {"Comercial|Devolução de Compras", "eCodCat", "Encontrar Empresas"},
+  };
+  QStringList erradas;
+  for (const CasoPesquisa& c : casos) {
+    const QString visto = Conferir(c);
+    if (visto != QString::fromUtf8(c.titulo))
+      erradas << SemMnemonico(c.caminho) + QStringLiteral(" / ") + QString::fromLatin1(c.caixa ? c.caixa : "(ao abrir)") +
+                     QStringLiteral(": ") + visto;
+  }
+  EXPECT_TRUE(erradas.isEmpty()) << erradas.join(u'\n').toStdString();
+  EXPECT_EQ(TeclaPendente, 0);   // no letter left behind for the next look-up
+  EXPECT_FALSE(encerrou);
+}
+
+// The real-estate customer's "Movimentação Financeira": F3 on the code
+// opens the look-up of the kind of search chosen.
+TEST_F(PesquisasDasCaixas, MovimentacaoFinanceiraPorTipoDeBusca) {
+  if (HasFatalFailure()) return;
+  for (const char* sql : {"insert into imovel (cod, desimo, valimo) values (1, 'Casa da Praia', 1000)",
+                          "insert into contrato (cod, numcon, tipcon, codimo, ativo) values (5, 5, 1, 1, 1)",
+                          "insert into concli (codcon, codcli, pordir, ativo) values (5, 1, 100, 1)"})
+    Conexao->ExecSQL(QString::fromLatin1(sql));
+  QAction* cadastro = Item({"Cadastros", "Clientes Imobiliária"});
+  ASSERT_NE(cadastro, nullptr);
+  cadastro->trigger();
+  Processar();
+  QMdiSubWindow* s = Filha("tcadCli");
+  ASSERT_NE(s, nullptr);
+  auto* f = qobject_cast<tcadCli*>(s->widget());
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->PosicionarCliente(1));
+  QStringList vistos;
+  dialogos.aoAbrirModal = [&](QWidget& w) {
+    if (pesquisando_) {
+      titulo_ = w.windowTitle();
+      return;
+    }
+    auto* m = qobject_cast<TmovRecPag*>(&w);
+    if (!m) return;
+    for (int tipo = 0; tipo < 3; ++tipo) {
+      m->cbTipBus->setCurrentIndex(tipo);
+      vistos << m->cbTipBus->currentText() + QStringLiteral(": ") + Pesquisar(*m, "eCod");
+    }
+  };
+  f->MovimentoFinanceiro1->trigger();
+  Processar();
+  dialogos.aoAbrirModal = {};
+  ASSERT_EQ(vistos.size(), 3);
+  EXPECT_TRUE(vistos[0].endsWith(QStringLiteral(": Encontrar Imóveis"))) << vistos[0].toStdString();
+  EXPECT_TRUE(vistos[1].endsWith(QStringLiteral(": Encontrar Clientes"))) << vistos[1].toStdString();
+  EXPECT_TRUE(vistos[2].endsWith(QStringLiteral(": Encontrar Fornecedores"))) << vistos[2].toStdString();
+  s->close();
+  Processar();
+}
+
+}  // namespace
