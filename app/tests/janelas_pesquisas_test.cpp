@@ -31,6 +31,31 @@ struct CasoPesquisa {
   const char* letra = nullptr;   // typed instead of F3: the look-up starts its search with it
 };
 
+// The check's answers, but the price table a new sale asks first is
+// chosen with "OK", as the user does to reach the sale's panel.
+class DialogosVenda : public DialogosConferencia {
+public:
+  explicit DialogosVenda(DialogosConferencia& d) : d_(d) {}
+  int Mensagem(const QString& t, const QString& x, int f, int b) override { return d_.Mensagem(t, x, f, b); }
+  int MensagemBotoes(const QString& t, const QString& x, int f, const QList<int>& r, const QStringList& l, int p,
+                     int c) override {
+    return d_.MensagemBotoes(t, x, f, r, l, p, c);
+  }
+  int PerguntarValor(const QString& t, const QString& m, const QString& p, int n, QString& r) override {
+    return d_.PerguntarValor(t, m, p, n, r);
+  }
+  QStringList EscolherArquivo(const PedidoArquivo& p) override { return d_.EscolherArquivo(p); }
+  int ExecutarModal(QWidget& w) override {
+    if (w.objectName() != QLatin1String("fSolTab")) return d_.ExecutarModal(w);
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+      if (b->text().remove(u'&') == QLatin1String("OK")) b->click();
+    return int(mrOk);
+  }
+
+private:
+  DialogosConferencia& d_;
+};
+
 class PesquisasDasCaixas : public JanelasAbertasPeloMenu {
 protected:
   void SetUp() override {
@@ -80,12 +105,6 @@ protected:
     else QTest::keyClick(c, Qt::Key_F3);
     pesquisando_ = false;
     Processar();
-    if (qEnvironmentVariableIsSet("DEPURAR")) {
-      TDataSet* ds = d && d->DataSource() ? d->DataSource()->DataSet() : nullptr;
-      std::cerr << nome << " foco=" << (QApplication::focusWidget() == c) << " ds=" << (ds ? int(ds->State()) : -1)
-                << " ativo=" << (ds && ds->Active()) << " auto=" << (d && d->DataSource() ? d->DataSource()->AutoEdit : -1)
-                << " ro=" << (d && d->ReadOnly()) << "\n";
-    }
     return titulo_;
   }
 
@@ -97,7 +116,7 @@ protected:
       if (feito) return;
       if (c.preparar) c.preparar(w);
       QWidget* caixa = c.caixa ? Controle(w, c.caixa) : nullptr;
-      if (c.caixa && (!caixa || !caixa->isVisible())) return;
+      if (c.caixa && (!caixa || !caixa->isVisibleTo(&w))) return;
       feito = true;
       visto = c.caixa ? Pesquisar(w, c.caixa, c.letra) : titulo_;
       if (c.letra && procurado_ != QString::fromLatin1(c.letra)) visto += QStringLiteral(" sem a letra: ") + procurado_;
@@ -156,6 +175,13 @@ void ConsultarRepresentante(QWidget& w) {
 
 TEST_F(PesquisasDasCaixas, F3AbreAPesquisaDeCadaCaixa) {
   if (HasFatalFailure()) return;
+  // The sale starts with its panel, as on a fresh installation (the right
+  // to go straight to the items is not granted there).
+  GravarConcessao(Pg.gCodUsuario.toInt(), Texto("select cod from cadastro where cad = 'CadPedSai.IniInsPro'").toInt(),
+                  false, true, QString());
+  ReabrirAcessos();
+  DialogosVenda venda(dialogos);
+  Dialogos* antes = InstalarDialogos(&venda);
   const CasoPesquisa casos[] = {
       {"Comercial|Vendas", "eCodCli_n1", "Encontrar Clientes", NovaVenda},
       {"Comercial|Vendas", "eCodVen_n1", "Encontrar Vendedores", NovaVenda},
@@ -187,6 +213,7 @@ TEST_F(PesquisasDasCaixas, F3AbreAPesquisaDeCadaCaixa) {
       erradas << SemMnemonico(c.caminho) + QStringLiteral(" / ") + QString::fromLatin1(c.caixa ? c.caixa : "(ao abrir)") +
                      QStringLiteral(": ") + visto;
   }
+  InstalarDialogos(antes);
   EXPECT_TRUE(erradas.isEmpty()) << erradas.join(u'\n').toStdString();
   EXPECT_EQ(TeclaPendente, 0);   // no letter left behind for the next look-up
   EXPECT_FALSE(encerrou);
