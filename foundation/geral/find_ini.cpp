@@ -28,8 +28,13 @@ std::optional<DefinicaoFind> ProcurarDefinicaoFind(const QString& tabela, const 
   for (const QString& secao : ini.ReadSections()) {
     const QString tabelaSecao = ini.ReadString(secao, QStringLiteral("Tabela"));
     const QString camposSecao = ini.ReadString(secao, QStringLiteral("NomeCampo"));
+    // The box's field is one of the section's names, whole: "CODFOR" is not
+    // the payment kind's "CODFORPAGINS".
+    bool nomeado = false;
+    for (const QString& nome : camposSecao.split(u','))
+      nomeado = nomeado || nome.trimmed().compare(campo, Qt::CaseInsensitive) == 0;
     const bool serve = !tabela.isEmpty() ? tabelaSecao.compare(tabela, Qt::CaseInsensitive) == 0
-                                         : !campo.isEmpty() && camposSecao.contains(campo, Qt::CaseInsensitive);
+                                         : !campo.isEmpty() && nomeado;
     if (serve) return LerDefinicao(ini, secao);
   }
   return std::nullopt;

@@ -415,6 +415,8 @@ TEST_F(PesquisarTabelaTeste, ListaDeixadaPorTabEAnunciadaComALinha) {
 TEST_F(PesquisarTabelaTeste, SecaoPeloNomeDoCampoDefineAGrade) {
   Escrever("ini/find.ini",
            "[data]\r\nfinFin.ini=1\r\n"
+           // A name that only begins like the box's is another field.
+           "[Ibge]\r\nNomeCampo=CODMUNIBGE\r\nTabela=cidade\r\nCaption=Códigos IBGE\r\nIndice=cid\r\n"
            "[Municipio]\r\nNomeCampo=CODMUN,CODMUNICIPIO\r\nTabela=cidade\r\nCaption=Municípios\r\n"
            "Indice=cid\r\nCampo0=cod|0\r\nCampo1=cid|20|Nome do município\r\nCampo2=uf|2\r\n");
   const QString r = Pesquisar(Edicao("eCodMun"), [](TFinGer& f) {
