@@ -260,4 +260,60 @@ TEST_F(PesquisasDasCaixas, MovimentacaoFinanceiraPorTipoDeBusca) {
   Processar();
 }
 
+// The sale contract's "Categoria:" look-up registers a missing category
+// without leaving the contract: "Inserir" and "Cadastro" answer, and
+// "Inserir" opens the categories' register; a user without its right is
+// told so when he presses it.
+TEST_F(PesquisasDasCaixas, CategoriaDoContratoInsereOuDizQueNaoPode) {
+  if (HasFatalFailure()) return;
+  for (const char* sql : {"insert into cliente (cod, fan) values (2, 'Beto')",
+                          "insert into loteamen (cod, lot, usabal) values (12, 'Jardim das Flores', 1)",
+                          "insert into imovel (cod, desimo, valimo, codlot) values (3, 'Lote 3 Quadra A', 200000, 12)"})
+    Conexao->ExecSQL(QString::fromLatin1(sql));
+  const int direitoCategorias = Texto("select cod from cadastro where lower(cad) = 'cadcat'").toInt();
+  ASSERT_GT(direitoCategorias, 0);
+  for (bool podeCadastrar : {true, false}) {
+    GravarConcessao(Pg.gCodUsuario.toInt(), direitoCategorias, podeCadastrar, true, QString());
+    ReabrirAcessos();
+    QStringList visto;
+    dialogos.responder = [&visto](const QString& titulo, const QString&) -> std::optional<int> {
+      visto << QStringLiteral("mensagem: ") + titulo;
+      return 1;
+    };
+    QMdiArea* area = janela->Area();
+    const auto registroAberto = [area] {
+      for (QMdiSubWindow* s : area->subWindowList())
+        if (s->widget() && s->widget()->inherits("tcadCat")) return s;
+      return static_cast<QMdiSubWindow*>(nullptr);
+    };
+    dialogos.aoAbrirModal = [&](QWidget& w) {
+      if (auto* busca = qobject_cast<TFinGer*>(&w)) {
+        visto << w.windowTitle() + QStringLiteral(": Inserir ") + (busca->inserir->isEnabled() ? "sim" : "não") +
+                     QStringLiteral(", Cadastro ") + (busca->cadastro->isEnabled() ? "sim" : "não");
+        busca->inserir->click();
+        (void)QTest::qWaitFor([&] { return registroAberto() || visto.size() > 1; }, 3000);
+        if (registroAberto()) visto << QStringLiteral("cadastro de categorias aberto");
+        return;
+      }
+      if (w.inherits("tMovNovCon")) Pesquisar(w, "eCodCat");
+    };
+    std::unique_ptr<TForm> f(CriarFormulario(QStringLiteral("tMovNovCon")));
+    ASSERT_NE(f, nullptr);
+    f->setProperty("codcli", QStringLiteral("2|100"));
+    f->setProperty("codImo", 3);
+    f->setProperty("TemPro", false);
+    f->ShowModal();
+    dialogos.aoAbrirModal = {};
+    dialogos.responder = {};
+    if (QMdiSubWindow* s = registroAberto()) {
+      s->close();
+      Processar();
+    }
+    ASSERT_FALSE(visto.isEmpty()) << podeCadastrar;
+    EXPECT_EQ(visto.value(0), QStringLiteral("Encontrar Empresas: Inserir sim, Cadastro sim")) << podeCadastrar;
+    EXPECT_EQ(visto.value(1), podeCadastrar ? QStringLiteral("cadastro de categorias aberto")
+                                            : QStringLiteral("mensagem: Você não tem permissão"));
+  }
+}
+
 }  // namespace
