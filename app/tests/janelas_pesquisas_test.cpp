@@ -162,7 +162,7 @@ void NovaVenda(QWidget& w) {
   auto* f = qobject_cast<tcadPedSai*>(&w);
   if (!f) return;
   usuario::PressionarNavegador(*f->nav, "fInsert");
-  QTest::qWaitFor([f] { return !f->InserirPedido; }, 5000);
+  (void)QTest::qWaitFor([f] { return !f->InserirPedido; }, 5000);
 }
 
 // The representative consulted first, as the window asks.

@@ -53,9 +53,7 @@ tObjeto PeloControle(QWidget* c) {
     o.Tabela = ef->Tabela();
     if (auto* e = qobject_cast<QLineEdit*>(c)) o.Conteudo = e->text();
   } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
-    // A second box of the same field carries a suffix ("eCodCli_n1", the
-    // transport's "eCodFor_ntra"): it looks up what the field names.
-    o.NomeCampo = e->objectName().mid(1).section(u'_', 0, 0).toUpper();
+    o.NomeCampo = e->objectName().mid(1).toUpper();
     o.Conteudo = e->text();
     if (o.Conteudo.startsWith(u'#')) {
       o.Tabela = o.NomeCampo;

@@ -342,6 +342,17 @@ void AcrescentarLigacao(EscritaIni& ini, const QString& secao, const QString& ch
   ini.Escrever(secao, chave, valor);
 }
 
+// The purchase-order look-up an earlier start-up wrote has no table name
+// nor title: without them it is found by no box; both are added, nothing
+// the section holds is changed.
+void CompletarPesquisaOrdemCompra(EscritaIni& ini) {
+  const QString secao = QStringLiteral("OrdCom");
+  if (!ini.Perfil().SectionExists(secao)) return;
+  if (!ini.Perfil().ValueExists(secao, QStringLiteral("Tabela"))) ini.Escrever(secao, QStringLiteral("Tabela"), secao);
+  if (!ini.Perfil().ValueExists(secao, QStringLiteral("Caption")))
+    ini.Escrever(secao, QStringLiteral("Caption"), QStringLiteral("Encontrar Ordens de Compra"));
+}
+
 void AcrescentarPesquisa(EscritaIni& ini, const QString& secao, const std::vector<const LinhaPesquisa*>& linhas) {
   if (ini.Perfil().SectionExists(secao)) return;
   for (const LinhaPesquisa* l : linhas)
@@ -360,6 +371,10 @@ Resultado LigacoesCodigos(ContextoCorretivas& c) {
     AcrescentarLigacao(c.Tabelas(), secao, chave, valor, destino);
   }
   EscritaIni find(QStringLiteral("\\ini\\find.ini"));
+  if (c.Declarada(QStringLiteral("OrdCom"))) {
+    CompletarPesquisaOrdemCompra(arquivos.Parte("finVen"));
+    CompletarPesquisaOrdemCompra(find);
+  }
   for (size_t i = 0; i < std::size(kPesquisas);) {
     std::vector<const LinhaPesquisa*> linhas;
     QString tabela;

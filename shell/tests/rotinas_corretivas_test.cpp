@@ -415,7 +415,9 @@ TEST_F(CorretivasTeste, LigacoesEPesquisasDosCodigosSoOQueFalta) {
     dic.EraseSection("pagar.relacionamentos");
     dic.WriteString("pagar.relacionamentos", "Empresa", "Categori.Cod=pagar.CodCat|Cat");
   }
-  Gravar(pasta.Arquivo("ini/find.ini"), "[Cli]\r\nNomeCampo=CODCLI\r\nTabela=cliente\r\nCaption=Meus Clientes\r\n");
+  // The purchase-order look-up as an earlier start-up wrote it: no table.
+  Gravar(pasta.Arquivo("ini/find.ini"), "[Cli]\r\nNomeCampo=CODCLI\r\nTabela=cliente\r\nCaption=Meus Clientes\r\n"
+                                        "[OrdCom]\r\nCampo5=ordcom.numped|10|Pedido\r\n");
   RotinasCorretivas();
   for (const char* arquivo : {"\\ini\\tabelas.ini", "\\ini\\tabFin.ini"}) {
     TPerfil dic(QString::fromLatin1(arquivo));
@@ -428,6 +430,8 @@ TEST_F(CorretivasTeste, LigacoesEPesquisasDosCodigosSoOQueFalta) {
   EXPECT_EQ(find.ReadString("For", "Tabela"), "forneced");
   EXPECT_EQ(find.ReadString("For", "NomeCampo"), "CODFOR,CODFORCOM,CODTRA,CODTRAINS");
   EXPECT_EQ(TPerfil("\\ini\\finFin.ini").ReadString("For", "Caption"), "Encontrar Fornecedores");
+  EXPECT_EQ(find.ReadString("OrdCom", "Tabela"), "OrdCom");
+  EXPECT_EQ(find.ReadString("OrdCom", "Caption"), "Encontrar Ordens de Compra");
 }
 
 TEST_F(CorretivasTeste, CampoDaFichaDaGuiaMaisLargoSoOndeEstaNaTela) {

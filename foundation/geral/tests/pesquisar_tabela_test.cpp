@@ -428,6 +428,13 @@ TEST_F(PesquisarTabelaTeste, SecaoPeloNomeDoCampoDefineAGrade) {
     return int(mrOk);
   });
   EXPECT_EQ(r, "1");
+  // A second box of the field finds the field's look-up.
+  const QString segunda = Pesquisar(Edicao("eCodMun_n1"), [](TFinGer& f) {
+    EXPECT_EQ(f.NumCad, "Municipio");
+    f.eFind->setText("CUR");
+    return int(mrOk);
+  });
+  EXPECT_EQ(segunda, "1");
 }
 
 TEST_F(PesquisarTabelaTeste, SemTabelaNaoAbreJanela) {
