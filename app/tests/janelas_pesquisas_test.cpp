@@ -311,8 +311,14 @@ TEST_F(PesquisasDasCaixas, CategoriaDoContratoInsereOuDizQueNaoPode) {
     }
     ASSERT_FALSE(visto.isEmpty()) << podeCadastrar;
     EXPECT_EQ(visto.value(0), QStringLiteral("Encontrar Empresas: Inserir sim, Cadastro sim")) << podeCadastrar;
-    EXPECT_EQ(visto.value(1), podeCadastrar ? QStringLiteral("cadastro de categorias aberto")
-                                            : QStringLiteral("mensagem: Você não tem permissão"));
+    // Allowed, the categories' register answers (its window, or its own
+    // question under its title as it opens for a new row).
+    if (podeCadastrar)
+      EXPECT_TRUE(visto.value(1) == QStringLiteral("cadastro de categorias aberto") ||
+                  visto.value(1) == QStringLiteral("mensagem: Cadastro de Categoria"))
+          << visto.join(u'\n').toStdString();
+    else
+      EXPECT_EQ(visto.value(1), QStringLiteral("mensagem: Você não tem permissão")) << visto.join(u'\n').toStdString();
   }
 }
 

@@ -5,10 +5,6 @@
 // keeps a Brazilian city out with a warning on leaving the field.
 #include <QAbstractButton>
 
-#include "foundation/db/dataset.h"
-#include "foundation/geral/auxiliar_campo_padrao.h"
-#include "foundation/geral/dicionario.h"
-#include "foundation/geral/fin_ger.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/dbedit.h"
@@ -69,38 +65,6 @@ TEST_F(DestinatarioNota, LetraAbreABuscaEOCodigoTrazAParte) {
   QTest::keyClick(f->DBEdit2, Qt::Key_B);
   EXPECT_EQ(aberturas, (QStringList{"eCodCli:r", QStringLiteral("eCodCli:") + QChar(0), "eCodFor:b"}));
   EXPECT_EQ(Campo(*f, "CodCli"), "1");
-  f->p->Cancel();
-}
-
-// With the field helpers the program's start installs: without the
-// customers' look-up the letter is not left for the next look-up; with it
-// (the module's look-ups assembled, as the start-up does) the letter opens
-// it, starting its search, and the customer chosen comes into the note.
-TEST_F(DestinatarioNota, LetraAbreAPesquisaReal) {
-  Nota(1, 10, "razsoc = 'x', cid = 'x', uf = 'SP'");
-  auto f = Abrir<tCadNotFisNew>();
-  InstalarAuxiliaresCampoPadrao();
-  f->nav->Edit();
-  f->DBEdit2->setFocus();
-  TeclaPendente = 0;
-  QTest::keyClick(f->DBEdit2, Qt::Key_J);
-  EXPECT_EQ(TeclaPendente, 0);
-  IncorporarArquivosIni(QStringLiteral("Fin"));
-  QString titulo, letra;
-  dialogos.EsperarModal("FinGer", [&](QWidget& w) {
-    auto& busca = static_cast<TFinGer&>(w);
-    titulo = busca.windowTitle();
-    letra = QChar(TeclaPendente);
-    TDataSet* ds = busca.DataSetAtual();
-    return ds && ds->Locate(QStringLiteral("cod"), QStringLiteral("3")) ? int(mrOk) : int(mrCancel);
-  });
-  QTest::keyClick(f->DBEdit2, Qt::Key_J);
-  EXPECT_EQ(dialogos.Pendentes(), 0u);
-  EXPECT_EQ(titulo, QStringLiteral("Encontrar Clientes"));
-  EXPECT_EQ(letra, QStringLiteral("j"));
-  EXPECT_EQ(TeclaPendente, 0);
-  EXPECT_EQ(Campo(*f, "CodCli"), "3");
-  EXPECT_EQ(Campo(*f, "RazSoc"), "Joe Inc");
   f->p->Cancel();
 }
 

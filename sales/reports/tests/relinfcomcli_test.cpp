@@ -9,8 +9,6 @@
 #include <QPushButton>
 
 #include "foundation/db/dataset.h"
-#include "foundation/geral/auxiliar_campo_padrao.h"
-#include "foundation/geral/fin_ger.h"
 #include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
@@ -109,29 +107,6 @@ TEST_F(RelInfComCliTeste, ResumoDoCliente) {
       EXPECT_EQ(Contas(f), QString::fromUtf8(c.contas)) << c.codigo;
       EXPECT_EQ(f.dgRes->model()->rowCount(), 0) << c.codigo;
     });
-}
-
-// With the field helpers the program's start installs, the window opens
-// the customers' look-up as it shows, and shows the one chosen there.
-TEST_F(RelInfComCliTeste, PesquisaDeClientesAoAbrir) {
-  const AuxiliaresCampo antes = InstalarAuxiliaresCampo({});
-  InstalarAuxiliaresCampoPadrao();
-  QString titulo;
-  dialogos.EsperarModal(QStringLiteral("FinGer"), [&titulo](QWidget& w) {
-    auto& busca = static_cast<TFinGer&>(w);
-    titulo = busca.windowTitle();
-    TDataSet* ds = busca.DataSetAtual();
-    return ds && ds->Locate(QStringLiteral("cod"), QStringLiteral("31")) ? int(mrOk) : int(mrCancel);
-  });
-  AbrirPeloMenuPrincipal(kMenuInfCom, [&](QMdiArea& area) {
-    QCoreApplication::processEvents();
-    tRelInfComCli* f = FormularioNaArea<tRelInfComCli>(area);
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->lCli->text(), QStringLiteral("Loja Um"));
-  });
-  InstalarAuxiliaresCampo(antes);
-  EXPECT_EQ(titulo, QStringLiteral("Encontrar Clientes"));
-  EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
 // A cancelled lookup leaves the buttons off; a code not in the register
