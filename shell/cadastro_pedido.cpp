@@ -25,6 +25,7 @@ constexpr Pedido kPedidos[] = {
     {"CLI", CAD "&Clientes"},
     {"CLIENTE", CAD "&Clientes"},
     {"CAT", TIP "C&ategoria"},
+    {"CATEGORI", TIP "C&ategoria"},   // the table's own name, as its look-up asks
     {"TIPCC", TIP "C&onta Corrente"},
     {"TIPPAG", TIP "&Pagamentos"},
     {"TIPREC", TIP "&Recebimento"},

@@ -248,8 +248,10 @@ void TFinGer::DisporEm(int w) {
     y += 154;
   }
   Panel4->setGeometry(0, y, w + 30, 64);
-  eFind->setGeometry(margem, 6, w - 80, 26);
-  bCon->setGeometry(eFind->x() + eFind->width() + 8, 6, 72, 26);
+  // "Contém" whole in any font: the search box gives way.
+  const int larguraCon = std::max(72, bCon->sizeHint().width());
+  eFind->setGeometry(margem, 6, w - 8 - larguraCon, 26);
+  bCon->setGeometry(eFind->x() + eFind->width() + 8, 6, larguraCon, 26);
   cbCam->setGeometry(margem, 36, 220, 24);
   gPar->setGeometry(cbCam->x() + cbCam->width() + 8, 40, 70, 16);
   cbPar->setGeometry(gPar->x() + gPar->width() + 4, 38, 70, 20);

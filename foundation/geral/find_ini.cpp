@@ -25,12 +25,28 @@ DefinicaoFind LerDefinicao(const TIni& ini, const QString& secao) {
 
 std::optional<DefinicaoFind> ProcurarDefinicaoFind(const QString& tabela, const QString& campo) {
   const TIni ini(QStringLiteral("\\ini\\find.ini"));
-  for (const QString& secao : ini.ReadSections()) {
-    const QString tabelaSecao = ini.ReadString(secao, QStringLiteral("Tabela"));
-    const QString camposSecao = ini.ReadString(secao, QStringLiteral("NomeCampo"));
-    const bool serve = !tabela.isEmpty() ? tabelaSecao.compare(tabela, Qt::CaseInsensitive) == 0
-                                         : !campo.isEmpty() && camposSecao.contains(campo, Qt::CaseInsensitive);
-    if (serve) return LerDefinicao(ini, secao);
+  const QStringList secoes = ini.ReadSections();
+  if (!tabela.isEmpty()) {
+    for (const QString& secao : secoes)
+      if (ini.ReadString(secao, QStringLiteral("Tabela")).compare(tabela, Qt::CaseInsensitive) == 0)
+        return LerDefinicao(ini, secao);
+    return std::nullopt;
+  }
+  if (campo.isEmpty()) return std::nullopt;
+  // A section naming the field whole comes first ("CODFOR" is the
+  // supplier's, not the payment kind's "CODFORPAGINS"); else one whose names
+  // contain it ("CODCAT" in "CODCATINS").  A second box of a field carries
+  // a suffix ("eCodCli_n1", the carrier's "eCodFor_ntra"): without a
+  // section of its own it looks up what the field names.
+  QStringList nomes{campo};
+  if (const QString base = campo.section(u'_', 0, 0); !base.isEmpty() && base != campo) nomes << base;
+  for (const QString& nome : nomes) {
+    for (const QString& secao : secoes)
+      for (const QString& n : ini.ReadString(secao, QStringLiteral("NomeCampo")).split(u','))
+        if (n.trimmed().compare(nome, Qt::CaseInsensitive) == 0) return LerDefinicao(ini, secao);
+    for (const QString& secao : secoes)
+      if (ini.ReadString(secao, QStringLiteral("NomeCampo")).contains(nome, Qt::CaseInsensitive))
+        return LerDefinicao(ini, secao);
   }
   return std::nullopt;
 }

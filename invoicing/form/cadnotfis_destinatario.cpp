@@ -97,6 +97,9 @@ void FormNotaFiscal::DBEdit2KeyPress(QChar tecla) {
   busca->setVisible(false);
   if (!tecla.isNull()) TeclaPendente = tecla.unicode();
   AbrirAuxiliarCampo(busca.get());
+  // A look-up that did not open leaves the letter behind: the next box's
+  // look-up would start searching with it.
+  TeclaPendente = 0;
   const QString codigo = busca->text().trimmed();
   if (VerificarInteiro(codigo) && p->Editando()) p->FieldByName(QStringLiteral("codcli"))->SetAsString(codigo);
 }

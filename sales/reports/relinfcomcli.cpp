@@ -107,6 +107,9 @@ void tRelInfComCli::showEvent(QShowEvent* e) {
 void tRelInfComCli::Button1Click() {
   eCodCli->setFocus();
   AbrirAuxiliarCampo(eCodCli);
+  // Back from the look-up the keys are this window's again, in the box.
+  activateWindow();
+  eCodCli->setFocus();
 }
 
 void tRelInfComCli::eCodCliChange() {

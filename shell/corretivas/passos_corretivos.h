@@ -84,6 +84,9 @@ Resultado EmitenteNotasAntigas(ContextoCorretivas& c);
 Resultado CodigoNumericoChaves(ContextoCorretivas& c);
 Resultado CodigoConfig(ContextoCorretivas& c);
 
+// passos_ligacoes.cpp
+Resultado LigacoesCodigos(ContextoCorretivas& c);
+
 // passos_arquivos.cpp
 Resultado ApagarCorrecoesAntigas(ContextoCorretivas& c);
 Resultado PesquisaOrdemCompra(ContextoCorretivas& c);

@@ -50,6 +50,7 @@ const std::vector<PassoCorretivo>& PassosCorretivos() {
       {nullptr, PassoSemModulo, PassoG, AvalistaConta},
       {"Banco10", PassoSemModulo, PassoU, Banco10},
       {"DeletarCampoTel", PassoSemModulo, PassoGSempre, RetirarTelefoneLog},
+      {nullptr, PassoSemModulo, PassoG, LigacoesCodigos},
       {nullptr, PassoSemModulo, PassoU, ConferirPesquisas},
       {nullptr, PassoSemModulo, PassoU, EstoquePesquisaProduto},
       {nullptr, PassoSemModulo, PassoU, CustoPesquisaProduto},

@@ -405,6 +405,35 @@ TEST_F(CorretivasTeste, PesquisasCorrigidasEConfiguracaoInvalidaAvisada) {
   EXPECT_EQ(find.ReadString("mer", "Campo8"), "mercador.ativo");
 }
 
+// An installation assembled before the code links and the code boxes'
+// look-ups shipped gains the missing ones, in the module part and in the
+// assembled file; a link it has for the field under another name, and a
+// look-up section it changed, stay as they are.
+TEST_F(CorretivasTeste, LigacoesEPesquisasDosCodigosSoOQueFalta) {
+  for (const char* arquivo : {"\\ini\\tabelas.ini", "\\ini\\tabFin.ini"}) {
+    TPerfil dic(QString::fromLatin1(arquivo));
+    dic.EraseSection("pagar.relacionamentos");
+    dic.WriteString("pagar.relacionamentos", "Empresa", "Categori.Cod=pagar.CodCat|Cat");
+  }
+  // The purchase-order look-up as an earlier start-up wrote it: no table.
+  Gravar(pasta.Arquivo("ini/find.ini"), "[Cli]\r\nNomeCampo=CODCLI\r\nTabela=cliente\r\nCaption=Meus Clientes\r\n"
+                                        "[OrdCom]\r\nCampo5=ordcom.numped|10|Pedido\r\n");
+  RotinasCorretivas();
+  for (const char* arquivo : {"\\ini\\tabelas.ini", "\\ini\\tabFin.ini"}) {
+    TPerfil dic(QString::fromLatin1(arquivo));
+    EXPECT_EQ(dic.ReadString("pagar.relacionamentos", "forneced"), "forneced.Cod=pagar.CodFor|Raz") << arquivo;
+    EXPECT_EQ(dic.ReadSection("pagar.relacionamentos"), (QStringList{"Empresa", "forneced"})) << arquivo;
+  }
+  TPerfil find("\\ini\\find.ini");
+  EXPECT_EQ(find.ReadString("Cli", "Caption"), "Meus Clientes");
+  EXPECT_EQ(find.ReadString("Cli", "SQL"), "");
+  EXPECT_EQ(find.ReadString("For", "Tabela"), "forneced");
+  EXPECT_EQ(find.ReadString("For", "NomeCampo"), "CODFOR,CODFORCOM,CODTRA,CODTRAINS");
+  EXPECT_EQ(TPerfil("\\ini\\finFin.ini").ReadString("For", "Caption"), "Encontrar Fornecedores");
+  EXPECT_EQ(find.ReadString("OrdCom", "Tabela"), "OrdCom");
+  EXPECT_EQ(find.ReadString("OrdCom", "Caption"), "Encontrar Ordens de Compra");
+}
+
 TEST_F(CorretivasTeste, CampoDaFichaDaGuiaMaisLargoSoOndeEstaNaTela) {
   Gravar(pasta.Arquivo("ini/telas.ini"),
          "[cadcligen.layout]\r\neNumFicGui=10,20,30,21,1\r\neCod=1,2,3,4,5\r\n[cadpedsai.layout]\r\neCod=1,2,3,4,5\r\n");

@@ -415,6 +415,8 @@ TEST_F(PesquisarTabelaTeste, ListaDeixadaPorTabEAnunciadaComALinha) {
 TEST_F(PesquisarTabelaTeste, SecaoPeloNomeDoCampoDefineAGrade) {
   Escrever("ini/find.ini",
            "[data]\r\nfinFin.ini=1\r\n"
+           // A name that only begins like the box's is another field.
+           "[Ibge]\r\nNomeCampo=CODMUNIBGE\r\nTabela=cidade\r\nCaption=Códigos IBGE\r\nIndice=cid\r\n"
            "[Municipio]\r\nNomeCampo=CODMUN,CODMUNICIPIO\r\nTabela=cidade\r\nCaption=Municípios\r\n"
            "Indice=cid\r\nCampo0=cod|0\r\nCampo1=cid|20|Nome do município\r\nCampo2=uf|2\r\n");
   const QString r = Pesquisar(Edicao("eCodMun"), [](TFinGer& f) {
@@ -426,6 +428,13 @@ TEST_F(PesquisarTabelaTeste, SecaoPeloNomeDoCampoDefineAGrade) {
     return int(mrOk);
   });
   EXPECT_EQ(r, "1");
+  // A second box of the field finds the field's look-up.
+  const QString segunda = Pesquisar(Edicao("eCodMun_n1"), [](TFinGer& f) {
+    EXPECT_EQ(f.NumCad, "Municipio");
+    f.eFind->setText("CUR");
+    return int(mrOk);
+  });
+  EXPECT_EQ(segunda, "1");
 }
 
 TEST_F(PesquisarTabelaTeste, SemTabelaNaoAbreJanela) {

@@ -185,8 +185,9 @@ TEST(TgetVal, PerguntarValorPeloDialogoDoPrograma) {
   EXPECT_EQ(resposta, "15/03/2024");
 }
 
-// F3 opens the field aid of the value (the calendar for a date); the prompt
-// is the program's own label.
+// F3 hands the value's edit to the field aid, which goes by the edit's name
+// ("eVal": the calculator, whatever the kind asked); the prompt is the
+// program's own label.
 TEST(TgetVal, F3AbreOAuxiliarDoCampoEOTextoEhORotuloDoPrograma) {
   QString aberto;
   const AuxiliaresCampo anterior = InstalarAuxiliaresCampo({[&](QWidget* w) { aberto = w->objectName(); }, {}});

@@ -23,8 +23,10 @@
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/registro_geral.h"
+#include "foundation/geral/auxiliar_campo_padrao.h"
 #include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/dbedit.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "masterdata/products/movinspadmer.h"
 #include "masterdata/products/tests/banco_produtos.h"
 #include "shell/catalogo_permissoes.h"
@@ -168,17 +170,22 @@ TEST_F(MenuTiposProduto, ChaveDoProprioRegistroAceitaLetras) {
             "AZ=Azul,NORTE=Zona norte,VEST=Vestuario");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-  // The field aid the letter calls, recorded in place of the lookup window.
+  // The field helpers as the program's start installs them: the brands'
+  // look-up opens, the letter waiting to start its search.
+  const AuxiliaresCampo anteriores = InstalarAuxiliaresCampo({});
+  InstalarAuxiliaresCampoPadrao();
   QStringList ajudados;
-  const AuxiliaresCampo anteriores =
-      InstalarAuxiliaresCampo({[&ajudados](QWidget* c) { ajudados << c->objectName(); }, [](QWidget*) {}});
   QString texto = QStringLiteral("?");
-  dialogos.EsperarModal("tcadMer", [this, &texto](QWidget& w) {
+  dialogos.EsperarModal("tcadMer", [this, &texto, &ajudados](QWidget& w) {
     Clicar(w, "fInsert");
     auto* marca = w.findChild<QLineEdit*>("eCodMar");
     EXPECT_NE(marca, nullptr);
     if (!marca) return int(mrCancel);
     marca->setFocus();
+    dialogos.EsperarModal("FinGer", [&ajudados](QWidget& busca) {
+      ajudados << busca.windowTitle() + u':' + QChar(TeclaPendente);
+      return int(mrCancel);
+    });
     QTest::keyClick(marca, Qt::Key_A, Qt::ShiftModifier);
     texto = marca->text();
     Clicar(w, "fCancel");
@@ -188,7 +195,7 @@ TEST_F(MenuTiposProduto, ChaveDoProprioRegistroAceitaLetras) {
   ASSERT_TRUE(produtos && produtos->isVisible());
   produtos->trigger();
   InstalarAuxiliaresCampo(anteriores);
-  EXPECT_EQ(ajudados, QStringList{"eCodMar"});
+  EXPECT_EQ(ajudados, QStringList{"Encontrar Marcas:A"});
   EXPECT_EQ(texto, QString());   // the lookup starts with the letter; the field does not get it
 }
 

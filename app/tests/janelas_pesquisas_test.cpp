@@ -1,0 +1,325 @@
+// test-label: db
+// The look-up of every code box, as a user meets it: the program started
+// as main() starts it (the real field helpers installed by the start), the
+// window opened from the menu, F3 pressed in the box, the title of the
+// look-up that opens read, Escape.
+#include <QtTest/QTest>
+
+#include "app/tests/janelas_teste.h"
+#include "foundation/geral/edit_find.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/fin_ger.h"
+#include "foundation/geral/novonavi.h"
+#include "foundation/ui/datasource.h"
+#include "foundation/ui/dbedit.h"
+#include "foundation/ui/teclas_formulario.h"
+#include "purchasing/representative/movcomrep.h"
+#include "realestate/contracts/movrecpag.h"
+#include "sales/order/cadpedsai.h"
+#include "testsupport/usuario_teste.h"
+
+namespace {
+
+// A box of a window and the look-up F3 opens there.  "preparar" brings
+// the window where the user reaches the box (the new sale's panel, the
+// representative consulted); a button named instead of a box is pressed.
+struct CasoPesquisa {
+  const char* caminho;   // menu path
+  const char* caixa;     // the box (or the button), by name
+  const char* titulo;    // the look-up's title
+  std::function<void(QWidget&)> preparar = {};
+  const char* letra = nullptr;   // typed instead of F3: the look-up starts its search with it
+};
+
+// The check's answers, but the price table a new sale asks first is
+// chosen with "OK", as the user does to reach the sale's panel.
+class DialogosVenda : public DialogosConferencia {
+public:
+  explicit DialogosVenda(DialogosConferencia& d) : d_(d) {}
+  int Mensagem(const QString& t, const QString& x, int f, int b) override { return d_.Mensagem(t, x, f, b); }
+  int MensagemBotoes(const QString& t, const QString& x, int f, const QList<int>& r, const QStringList& l, int p,
+                     int c) override {
+    return d_.MensagemBotoes(t, x, f, r, l, p, c);
+  }
+  int PerguntarValor(const QString& t, const QString& m, const QString& p, int n, QString& r) override {
+    return d_.PerguntarValor(t, m, p, n, r);
+  }
+  QStringList EscolherArquivo(const PedidoArquivo& p) override { return d_.EscolherArquivo(p); }
+  int ExecutarModal(QWidget& w) override {
+    if (w.objectName() != QLatin1String("fSolTab")) return d_.ExecutarModal(w);
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+      if (b->text().remove(u'&') == QLatin1String("OK")) b->click();
+    return int(mrOk);
+  }
+
+private:
+  DialogosConferencia& d_;
+};
+
+class PesquisasDasCaixas : public JanelasAbertasPeloMenu {
+protected:
+  void SetUp() override {
+    JanelasAbertasPeloMenu::SetUp();
+    if (HasFatalFailure()) return;
+    LigarModulos();
+    if (HasFatalFailure()) return;
+    Iniciar();
+    if (HasFatalFailure()) return;
+    for (const char* sql : {"insert into cliente (cod, raz, fan) values (1, 'Ana Lima', 'Ana')",
+                            "insert into forneced (cod, raz, fan) values (7, 'Atacado Sul Ltda', 'Atacado Sul')",
+                            "insert into represen (cod, rep) values (1, 'Carlos Lima')"})
+      Conexao->ExecSQL(QString::fromLatin1(sql));
+  }
+
+  // The control the user types in: a look-up box's code edit.
+  static QWidget* Controle(QWidget& janela, const char* nome) {
+    QWidget* c = janela.findChild<QWidget*>(QString::fromLatin1(nome));
+    if (auto* f = qobject_cast<tEditFind*>(c)) return f->EditCodigo();
+    return c;
+  }
+
+  // F3 in the box (or a click on the button); the title of the look-up it
+  // opened, "(nada)" when none opened.
+  QString Pesquisar(QWidget& janela, const char* nome, const char* letra = nullptr) {
+    QWidget* c = Controle(janela, nome);
+    if (!c) return QStringLiteral("(sem a caixa)");
+    // A register's box takes a code once the user starts a new row, with
+    // the window's navigator, as he does.
+    auto* d = qobject_cast<TDBEdit*>(c);
+    auto* e = qobject_cast<QLineEdit*>(c);
+    if ((d && d->DataSource() && d->DataSource()->DataSet() &&
+         d->DataSource()->DataSet()->State() == TDataSetState::dsBrowse) ||
+        (!d && e && e->isReadOnly())) {
+      if (auto* nav = janela.findChild<tNavigatorNew*>(); nav && nav->isVisible())
+        usuario::PressionarNavegador(*nav, "fInsert");
+      Processar();
+    }
+    QApplication::setActiveWindow(janela.window());
+    c->setFocus();
+    Processar();
+    titulo_ = QStringLiteral("(nada)");
+    procurado_.clear();
+    pesquisando_ = true;
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) b->click();
+    else if (letra) QTest::keyClicks(c, QString::fromLatin1(letra));
+    else QTest::keyClick(c, Qt::Key_F3);
+    pesquisando_ = false;
+    Processar();
+    return titulo_;
+  }
+
+  // The case through the window its menu path opens, modal or in the area.
+  QString Conferir(const CasoPesquisa& c) {
+    QString visto = QStringLiteral("(janela não aberta)");
+    bool feito = false;
+    const auto naJanela = [&](QWidget& w) {
+      if (feito) return;
+      if (c.preparar) c.preparar(w);
+      QWidget* caixa = c.caixa ? Controle(w, c.caixa) : nullptr;
+      if (c.caixa && (!caixa || !caixa->isVisibleTo(&w))) return;
+      feito = true;
+      visto = c.caixa ? Pesquisar(w, c.caixa, c.letra) : titulo_;
+      if (c.letra && procurado_ != QString::fromLatin1(c.letra)) visto += QStringLiteral(" sem a letra: ") + procurado_;
+    };
+    dialogos.janela = SemMnemonico(c.caminho);
+    dialogos.aoAbrirModal = [&](QWidget& w) {
+      if (pesquisando_ || (!c.caixa && !feito && qobject_cast<TFinGer*>(&w))) {
+        titulo_ = w.windowTitle();
+        // The letter that opened it starts the search as the look-up shows.
+        if (auto* busca = qobject_cast<TFinGer*>(&w))
+          procurado_ = busca->eFind->text() + (TeclaPendente ? QString(QChar(TeclaPendente)) : QString());
+        return;
+      }
+      naJanela(w);
+    };
+    QMdiArea* area = janela->Area();
+    const QList<QMdiSubWindow*> antes = area->subWindowList();
+    titulo_ = QStringLiteral("(nada)");
+    QAction* acao = AcaoDoMenu(static_cast<const QWidget&>(*janela), QString::fromUtf8(c.caminho).split(u'|'));
+    if (!acao) return QStringLiteral("(fora do menu)");
+    acao->trigger();
+    Processar();
+    for (QMdiSubWindow* s : area->subWindowList()) {
+      if (antes.contains(s) || !s->widget()) continue;
+      naJanela(*s->widget());
+      dialogos.fechando = true;
+      s->close();
+      Processar();
+      dialogos.fechando = false;
+      if (area->subWindowList().contains(s)) delete s;
+    }
+    dialogos.aoAbrirModal = {};
+    return visto;
+  }
+
+  bool pesquisando_ = false;
+  QString titulo_;
+  QString procurado_;   // what the look-up's search box shows as it opens
+};
+
+// The new sale's panel, as "Novo" opens it.
+void NovaVenda(QWidget& w) {
+  auto* f = qobject_cast<tcadPedSai*>(&w);
+  if (!f) return;
+  usuario::PressionarNavegador(*f->nav, "fInsert");
+  (void)QTest::qWaitFor([f] { return !f->InserirPedido; }, 5000);
+}
+
+// The representative consulted first, as the window asks.
+void ConsultarRepresentante(QWidget& w) {
+  auto* f = qobject_cast<TMovComRep*>(&w);
+  if (!f || f->eCodRep->text() == QLatin1String("1")) return;
+  f->eCodRep->setText(QStringLiteral("1"));
+  f->bCon->click();
+}
+
+TEST_F(PesquisasDasCaixas, F3AbreAPesquisaDeCadaCaixa) {
+  if (HasFatalFailure()) return;
+  // The sale starts with its panel, as on a fresh installation (the right
+  // to go straight to the items is not granted there).
+  GravarConcessao(Pg.gCodUsuario.toInt(), Texto("select cod from cadastro where cad = 'CadPedSai.IniInsPro'").toInt(),
+                  false, true, QString());
+  ReabrirAcessos();
+  DialogosVenda venda(dialogos);
+  Dialogos* antes = InstalarDialogos(&venda);
+  const CasoPesquisa casos[] = {
+      {"Comercial|Vendas", "eCodCli_n1", "Encontrar Clientes", NovaVenda},
+      {"Comercial|Vendas", "eCodVen_n1", "Encontrar Vendedores", NovaVenda},
+      {"Faturamento|Emitir Nota Fiscal", "DBEdit2", "Encontrar Clientes"},
+      {"Faturamento|Emitir Nota Fiscal", "DBEdit2", "Encontrar Clientes", {}, "A"},
+      {"Faturamento|Emitir Nota Fiscal", "eCodFor_ntra", "Encontrar Fornecedores"},
+      {"Comercial|Compra por Representante", "bInsFor", "Encontrar Fornecedores", ConsultarRepresentante},
+      {"Utilitários|Informação Comerc. Cliente", nullptr, "Encontrar Clientes"},
+      {"Financeiro|Despesas (Contas a Pagar)", "eCodFor", "Encontrar Fornecedores"},
+      {"Financeiro|Despesas (Contas a Pagar)", "eCodCat", "Encontrar Empresas"},
+      {"Financeiro|Receitas (Contas a Receber)", "eCodCli", "Encontrar Clientes"},
+      {"Financeiro|Receitas (Contas a Receber)", "eCodCat", "Encontrar Empresas"},
+      {"Cadastros|Produtos", "eCodMar", "Encontrar Marcas"},
+      {"Cadastros|Produtos", "eCodSecMer", "Encontrar Seções de Mercadorias"},
+      {"Cadastros|Produtos", "eCodClaFis", "Encontrar Classificações Fiscais"},
+      {"Cadastros|Fornecedores", "eCodCid", "Encontrar Cidades"},
+      {"Cadastros|Funcionário/Vendedor", "eCodCid", "Encontrar Cidades"},
+      {"Comercial|Ordem de Compra", "eCodFor", "Encontrar Fornecedores"},
+      {"Comercial|Ordem de Compra", "eCodCat", "Encontrar Empresas"},
+      {"Comercial|Compras", "eCodFor", "Encontrar Fornecedores"},
+      {"Comercial|Compras", "eCodCat", "Encontrar Empresas"},
+      {"Comercial|Devolução de Compras", "eCodFor", "Encontrar Fornecedores"},
+      {"Comercial|Devolução de Compras", "eCodCat", "Encontrar Empresas"},
+  };
+  QStringList erradas;
+  for (const CasoPesquisa& c : casos) {
+    const QString visto = Conferir(c);
+    if (visto != QString::fromUtf8(c.titulo))
+      erradas << SemMnemonico(c.caminho) + QStringLiteral(" / ") + QString::fromLatin1(c.caixa ? c.caixa : "(ao abrir)") +
+                     QStringLiteral(": ") + visto;
+  }
+  InstalarDialogos(antes);
+  EXPECT_TRUE(erradas.isEmpty()) << erradas.join(u'\n').toStdString();
+  EXPECT_EQ(TeclaPendente, 0);   // no letter left behind for the next look-up
+  EXPECT_FALSE(encerrou);
+}
+
+// The real-estate customer's "Movimentação Financeira": F3 on the code
+// opens the look-up of the kind of search chosen.
+TEST_F(PesquisasDasCaixas, MovimentacaoFinanceiraPorTipoDeBusca) {
+  if (HasFatalFailure()) return;
+  for (const char* sql : {"insert into imovel (cod, desimo, valimo) values (1, 'Casa da Praia', 1000)",
+                          "insert into contrato (cod, numcon, tipcon, codimo, ativo) values (5, 5, 1, 1, 1)",
+                          "insert into concli (codcon, codcli, pordir, ativo) values (5, 1, 100, 1)"})
+    Conexao->ExecSQL(QString::fromLatin1(sql));
+  QAction* cadastro = Item({"Cadastros", "Clientes Imobiliária"});
+  ASSERT_NE(cadastro, nullptr);
+  cadastro->trigger();
+  Processar();
+  QMdiSubWindow* s = Filha("tcadCli");
+  ASSERT_NE(s, nullptr);
+  auto* f = qobject_cast<tcadCli*>(s->widget());
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->PosicionarCliente(1));
+  QStringList vistos;
+  dialogos.aoAbrirModal = [&](QWidget& w) {
+    if (pesquisando_) {
+      titulo_ = w.windowTitle();
+      return;
+    }
+    auto* m = qobject_cast<TmovRecPag*>(&w);
+    if (!m) return;
+    for (int tipo = 0; tipo < 3; ++tipo) {
+      m->cbTipBus->setCurrentIndex(tipo);
+      vistos << m->cbTipBus->currentText() + QStringLiteral(": ") + Pesquisar(*m, "eCod");
+    }
+  };
+  f->MovimentoFinanceiro1->trigger();
+  Processar();
+  dialogos.aoAbrirModal = {};
+  ASSERT_EQ(vistos.size(), 3);
+  EXPECT_TRUE(vistos[0].endsWith(QStringLiteral(": Encontrar Imóveis"))) << vistos[0].toStdString();
+  EXPECT_TRUE(vistos[1].endsWith(QStringLiteral(": Encontrar Clientes"))) << vistos[1].toStdString();
+  EXPECT_TRUE(vistos[2].endsWith(QStringLiteral(": Encontrar Fornecedores"))) << vistos[2].toStdString();
+  s->close();
+  Processar();
+}
+
+// The sale contract's "Categoria:" look-up registers a missing category
+// without leaving the contract: "Inserir" and "Cadastro" answer, and
+// "Inserir" opens the categories' register; a user without its right is
+// told so when he presses it.
+TEST_F(PesquisasDasCaixas, CategoriaDoContratoInsereOuDizQueNaoPode) {
+  if (HasFatalFailure()) return;
+  for (const char* sql : {"insert into cliente (cod, fan) values (2, 'Beto')",
+                          "insert into loteamen (cod, lot, usabal) values (12, 'Jardim das Flores', 1)",
+                          "insert into imovel (cod, desimo, valimo, codlot) values (3, 'Lote 3 Quadra A', 200000, 12)"})
+    Conexao->ExecSQL(QString::fromLatin1(sql));
+  const int direitoCategorias = Texto("select cod from cadastro where lower(cad) = 'cadcat'").toInt();
+  ASSERT_GT(direitoCategorias, 0);
+  for (bool podeCadastrar : {true, false}) {
+    GravarConcessao(Pg.gCodUsuario.toInt(), direitoCategorias, podeCadastrar, true, QString());
+    ReabrirAcessos();
+    QStringList visto;
+    dialogos.responder = [&visto](const QString& titulo, const QString&) -> std::optional<int> {
+      visto << QStringLiteral("mensagem: ") + titulo;
+      return 1;
+    };
+    QMdiArea* area = janela->Area();
+    const auto registroAberto = [area] {
+      for (QMdiSubWindow* s : area->subWindowList())
+        if (s->widget() && s->widget()->inherits("tcadCat")) return s;
+      return static_cast<QMdiSubWindow*>(nullptr);
+    };
+    dialogos.aoAbrirModal = [&](QWidget& w) {
+      if (auto* busca = qobject_cast<TFinGer*>(&w)) {
+        visto << w.windowTitle() + QStringLiteral(": Inserir ") + (busca->inserir->isEnabled() ? "sim" : "não") +
+                     QStringLiteral(", Cadastro ") + (busca->cadastro->isEnabled() ? "sim" : "não");
+        busca->inserir->click();
+        (void)QTest::qWaitFor([&] { return registroAberto() || visto.size() > 1; }, 3000);
+        if (registroAberto()) visto << QStringLiteral("cadastro de categorias aberto");
+        return;
+      }
+      if (w.inherits("tMovNovCon")) Pesquisar(w, "eCodCat");
+    };
+    std::unique_ptr<TForm> f(CriarFormulario(QStringLiteral("tMovNovCon")));
+    ASSERT_NE(f, nullptr);
+    f->setProperty("codcli", QStringLiteral("2|100"));
+    f->setProperty("codImo", 3);
+    f->setProperty("TemPro", false);
+    f->ShowModal();
+    dialogos.aoAbrirModal = {};
+    dialogos.responder = {};
+    if (QMdiSubWindow* s = registroAberto()) {
+      s->close();
+      Processar();
+    }
+    ASSERT_FALSE(visto.isEmpty()) << podeCadastrar;
+    EXPECT_EQ(visto.value(0), QStringLiteral("Encontrar Empresas: Inserir sim, Cadastro sim")) << podeCadastrar;
+    // Allowed, the categories' register answers (its window, or its own
+    // question under its title as it opens for a new row).
+    if (podeCadastrar)
+      EXPECT_TRUE(visto.value(1) == QStringLiteral("cadastro de categorias aberto") ||
+                  visto.value(1) == QStringLiteral("mensagem: Cadastro de Categoria"))
+          << visto.join(u'\n').toStdString();
+    else
+      EXPECT_EQ(visto.value(1), QStringLiteral("mensagem: Você não tem permissão")) << visto.join(u'\n').toStdString();
+  }
+}
+
+}  // namespace
