@@ -465,15 +465,16 @@ TEST_F(ExclusaoNota, SoAUltimaNotaPodeSerExcluida) {
 }
 
 // Another workstation authorises or prints the note, or numbers a later
-// one, while this form shows the note as it read it: the deletion takes its
-// guard again on the note locked in its transaction, refuses with the
-// guard's words and keeps the note, its details and the stock.
+// one, while this form shows the note as it read it: the deletion decides on
+// the note as it is now (an authorised one goes to its cancellation, which
+// needs the archive), refuses with the guard's words and keeps the note, its
+// details and the stock.
 TEST_F(ExclusaoNota, MudadaEmOutraEstacaoNaoEExcluida) {
   struct Caso {
     const char* outra;
     const char* mensagem;
   } casos[] = {
-      {"update notfis set sitnfe = 3 where c = 2", "Não é possível fazer alteração nesse tipo de nota fiscal"},
+      {"update notfis set sitnfe = 3 where c = 2", "Não foi encontrado o arquivo Xml."},
       {"update notfis set imp = 1 where c = 2", "Nota Fiscal Impressa"},
       {"insert into notfis (c, cod, proter, mod, ser, cgcemi, datemi, imp, can) "
        "values (3, 6, 'P', '55', '001', '11222333000181', '2026-06-15', 0, 0)",
