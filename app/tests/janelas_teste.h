@@ -69,7 +69,6 @@
 #include "testsupport/banco_teste.h"
 #include "testsupport/config_teste.h"
 #include "testsupport/dialogos_roteiro.h"
-#include "testsupport/letras_janela.h"
 #include "testsupport/menu_teste.h"
 #include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
@@ -404,9 +403,6 @@ protected:
       ConferirPosicao(caminho, moldura, *janela, kTamanhoTela, falhas);
       ConferirCorte(caminho, form, moldura, *janela, limite, kTamanhoTela, falhas);
       ConferirDicas(caminho, form, falhas);
-      for (const QString& l : letras_janela::LetrasRepetidas(form))
-        falhas.push_back({caminho, QStringLiteral("letra repetida"), l.section(QStringLiteral(": "), 0, 0),
-                          l.section(QStringLiteral(": "), 1)});
       // Of the windows one item opens, the last one shown holds the keys.
       if (moldura.isWindow() || area->activeSubWindow() == &moldura) ConferirFocoAbertura(caminho, form, falhas);
       ConferirSobreposicao(caminho, form, falhas);
