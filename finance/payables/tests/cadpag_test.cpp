@@ -59,7 +59,8 @@ TEST_F(CadPagTeste, ContaNovaComParcelaPeloMenu) {
 }
 
 // Each command of the register has a letter of its own: "&Exibir" of its
-// menu and the reversal button no longer share Alt+E.
+// menu and the reversal button no longer share Alt+E, nor "&Ordem" and the
+// consultation list Alt+O.
 TEST_F(CadPagTeste, CadaComandoComSuaLetra) {
   bool visto = false;
   PeloMenu([&](TCadPag& f) {
