@@ -565,19 +565,23 @@ private:
 // "&Despesas": the payables access first; then the payables register (its
 // list created with it) on the customer's payable, the selected contract's
 // before his latest, in front and holding the keys; a customer without one
-// sees the register's consultation list first, as from the main menu.
+// sees the register's consultation list first, as from the main menu, and
+// the payable he chooses there in the register, in front again once the
+// list closes.
 TEST_F(CadCliFinanceiroTeste, DespesasDoCliente) {
   struct Caso {
     const char* nome;
     int direito, cliente, contrato;
-    int pagar;   // the payable the register stands on; -1: refused, 0: the list shown first
+    int pagar;   // the payable the register stands on; -1: refused, 0: the list shown first and left
+    bool lista;  // the list shown first, the payable chosen there
   };
   const Caso casos[] = {
-      {"sem acesso às despesas", 0, 2, 11, -1},
-      {"o pagar do contrato selecionado", 1, 2, 11, 61},
-      {"o último pagar do cliente", 1, 2, 10, 63},
-      {"documento gravado sem pontuação", 1, 1, 14, 64},
-      {"cliente sem pagar", 1, 3, 0, 0},
+      {"sem acesso às despesas", 0, 2, 11, -1, false},
+      {"o pagar do contrato selecionado", 1, 2, 11, 61, false},
+      {"o último pagar do cliente", 1, 2, 10, 63, false},
+      {"documento gravado sem pontuação", 1, 1, 14, 64, false},
+      {"cliente sem pagar", 1, 3, 0, 0, true},
+      {"cliente sem pagar escolhe na lista", 1, 3, 0, 62, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -590,7 +594,12 @@ TEST_F(CadCliFinanceiroTeste, DespesasDoCliente) {
       if (c.pagar < 0) {
         dialogos.EsperarMensagem(QStringLiteral("Você não tem permissão"), 1);
       } else {
-        if (c.pagar == 0) dialogos.EsperarModal(QStringLiteral("RelPagar"), [](QWidget&) { return int(mrCancel); });
+        if (c.lista)
+          dialogos.EsperarModal(QStringLiteral("RelPagar"), [&c](QWidget& w) {
+            if (c.pagar == 0) return int(mrCancel);
+            w.setProperty("cod", QString::number(c.pagar));
+            return int(mrOk);
+          });
         dialogos.EsperarModal(QStringLiteral("TCadPag"), [&](QWidget& w) {
           auto& r = dynamic_cast<TCadPag&>(w);
           visto = c.pagar == 0 ? 0 : r.p->FieldByName(QStringLiteral("Cod"))->AsInteger();
