@@ -127,6 +127,7 @@ def cancelar_pelo_menu(s, janela):
     "Cancelar", Enter chooses it."""
     with s.passo("inserção cancelada pelo menu do cadastro"):
         s.teclas("<Alt>c")
+        t.esperar_papel(s, ("menu item",))  # the menu open, its first item chosen
         t.tab_ate(s, "Cancelar", ("menu item",), maximo=20, tecla="Down")
         s.teclas("Return")
         a.esperar(lambda: a.achar(janela, "Consulta", ("label",)), "o cadastro de volta à consulta pelo menu")

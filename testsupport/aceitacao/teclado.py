@@ -388,16 +388,31 @@ def _igual(nome, legenda):
     return limpo == a.sem_mnemonico(legenda).strip().rstrip(":").strip().lower()
 
 
+def _onde(controle, linha):
+    """Where the focus is, as told apart from the next stop: the control (role, name, place) and its row."""
+    return None if controle is None else (a.chave(controle), None if linha is None else a.nome(linha))
+
+
+def _esperar_mudar(s, antes, tempo=5.0):
+    """Waits until the reader announces the focus somewhere else than `antes`: the bus delivers the focus
+    event after the program has taken the key, late on a loaded machine, and a key pressed before it is
+    heard overshoots the control sought.  A key that leaves the focus where it was is let go after `tempo`
+    seconds (stretched by FATOR_TEMPO): the caller reads the focus again."""
+    with contextlib.suppress(a.Falha):
+        a.esperar(lambda: _onde(*focado(s)) != antes, "o foco em outro controle", tempo, 0.05)
+
+
 def tab_ate(s, legenda, papeis=None, maximo=60, tecla="Tab"):
     """Tab (or `tecla`) until the focused control reads `legenda` (':' and '&' ignored) and has one of
     `papeis`; returns it.  A person listening to the reader does the same."""
     for _ in range(maximo):
         conferir_anuncios("Tab até %r" % legenda)
-        controle, _linha = focado(s)
+        controle, linha = focado(s)
         if controle is not None and _igual(a.nome(controle), legenda) and (not papeis or a.papel(controle) in papeis):
             return controle
         s.teclas(tecla)
         s.ocioso()  # the key taken before the focus is read again
+        _esperar_mudar(s, _onde(controle, linha))
     raise a.Falha("%r não recebeu o foco em %d teclas %s (por último: %r)" % (legenda, maximo, tecla, anunciado(s)))
 
 
