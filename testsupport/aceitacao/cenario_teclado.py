@@ -70,6 +70,23 @@ def marcar_direitos(s, lista, chaves):
             a.esperar(lambda: e.marcado(linha), "o direito %s marcado" % chave, 5)
 
 
+def escolher_na_arvore(s, arvore, modulo, formulario, tentativas=3):
+    """The module's row chosen by typing its caption, opened by Right, then its form's row by typing the
+    form's.  The tree's search counts the time between two letters: on a loaded machine a letter taken
+    late starts a search of its own and another row is chosen; a person who sees it types the module and
+    the form again (the module's rows stay open)."""
+    e.escolher_por_digitacao(s, arvore, modulo, modulo)
+    s.teclas("Right")
+    for tentativa in range(tentativas):
+        try:
+            return e.escolher_por_digitacao(s, arvore, formulario, formulario)
+        except a.Falha:
+            if tentativa == tentativas - 1:
+                raise
+            a._log("%s não escolhido pela digitação: de novo a partir de %s" % (formulario, modulo))
+            e.escolher_por_digitacao(s, arvore, modulo, modulo)
+
+
 def conceder_direitos(s):
     with s.passo("direitos concedidos pelo teclado"):
         t.conferir_foco(s, "a janela principal", janela=s.principal(0))
@@ -81,9 +98,7 @@ def conceder_direitos(s):
         for modulo, formulario, chaves in e.DIREITOS_VENDA:
             s.procurando("%s > %s" % (modulo, formulario))
             arvore = t.tab_ate(s, "Módulos e formulários", ("tree", "tree table"))
-            e.escolher_por_digitacao(s, arvore, modulo, modulo)
-            s.teclas("Right")
-            e.escolher_por_digitacao(s, arvore, formulario, formulario)
+            escolher_na_arvore(s, arvore, modulo, formulario)
             t.conferir_foco(s, "%s escolhido na árvore" % formulario)
             lista = t.tab_ate(s, "Direitos do formulário", ("list",))
             marcar_direitos(s, lista, chaves)
