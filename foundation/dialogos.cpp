@@ -36,6 +36,11 @@ public:
 };
 }  // namespace
 
+int Dialogos::MensagemBotoesFocada(const QString& titulo, const QString& texto, int figura,
+                                   const QList<int>& resultados, const QStringList& legendas, int) {
+  return MensagemBotoes(titulo, texto, figura, resultados, legendas, 0, 0);
+}
+
 int Dialogos::MensagemCatalogo(const QString& titulo, const QString& texto, int figura, int botoes, int) {
   return Mensagem(titulo, texto, figura, botoes);
 }

@@ -46,6 +46,11 @@ public:
   // buttons stay disabled for segundosHabilitar seconds (0: enabled at once).
   virtual int MensagemBotoes(const QString& titulo, const QString& texto, int figura, const QList<int>& resultados,
                              const QStringList& legendas, int segundosFechar, int segundosHabilitar) = 0;
+  // The same box opening with the keys on the button of index emFoco, so
+  // that Enter chooses it: a question whose safe answer is one of its
+  // buttons.  By default a plain MensagemBotoes.
+  virtual int MensagemBotoesFocada(const QString& titulo, const QString& texto, int figura,
+                                   const QList<int>& resultados, const QStringList& legendas, int emFoco);
   virtual void FecharMensagem() = 0;
   // tipo 1 date, 2 number, other text.  Returns the modal result (1 confirmed);
   // resposta gets the typed text when it is 1, else becomes empty.

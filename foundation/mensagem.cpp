@@ -38,6 +38,13 @@ int ExibirMensagemBotoes(const QString& cabecalho, const QString& texto, int ima
                                          segundosHabilitar);
 }
 
+int ExibirMensagemBotoesFocada(const QString& cabecalho, const QString& texto, int imagem,
+                               const QList<int>& resultados, const QStringList& legendas, int emFoco) {
+  if (legendas.size() < resultados.size())
+    throw std::invalid_argument("ExibirMensagemBotoes: menos legendas que botões");
+  return DialogosAtuais().MensagemBotoesFocada(cabecalho, texto, imagem, resultados, legendas, emFoco);
+}
+
 int ExibirMensagemCatalogo(const QString& chave) {
   for (const tItemMensagem& item : Catalogo())
     if (item.chave.compare(chave, Qt::CaseInsensitive) == 0)

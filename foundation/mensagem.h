@@ -26,6 +26,9 @@ int ExibirMensagemBotoes(const QString& cabecalho, const QString& texto, int ima
                          int segundosFechar = 0, int segundosHabilitar = 0);
 // The built-in catalogue, by key without regard to case; a key outside it
 // raises std::out_of_range.
+// The same box opening on the button of index emFoco (Enter chooses it).
+int ExibirMensagemBotoesFocada(const QString& cabecalho, const QString& texto, int imagem,
+                               const QList<int>& resultados, const QStringList& legendas, int emFoco);
 int ExibirMensagemCatalogo(const QString& chave);
 void FecharMensagem();
 

@@ -1,10 +1,13 @@
 #include "shell/painel_inicial.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPixmap>
 
 #include "foundation/ini/caminho.h"
@@ -48,6 +51,42 @@ private:
   QWidget& painel_;
 };
 
+// The MDI area as a screen reader reaches it: its windows, then the start
+// panel that lies behind them (the area's own interface lists its windows
+// only, so the panels of the start screen, and the focus that lands in them,
+// would be announced to nobody).
+class AreaComPainelAcessivel : public QAccessibleWidget {
+public:
+  explicit AreaComPainelAcessivel(QMdiArea* area) : QAccessibleWidget(area, QAccessible::LayeredPane) {}
+
+  int childCount() const override { return static_cast<int>(Filhos().size()); }
+  QAccessibleInterface* child(int indice) const override {
+    const QList<QWidget*> filhos = Filhos();
+    return indice >= 0 && indice < filhos.size() ? QAccessible::queryAccessibleInterface(filhos.at(indice)) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* filho) const override {
+    return filho ? static_cast<int>(Filhos().indexOf(qobject_cast<QWidget*>(filho->object()))) : -1;
+  }
+
+private:
+  QList<QWidget*> Filhos() const {
+    auto* area = static_cast<QMdiArea*>(widget());
+    QList<QWidget*> filhos;
+    for (QMdiSubWindow* s : area->subWindowList()) filhos << s;
+    if (QWidget* painel = area->viewport()->findChild<QWidget*>(QStringLiteral("Panel2"), Qt::FindDirectChildrenOnly);
+        painel && !painel->isHidden())
+      filhos << painel;
+    return filhos;
+  }
+};
+
+QAccessibleInterface* FabricaAreaComPainel(const QString&, QObject* objeto) {
+  auto* area = qobject_cast<QMdiArea*>(objeto);
+  if (!area || !area->viewport()->findChild<QWidget*>(QStringLiteral("Panel2"), Qt::FindDirectChildrenOnly))
+    return nullptr;
+  return new AreaComPainelAcessivel(area);
+}
+
 QMdiArea* Area(QMainWindow& janela) { return qobject_cast<QMdiArea*>(janela.centralWidget()); }
 }  // namespace
 
@@ -62,6 +101,9 @@ QWidget* CriarPainelInicial(QMainWindow& janela) {
   auto* painel = new QWidget(pai);
   Ui::TelaInicial ui;
   ui.setupUi(painel);
+  painel->setAccessibleName(QStringLiteral("Tela inicial"));
+  static const bool fabrica = (QAccessible::installFactory(FabricaAreaComPainel), true);
+  (void)fabrica;
   // The pictures let the clicks through to the shortcuts.
   for (QLabel* figura : {ui.iMenCor, ui.iMenTop, ui.iMenMei, ui.iMenBas})
     figura->setAttribute(Qt::WA_TransparentForMouseEvents);

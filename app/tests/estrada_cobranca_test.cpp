@@ -9,7 +9,7 @@
 // it opens, the first instalment is received in cash into the bank account
 // ("Receber"), the slip form is opened on the instalments, the open one's
 // slip is generated and saved as a PDF ("Imprimir Boleto (Completo)"), and
-// it goes into a CNAB remittance from the register's list ("C&onsultas",
+// it goes into a CNAB remittance from the register's list ("Co&nsultas",
 // "Gerar Remessa").
 #include <QDir>
 #include <QFile>
@@ -99,7 +99,7 @@ protected:
     cad.Receber1->trigger();
   }
 
-  // "C&onsultas", the open instalment picked in the list, "Gerar Remessa",
+  // "Co&nsultas", the open instalment picked in the list, "Gerar Remessa",
   // "Consultar" on the account, then "Gerar Arquivo"; the file written.
   QString GerarRemessa(TcadRec& cad, const QString& parcela, const QString& conta) {
     QString arquivo;

@@ -26,10 +26,11 @@ bool RecebeTab(const QWidget& w, const QWidget& janela) {
          !w.focusProxy() && !ParteDeOutroControle(w);
 }
 
-// A control of the window a user fills or chooses in.
+// A control of the window a user fills or chooses in (a read-only text is
+// read, not filled: a notice made of such texts opens on its button).
 bool TemOndePreencher(const QWidget& janela) {
   for (const QWidget* w : janela.findChildren<QWidget*>())
-    if (RecebeTab(*w, janela) && !BotaoDeComando(*w)) return true;
+    if (RecebeTab(*w, janela) && !BotaoDeComando(*w) && !w->property("readOnly").toBool()) return true;
   return false;
 }
 

@@ -35,7 +35,7 @@ void RegistrarFormulariosReceber() {
   RegistrarFormulario<TmovDatPro>();
   RegistrarFormulario<TmovCruCon>();
   RegistrarFormulario<TmovDesAdi>();
-  // The receivables list (the register's "C&onsultas").
+  // The receivables list (the register's "Co&nsultas").
   RegistrarFormulario<TRelRec>();
   // Collector assignment and the report by source instalment.
   RegistrarFormulario<TmovIndCob>();

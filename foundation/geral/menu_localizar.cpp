@@ -1,6 +1,7 @@
 // "Localizar": one find entry per field offered for finding, and the find
 // command, which opens the table's lookup and goes to the chosen record.
 #include <QAction>
+#include <QEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
@@ -146,12 +147,35 @@ void ComandoLocalizar(QAction* entrada) {
   else
     IrParaChave(ds, tabela, escolhido);
 }
+// A table that offers no field for finding (its dictionary's keys order
+// only, no lookup of its own) would drop down an empty "Localizar": the
+// menu shows only while it holds an entry, a form's own entries added later
+// included.
+class LocalizarComEntradas : public QObject {
+public:
+  explicit LocalizarComEntradas(QMenu* menu) : QObject(menu) {
+    menu->installEventFilter(this);
+    Mostrar(*menu);
+  }
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::ActionAdded || evento->type() == QEvent::ActionRemoved)
+      Mostrar(*static_cast<QMenu*>(objeto));
+    return false;
+  }
+
+private:
+  static void Mostrar(QMenu& menu) { menu.menuAction()->setVisible(!menu.actions().isEmpty()); }
+};
 }  // namespace
 
 void MontarLocalizar(MenuPadrao& m) {
   QMenu* localizar = SubmenuPadrao(m, QStringLiteral("Localizar"), QStringLiteral("&Localizar"), 1);
   EntradasDoDicionario(m, localizar);
   EntradasDaBusca(m, localizar);
+  if (!localizar->property("_localizarVigiado").toBool()) {
+    localizar->setProperty("_localizarVigiado", true);
+    new LocalizarComEntradas(localizar);
+  }
 }
 
 bool ExecutarEntradaLocalizar(TForm& form, int n) {

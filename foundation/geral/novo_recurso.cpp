@@ -45,6 +45,12 @@ void AvisarNovoRecurso(TForm& form, const QString& texto, const QString& chaveRe
   }
   QWidget* pai = painel->parentWidget();
   TForm* dialogo = AbrirPainelDialogo(&form, painel, QStringLiteral(" Novo Recurso"));
+  // The notice opens on its "OK", as every other box does on its button.
+  if (proprio)
+    if (auto* ok = painel->findChild<QPushButton*>(QStringLiteral("bOk"))) {
+      ok->setDefault(true);
+      ok->setFocus();
+    }
   dialogo->ShowModal();
   FecharPainelDialogo(dialogo, pai, painel);
 }

@@ -26,9 +26,10 @@ void CancelarEdicoes() {
 // A required field left empty: the user fills it in, the focus on its box,
 // or drops the operation.
 void PerguntarCampoEmBranco(const QString& cabecalho, const QString& campo) {
-  const int r = ExibirMensagemBotoes(QStringLiteral("Cadastro Incompleto"),
-                                     cabecalho + QStringLiteral("|O que você deseja fazer?"), 1, {2, 1},
-                                     {QStringLiteral("Preencher o Campo"), QStringLiteral("Cancelar Operação")});
+  // It opens on "Preencher o Campo", the answer Escape gives as well.
+  const int r = ExibirMensagemBotoesFocada(QStringLiteral("Cadastro Incompleto"),
+                                           cabecalho + QStringLiteral("|O que você deseja fazer?"), 1, {2, 1},
+                                           {QStringLiteral("Preencher o Campo"), QStringLiteral("Cancelar Operação")}, 0);
   if (r == 1)
     CancelarEdicoes();
   else if (r == 2)

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "foundation/erros.h"
 #include "foundation/dialogos.h"
 #include "foundation/ui/atalhos_janela.h"
+#include "foundation/ui/datalink.h"
 #include "foundation/ui/dialogos_qt.h"
 #include "foundation/ui/digitacao.h"
 #include "foundation/ui/form.h"
@@ -41,14 +43,26 @@ std::vector<TDataSet*> EdicoesDoFormulario(TForm& f) {
   return edicoes;
 }
 
-// Escape leaves what was typed only when the person says so: a record in
-// insert or edit is then cancelled (closing would post it), typed boxes
-// are dropped with the window.  False: the window stays as it is.
+// A record the person changed: a field set since it went into insert or
+// edit (the defaults of a new record are no change), or a box of it holding
+// text typed and not yet written to its field.
+bool RegistroAlterado(TForm& f, const TDataSet& ds) {
+  if (ds.Modified()) return true;
+  for (const TFieldDataLink* l : f.findChildren<TFieldDataLink*>())
+    if (l->Modified() && l->DataSet() == &ds) return true;
+  return false;
+}
+
+// Escape leaves what was typed only when the person says so: a changed
+// record in insert or edit is then cancelled (closing would post it), typed
+// boxes are dropped with the window.  A record a dialog put in edit as it
+// opened, and left untouched, is no work: it is cancelled without a
+// question.  False: the window stays as it is.
 bool DescartarAoSairPorEsc(TForm& f) {
   const QPointer<TForm> vivo(&f);           // the question runs an event loop of its own
   const std::vector<TDataSet*> edicoes = EdicoesDoFormulario(f);
-  if (edicoes.empty()) return DescartarDigitacao(f) && vivo;
-  if (!PerguntarDescarte(f) || !vivo) return false;
+  const bool alterado = std::any_of(edicoes.begin(), edicoes.end(), [&f](const TDataSet* ds) { return RegistroAlterado(f, *ds); });
+  if (!(alterado ? PerguntarDescarte(f) : DescartarDigitacao(f)) || !vivo) return false;
   for (TDataSet* ds : EdicoesDoFormulario(f)) ds->Cancel();
   return vivo && EdicoesDoFormulario(f).empty();
 }

@@ -97,6 +97,15 @@ int DialogosQt::MensagemBotoes(const QString& titulo, const QString& texto, int 
   return caixa->RespostaBotoes();
 }
 
+int DialogosQt::MensagemBotoesFocada(const QString& titulo, const QString& texto, int figura,
+                                     const QList<int>& resultados, const QStringList& legendas, int emFoco) {
+  auto caixa = std::make_unique<TfMen>();
+  caixa->PrepararBotoes(titulo, texto, figura, resultados, legendas, 0, 0);
+  caixa->FocarBotaoDoChamador(emFoco);
+  caixa->ShowModal();
+  return caixa->RespostaBotoes();
+}
+
 void DialogosQt::FecharMensagem() {
   if (!aguarde_) return;
   aguarde_->fecha();

@@ -15,6 +15,8 @@ public:
   int MensagemCatalogo(const QString& titulo, const QString& texto, int figura, int botoes, int ajuda) override;
   int MensagemBotoes(const QString& titulo, const QString& texto, int figura, const QList<int>& resultados,
                      const QStringList& legendas, int segundosFechar, int segundosHabilitar) override;
+  int MensagemBotoesFocada(const QString& titulo, const QString& texto, int figura, const QList<int>& resultados,
+                           const QStringList& legendas, int emFoco) override;
   // Closes the newest box shown without waiting; a box that waited in
   // between does not take its place.
   void FecharMensagem() override;

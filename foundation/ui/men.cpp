@@ -154,6 +154,7 @@ void TfMen::PrepararBotoes(const QString& cabecalho, const QString& texto, int i
   const int vao = static_cast<quint16>((width() - kLarguraBotao * n) / (n + 1));
   for (int i = 0; i < n; ++i) {
     auto* b = new QPushButton(legendas.at(i), this);
+    botoesChamador_ << b;
     b->setGeometry(vao * (i + 1) + kLarguraBotao * i, height() - kAlturaBotao - 10, kLarguraBotao, kAlturaBotao);
     b->setAutoDefault(true);
     b->setEnabled(segundosHabilitar == 0);
@@ -287,6 +288,14 @@ void TfMen::FocarBotaoPadrao() {
   }
   setFocusPolicy(Qt::StrongFocus);
   setFocus();
+}
+
+void TfMen::FocarBotaoDoChamador(int indice) {
+  if (indice < 0 || indice >= botoesChamador_.size()) return;
+  QPushButton* b = botoesChamador_.at(indice);
+  setFocusPolicy(Qt::NoFocus);
+  b->setDefault(true);
+  b->setFocus();
 }
 
 void TfMen::FormActivate() {

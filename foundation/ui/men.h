@@ -40,6 +40,9 @@ public:
   // The timers close the box with 1 / enable the buttons after their seconds.
   void PrepararBotoes(const QString& cabecalho, const QString& texto, int imagem, const QList<int>& resultados,
                       const QStringList& legendas, int segundosFechar, int segundosHabilitar);
+  // The caller's button of that index (left to right) holds the keys and is
+  // the default: Enter chooses it.
+  void FocarBotaoDoChamador(int indice);
   // semBorda: the catalogue's own look, without a title bar.
   void PrepararCatalogo(const QString& cabecalho, const QString& texto, int imagem, int botoes, int ajuda,
                         bool semBorda);
@@ -85,6 +88,7 @@ private:
   QPushButton* BotaoPadrao() const;
   void FocarBotaoPadrao();
 
+  QList<QPushButton*> botoesChamador_;   // PrepararBotoes', left to right
   QPushButton* sim;
   QPushButton* nao;
   QLabel* Label1;

@@ -17,6 +17,8 @@ ResultadoPg LerCidadeNota(int codCid) {
 
 void MascararCabecalhoNota(TDataSet& notas) {
   notas.FieldByName(QStringLiteral("CEP"))->EditMask = QLatin1String(kMascaraCep);
-  notas.FieldByName(QStringLiteral("DatEmi"))->EditMask = QStringLiteral("99/99/9999;1;_");
+  // The exit date is typed as the issue date beside it: digits only.
+  for (const char* data : {"DatEmi", "DatSai"})
+    notas.FieldByName(QLatin1String(data))->EditMask = QStringLiteral("99/99/9999;1;_");
   notas.FieldByName(QStringLiteral("HorSai"))->EditMask = QStringLiteral("99:99;1;_");
 }

@@ -292,9 +292,9 @@ TEST_F(FormNota, ConfirmacaoRecusaDatasEModelo) {
   EXPECT_EQ(Contar("select count(*) from notfis"), 1);
 }
 
-// The postal code, the emission date and the exit time are typed through
-// their masks: the code is kept as its eight digits, the date and the time
-// with their separators; a note read again shows them masked.
+// The postal code, the emission and exit dates and the exit time are typed
+// through their masks: the code is kept as its eight digits, the dates and
+// the time with their separators; a note read again shows them masked.
 TEST_F(FormNota, CepEmissaoEHoraPelasMascaras) {
   auto f = Abrir<tCadNotFisNew>();
   ASSERT_TRUE(NovaNota(*f));   // the CFOP typed brings the party's postal code: typed over after
@@ -302,18 +302,22 @@ TEST_F(FormNota, CepEmissaoEHoraPelasMascaras) {
   const auto mostrado = [&f](const char* nome) { return f->findChild<QLineEdit*>(QLatin1String(nome))->displayText(); };
   Digitar(*f, "eCEP", "13010000");
   Digitar(*f, "eDatEmi", "14062026");
+  Digitar(*f, "eDatSai", "15062026");
   Digitar(*f, "eHorSai", "0930");
   EXPECT_EQ(mostrado("eCEP"), "13010-000");
   EXPECT_EQ(mostrado("eDatEmi"), "14/06/2026");
+  EXPECT_EQ(mostrado("eDatSai"), "15/06/2026");
   EXPECT_EQ(mostrado("eHorSai"), "09:30");
   Digitar(*f, "eHorSai", "17h45");   // a letter finds no place in the mask
   EXPECT_EQ(mostrado("eHorSai"), "17:45");
   ASSERT_TRUE(Postar(*f));
-  EXPECT_EQ(Texto("select cep || '|' || to_char(datemi, 'DD/MM/YYYY') || '|' || horsai from notfis"),
-            "13010000|14/06/2026|17:45");
+  EXPECT_EQ(Texto("select cep || '|' || to_char(datemi, 'DD/MM/YYYY') || '|' || to_char(datsai, 'DD/MM/YYYY') || "
+                  "'|' || horsai from notfis"),
+            "13010000|14/06/2026|15/06/2026|17:45");
   auto outro = Abrir<tCadNotFisNew>();
   EXPECT_EQ(outro->findChild<QLineEdit*>("eCEP")->displayText(), "13010-000");
   EXPECT_EQ(outro->findChild<QLineEdit*>("eDatEmi")->displayText(), "14/06/2026");
+  EXPECT_EQ(outro->findChild<QLineEdit*>("eDatSai")->displayText(), "15/06/2026");
   EXPECT_EQ(outro->findChild<QLineEdit*>("eHorSai")->displayText(), "17:45");
 }
 

@@ -3,6 +3,7 @@
 // instalments.  Both forms are reached by class name; a button whose form is
 // not registered stays hidden.
 #include <QPushButton>
+#include <QRegularExpression>
 #include <memory>
 
 #include "business/sql_meu.h"
@@ -31,14 +32,17 @@ void tcadCli::LigarFinanceiro() {
 }
 
 // The customer's payable: one whose supplier is the customer (the same
-// CPF/CNPJ, as a rescission's refund makes him), the selected contract's
-// first, else the latest; 0 when he has none.
+// CPF/CNPJ, as a rescission's refund makes him, or as he was registered as
+// a supplier: the digits compared, whatever punctuation either register
+// stored), the selected contract's first, else the latest; 0 when he has
+// none.  A document of zeros stands for none.
 int tcadCli::PagarDoCliente() const {
-  const QString documento = p->FieldByName(QStringLiteral("cgc"))->AsString().trimmed();
-  if (documento.isEmpty()) return 0;
+  QString documento = p->FieldByName(QStringLiteral("cgc"))->AsString();
+  documento.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+  if (documento.count(u'0') == documento.size()) return 0;
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select pagar.cod from pagar join forneced on forneced.cod = pagar.codfor "
-                     "where trim(forneced.cgc) = $1 "
+                     "where regexp_replace(coalesce(forneced.cgc, ''), '[^0-9]', '', 'g') = $1 "
                      "order by (pagar.codmov = $2 and pagar.tipcodmov between $3 and $4) desc, pagar.cod desc "
                      "limit 1"),
       {documento, ContratoSelecionado(), kOrigemContratoPrimeira, kOrigemContratoUltima});

@@ -15,6 +15,7 @@
 #include "foundation/geral/transacao.h"
 #include "foundation/geral/tratarexcecao.h"
 #include "foundation/mensagem.h"
+#include "foundation/ui/datalink.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
@@ -106,6 +107,11 @@ TMovTraVol::TMovTraVol(QWidget* dono) : TForm(dono) {
   OnClose = [this](TForm&, TCloseAction&) { Desfazer(); };
   OnKeyDown = [this](TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
     const QWidget* foco = ControleAtivo(f);
+    if (tecla == Qt::Key_Escape && estado == Qt::NoModifier && Intocado(foco)) {
+      tecla = 0;
+      FecharComResultado(*this, mrCancel);
+      return;
+    }
     if (foco && (foco == gVol || gVol->isAncestorOf(foco)))
       TeclaNaGrade(tecla, estado);
     if (tecla != 0) TratarTeclasFormulario(f, tecla, estado);
@@ -141,6 +147,34 @@ void TMovTraVol::Mostrar() {
   pTra->setVisible(!tabelaTransporte_.isEmpty());
   if (!tabelaTransporte_.isEmpty()) AbrirTransporte(tabelaTransporte_);
   AplicarRegraFrete();
+  aberto_ = Retrato();
+}
+
+// What the dialog holds, as text: the carrier row and every volume row, the
+// row being typed included.
+QString TMovTraVol::Retrato() const {
+  QStringList partes;
+  for (TabelaMemoria* t : {tTra, tVol}) {
+    if (!t->Active()) continue;
+    partes << QString::number(int(t->State())) + u'@' + QString::number(t->RecNo());
+    const int linhas = t->RecordCount();
+    for (int i = 1; i <= linhas; ++i)
+      for (const auto& f : t->Fields()) partes << t->TextoNaLinha(i, f.get());
+    for (const auto& f : t->Fields()) partes << f->AsString();
+  }
+  return partes.join(QChar(0x1f));
+}
+
+// The dialog opens with its rows in edit (the carrier row, a first volume
+// with the document's weights): Escape asks before dropping them only when
+// the person changed something since; a box or a cell still being typed in
+// is a change too (the cell's own Escape comes first).
+bool TMovTraVol::Intocado(const QWidget* foco) const {
+  if (DentroDePopup(foco)) return false;
+  if (foco && foco != gVol && gVol->isAncestorOf(foco)) return false;
+  for (const TFieldDataLink* l : findChildren<TFieldDataLink*>())
+    if (l->Modified()) return false;
+  return Retrato() == aberto_;
 }
 
 // The document's rows copied into the dialog's own table, fields and all;
@@ -205,8 +239,9 @@ void TMovTraVol::AplicarRegraFrete() {
     eCodTraFre->SetDataField(QStringLiteral("CodTraFre"));
   }
   pTraFre->setVisible(destinatario);
+  // Cleared only when it holds one: a supplier already absent is no change.
   if (entrada && sitFre == QLatin1String("0") && tTra->Editando())
-    tTra->FieldByName(QStringLiteral("CodTraFre"))->Clear();
+    if (TField* fornecedor = tTra->FieldByName(QStringLiteral("CodTraFre")); !fornecedor->IsNull()) fornecedor->Clear();
 }
 
 void TMovTraVol::TeclaNaGrade(int& tecla, Qt::KeyboardModifiers estado) {

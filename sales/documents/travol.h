@@ -53,6 +53,8 @@ public:
 private:
   bool EscolherTabelas(QString& tabelaTransporte, QString& tabelaVolumes);
   void Mostrar();
+  QString Retrato() const;
+  bool Intocado(const QWidget* foco) const;
   void AbrirVolumes(const QString& tabela);
   void AbrirTransporte(const QString& tabela);
   QString CopiarDoDocumento(const QString& tabela, TabelaMemoria& copia);
@@ -66,4 +68,5 @@ private:
 
   QString tabelaTransporte_, tabelaVolumes_;
   QString lidoTransporte_, lidoVolumes_;   // the rows as read at showing
+  QString aberto_;                          // Retrato() as the dialog opened
 };

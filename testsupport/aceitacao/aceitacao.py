@@ -847,7 +847,9 @@ class Sessao:
         and the one the user is in when it does not fit the area (the accessibility layer publishes such
         a window as neither visible nor showing; a closed window may stay a hidden child)."""
         principal = self.principal(0)
-        return [f for area in self.areas_internas(principal) for f in filhos(area) if aberta_na_area(f, area)]
+        # The area publishes the start panel behind its windows too: it is no window.
+        return [f for area in self.areas_internas(principal) for f in filhos(area)
+                if papel(f) in JANELAS_INTERNAS and aberta_na_area(f, area)]
 
     def areas_internas(self, principal):
         """The main window's MDI areas, found without walking into the windows they hold (kept while

@@ -19,34 +19,35 @@ NOVO = "<Control>Insert"
 def primeira_vez(s):
     with s.passo("a mensagem da primeira vez"):
         caixa = s.mensagem("Favor cadastrar o supervisor", 90)
-        t.conferir_foco(s, "a mensagem da primeira vez")
+        t.conferir_foco(s, "a mensagem da primeira vez", janela=caixa)
         s.teclas("Return")
         a.esperar(lambda: s.fechada(caixa), "a mensagem fechar com Enter")
     with s.passo("o supervisor cadastrado"):
         cadastro = s.janela("Cadastro de Us", contem=True)
-        t.conferir_foco(s, "o cadastro de usuários aberto")
+        t.conferir_foco(s, "o cadastro de usuários aberto", janela=cadastro)
         t.digitar_em(s, "Usuário:", a.SUPERVISOR["usuario"])
         t.digitar_em(s, "Login:", a.SUPERVISOR["login"])
         t.digitar_em(s, "Senha", a.SUPERVISOR["senha"])
         s.teclas(CONFIRMAR)
         a.esperar(lambda: a.achar(cadastro, "Consulta", ("label",)), "o cadastro de volta à consulta")
-        t.conferir_foco(s, "o supervisor gravado")
+        t.conferir_foco(s, "o supervisor gravado", janela=cadastro)
     with s.passo("o cadastro de usuários fechado com Esc"):
         s.teclas("Escape")
         caixa = s.mensagem("Caso tenha alterado alguma permiss")
-        t.conferir_foco(s, "o aviso das permissões")
+        t.conferir_foco(s, "o aviso das permissões", janela=caixa)
         s.teclas("Return")
         a.esperar(lambda: not a.mostrando(cadastro), "o cadastro de usuários fechar")
 
 
 def entrar(s, tempo=90):
     with s.passo("login"):
-        s.janela("Senha", tempo)
+        login = s.janela("Senha", tempo)
+        t.conferir_foco(s, "a janela de login", janela=login)
         t.digitar_em(s, "Login:", a.SUPERVISOR["login"])
         t.digitar_em(s, "Senha:", a.SUPERVISOR["senha"])
         s.teclas("Return")
         principal = s.principal(tempo)
-        t.conferir_foco(s, "o login")
+        t.conferir_foco(s, "o login", janela=principal)
         return principal
 
 
@@ -69,28 +70,43 @@ def marcar_direitos(s, lista, chaves):
             a.esperar(lambda: e.marcado(linha), "o direito %s marcado" % chave, 5)
 
 
+def escolher_na_arvore(s, arvore, modulo, formulario, tentativas=3):
+    """The module's row chosen by typing its caption, opened by Right, then its form's row by typing the
+    form's.  The tree's search counts the time between two letters: on a loaded machine a letter taken
+    late starts a search of its own and another row is chosen; a person who sees it types the module and
+    the form again (the module's rows stay open)."""
+    e.escolher_por_digitacao(s, arvore, modulo, modulo)
+    s.teclas("Right")
+    for tentativa in range(tentativas):
+        try:
+            return e.escolher_por_digitacao(s, arvore, formulario, formulario)
+        except a.Falha:
+            if tentativa == tentativas - 1:
+                raise
+            a._log("%s não escolhido pela digitação: de novo a partir de %s" % (formulario, modulo))
+            e.escolher_por_digitacao(s, arvore, modulo, modulo)
+
+
 def conceder_direitos(s):
     with s.passo("direitos concedidos pelo teclado"):
-        s.ocioso()
+        t.conferir_foco(s, "a janela principal", janela=s.principal(0))
         s.teclas("<Alt>o")
-        s.ocioso()
-        time.sleep(0.3)
+        t.esperar_papel(s, ("menu item",))  # the menu open, its first item chosen
         s.teclas("u")
         cadastro = s.janela("Cadastro de Us", contem=True, tempo=15)
-        t.conferir_foco(s, "o cadastro de usuários aberto")
+        t.conferir_foco(s, "o cadastro de usuários aberto", janela=cadastro)
         for modulo, formulario, chaves in e.DIREITOS_VENDA:
             s.procurando("%s > %s" % (modulo, formulario))
             arvore = t.tab_ate(s, "Módulos e formulários", ("tree", "tree table"))
-            e.escolher_por_digitacao(s, arvore, modulo, modulo)
-            s.teclas("Right")
-            e.escolher_por_digitacao(s, arvore, formulario, formulario)
+            escolher_na_arvore(s, arvore, modulo, formulario)
             t.conferir_foco(s, "%s escolhido na árvore" % formulario)
             lista = t.tab_ate(s, "Direitos do formulário", ("list",))
             marcar_direitos(s, lista, chaves)
             t.conferir_foco(s, "os direitos de %s" % formulario)
+        t.conferir_foco(s, "os direitos concedidos", janela=cadastro)
         s.teclas("Escape")
-        s.mensagem(e.AVISO_PERMISSOES)
-        t.conferir_foco(s, "o aviso de fechar o sistema")
+        aviso = s.mensagem(e.AVISO_PERMISSOES)
+        t.conferir_foco(s, "o aviso de fechar o sistema", janela=aviso)
         s.teclas("Return")
         a.esperar(lambda: not a.mostrando(cadastro), "o cadastro de usuários fechar")
     with s.passo("programa reiniciado"):
@@ -112,9 +128,10 @@ CLIENTE = dict(e.CLIENTE, **{"Inscrição/RG:": "110042490114", "CEP:": "0100100
 
 def abrir_em_insercao(s, atalho, titulo):
     """A register opened by its shortcut and put in insertion by the keys; returns its window."""
+    t.conferir_foco(s, "a janela principal antes de %s" % titulo, janela=s.principal(0))
     s.teclas(atalho)
     janela = s.janela(titulo, tempo=15)
-    t.conferir_foco(s, "%s aberto" % titulo)
+    t.conferir_foco(s, "%s aberto" % titulo, janela=janela)
     s.teclas(NOVO)
     a.esperar(lambda: a.achar(janela, "Inserção", ("label",)), "o cadastro em inserção")
     return janela
@@ -125,10 +142,11 @@ def cancelar_pelo_menu(s, janela):
     "Cancelar", Enter chooses it."""
     with s.passo("inserção cancelada pelo menu do cadastro"):
         s.teclas("<Alt>c")
+        t.esperar_papel(s, ("menu item",))  # the menu open, its first item chosen
         t.tab_ate(s, "Cancelar", ("menu item",), maximo=20, tecla="Down")
         s.teclas("Return")
         a.esperar(lambda: a.achar(janela, "Consulta", ("label",)), "o cadastro de volta à consulta pelo menu")
-        t.conferir_foco(s, "a inserção cancelada pelo menu")
+        t.conferir_foco(s, "a inserção cancelada pelo menu", janela=janela)
         a.exigir(s, "select count(*) from cliente", [["0"]], "nenhum cliente gravado pelo Cancelar")
         s.teclas(NOVO)
         a.esperar(lambda: a.achar(janela, "Inserção", ("label",)), "o cadastro em inserção de novo")
@@ -139,7 +157,7 @@ def escolher_cidade(s):
     into the list again, Enter there chooses the row found."""
     s.teclas("F3")
     busca = s.janela("Encontrar", contem=True, tempo=15)
-    t.conferir_foco(s, "a busca de cidades aberta")
+    t.conferir_foco(s, "a busca de cidades aberta", janela=busca)
     procurar = t.esperar_foco(s, "Procurar", ("text",))
     s.digitar(CIDADE)
     a.esperar(lambda: s.texto_de(procurar).strip() == CIDADE.upper(), "%s na busca" % CIDADE)
@@ -164,10 +182,10 @@ def cadastrar_cliente(s):
         escolher_cidade(s)
         codigo_cidade = s.controle(janela, "Cidade:", ("text",))
         a.esperar(lambda: e.texto(s, codigo_cidade), "o código da cidade")
-        t.conferir_foco(s, "a cidade escolhida")
+        t.conferir_foco(s, "a cidade escolhida", janela=janela)
         s.teclas(CONFIRMAR)
         a.esperar(lambda: a.achar(janela, "Consulta", ("label",)), "o cadastro de volta à consulta")
-        t.conferir_foco(s, "o cliente gravado")
+        t.conferir_foco(s, "o cliente gravado", janela=janela)
         codigo = e.texto(s, s.controle(janela, "Código:", ("text",)))
         s.teclas("Escape")
         a.esperar(lambda: s.fechada(janela), "o cadastro de clientes fechar com Esc")
@@ -186,7 +204,7 @@ def cadastrar_produto(s, referencia="200", descricao="Meia", preco="20"):
         digitar_campos(s, campos)
         s.teclas(CONFIRMAR)
         a.esperar(lambda: a.achar(janela, "Consulta", ("label",)), "o produto gravado")
-        t.conferir_foco(s, "o produto gravado")
+        t.conferir_foco(s, "o produto gravado", janela=janela)
         s.teclas("<Alt>f")  # its own "Fechar", not the main menu's
         a.esperar(lambda: s.fechada(janela), "o cadastro de produtos fechar com Alt+F")
         t.conferir_foco(s, "o cadastro de produtos fechado")
@@ -204,18 +222,17 @@ def vender(s, cliente, referencia="200", quantidade="2"):
     with s.passo("venda lançada pelo teclado"):
         s.teclas("<Control>v")
         vendas = s.janela("Vendas", tempo=15)
-        time.sleep(1)  # the form finishes its opening on its first timer tick
-        t.conferir_foco(s, "as vendas abertas")
+        t.conferir_foco(s, "as vendas abertas", janela=vendas)
         s.teclas(NOVO)
-        s.janela("Inserindo Venda", tempo=15)
-        t.conferir_foco(s, "a venda nova")
+        nova = s.janela("Inserindo Venda", tempo=15)
+        t.conferir_foco(s, "a venda nova", janela=nova)
         t.digitar_em(s, "Cliente:", cliente)
         s.teclas("Tab")
         t.conferir_foco(s, "o cliente da venda")
         t.tab_ate(s, "OK", ("push button",))
         s.teclas("Return")  # Enter on a focused button presses it
         dialogo = s.janela("Produto", tempo=15)
-        t.conferir_foco(s, "o diálogo do item")
+        t.conferir_foco(s, "o diálogo do item", janela=dialogo)
         t.digitar_em(s, "Referência:", referencia)
         s.teclas("Return")
         descricao = e.campo_da_linha(s, dialogo, "Referência:", 1)

@@ -12,7 +12,6 @@ import contextlib
 import os
 import subprocess
 import sys
-import time
 import traceback
 
 import aceitacao as a
@@ -49,9 +48,10 @@ class SessaoTeclado(a.Sessao):
     clicar = clicar_em = apontar = digitar_no = digitar_em = apertar = clicar_fechar_interna = _sem_ponteiro
 
     def tecla(self, nome_tecla, janela=None):
-        """One key, into whatever has the focus (a window is never pointed at)."""
+        """One key, into whatever has the focus (a window is never pointed at); returns once the program
+        has taken it."""
         self.teclas(nome_tecla)
-        time.sleep(0.1)
+        self.ocioso()
 
     def menu(self, *caminho, mouse=False):
         raise PonteiroProibido("o menu se abre pelas teclas (menu_teclado)")
@@ -243,13 +243,46 @@ def anunciado(s):
     return _anuncio(controle, linha)
 
 
+# What the main window shows besides the controls a user acts on: its menu (reached by Alt) and the
+# frames that hold its windows.
+_FORA_DO_FOCO = ("menu bar", "menu", "menu item", "layered pane", "scroll bar") + a.JANELAS_INTERNAS
+
+
+def _controle_focavel(principal):
+    """The first control shown in the main window that could take the keys (its menu aside), or None."""
+    for no in a.percorrer(principal, itens=False):
+        if no is principal or a.papel(no) in _FORA_DO_FOCO:
+            continue
+        if _tem(no, a.pyatspi.STATE_FOCUSABLE) and _tem(no, a.pyatspi.STATE_ENABLED):
+            return no
+    return None
+
+
 def _principal(s, no):
-    """Whether `no` is the main window itself: with no control of its own to act on (no home panel),
-    it holds the keys after the login and after the last window closes, its Alt opening the menu."""
+    """Whether `no` is the main window itself and may hold the keys: only while it shows no control of
+    its own to act on (no home panel, no window inside it), as after a login without panels, its Alt
+    opening the menu.  A main window with a control to act on holding the focus on its frame leaves a
+    person in silence."""
     try:
-        return a.chave(no) == a.chave(s.principal(0))
+        principal = s.principal(0)
+        return a.chave(no) == a.chave(principal) and _controle_focavel(principal) is None
     except Exception:
         return False
+
+
+def _dentro(no, janela):
+    """Whether the control `no` lies inside `janela` (the window itself included)."""
+    alvo = a.chave(janela)
+    for _ in range(40):
+        if no is None:
+            return False
+        if a.chave(no) == alvo:
+            return True
+        try:
+            no = no.parent
+        except Exception:
+            return False
+    return False
 
 
 # A window's frame (a dialog, a window inside the main window) is no place for the keys: the control
@@ -304,19 +337,27 @@ def conferir_anuncios(passo):
             raise a.Falha("%s: o foco passou por um controle %s: %r" % (passo, falta, anuncio))
 
 
-def conferir_foco(s, passo, tempo=5.0):
+def conferir_foco(s, passo, tempo=15.0, janela=None):
     """Fails the step when no control holds the focus, when a window's frame holds it (the main window
     itself aside: see _principal), or when the
     focused control is announced without a name (a list without its name, or without its current row's);
-    and when any control the focus passed on the way was announced without a name."""
+    and when any control the focus passed on the way was announced without a name.  Given `janela` (the
+    window the next keys are meant for: a message box, a register), the focus must be inside it: a person
+    looks before pressing, so the step waits for it there (a loaded machine moves the focus late) and fails
+    a focus left in another window."""
     visto = [None]
+    fora = [False]
     s.ocioso()  # what the step's keys started has returned: the focus read is where it stays
 
     def nomeado():
         controle, linha = focado(s)
         anuncio = None if controle is None else _anuncio(controle, linha)
         visto[0] = anuncio
+        fora[0] = False
         if anuncio is None or (anuncio[0] in MOLDURAS and not _principal(s, controle)):
+            return False
+        if janela is not None and not _dentro(controle, janela):
+            fora[0] = True
             return False
         papel, nome, linha = anuncio
         if _sem_nome(nome):
@@ -327,6 +368,8 @@ def conferir_foco(s, passo, tempo=5.0):
     except a.Falha:
         if visto[0] is None:
             raise a.Falha("%s: nenhum controle tem o foco" % passo)
+        if fora[0]:
+            raise a.Falha("%s: o foco está fora de %s: %r" % (passo, a.descricao(janela), visto[0]))
         if visto[0][0] in MOLDURAS:
             raise a.Falha("%s: a moldura de uma janela tem o foco, nenhum controle dela: %r" % (passo, visto[0]))
         raise a.Falha("%s: o controle em foco é anunciado sem nome: %r" % (passo, visto[0]))
@@ -345,17 +388,38 @@ def _igual(nome, legenda):
     return limpo == a.sem_mnemonico(legenda).strip().rstrip(":").strip().lower()
 
 
+def _onde(controle, linha):
+    """Where the focus is, as told apart from the next stop: the control (role, name, place) and its row."""
+    return None if controle is None else (a.chave(controle), None if linha is None else a.nome(linha))
+
+
+def _esperar_mudar(s, antes, tempo=5.0):
+    """Waits until the reader announces the focus somewhere else than `antes`: the bus delivers the focus
+    event after the program has taken the key, late on a loaded machine, and a key pressed before it is
+    heard overshoots the control sought.  A key that leaves the focus where it was is let go after `tempo`
+    seconds (stretched by FATOR_TEMPO): the caller reads the focus again."""
+    with contextlib.suppress(a.Falha):
+        a.esperar(lambda: _onde(*focado(s)) != antes, "o foco em outro controle", tempo, 0.05)
+
+
 def tab_ate(s, legenda, papeis=None, maximo=60, tecla="Tab"):
     """Tab (or `tecla`) until the focused control reads `legenda` (':' and '&' ignored) and has one of
     `papeis`; returns it.  A person listening to the reader does the same."""
     for _ in range(maximo):
         conferir_anuncios("Tab até %r" % legenda)
-        controle, _linha = focado(s)
+        controle, linha = focado(s)
         if controle is not None and _igual(a.nome(controle), legenda) and (not papeis or a.papel(controle) in papeis):
             return controle
         s.teclas(tecla)
-        time.sleep(0.08)
+        s.ocioso()  # the key taken before the focus is read again
+        _esperar_mudar(s, _onde(controle, linha))
     raise a.Falha("%r não recebeu o foco em %d teclas %s (por último: %r)" % (legenda, maximo, tecla, anunciado(s)))
+
+
+def esperar_papel(s, papeis, tempo=15.0):
+    """Waits until the focused control has one of `papeis` (an item of a menu just opened); returns it."""
+    return a.esperar(lambda: (lambda c: c if c is not None and a.papel(c) in papeis else None)(focado(s)[0]),
+                     "o foco num controle %s (por último: %r)" % ("/".join(papeis), anunciado(s)), tempo)
 
 
 def esperar_foco(s, legenda, papeis=None, tempo=10.0):

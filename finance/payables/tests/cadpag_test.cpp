@@ -20,6 +20,7 @@
 #include "foundation/erros.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/ui/dbedit.h"
+#include "testsupport/letras_janela.h"
 
 namespace {
 
@@ -57,6 +58,20 @@ TEST_F(CadPagTeste, ContaNovaComParcelaPeloMenu) {
                   "where codpag > 100"),
             "1:2026-06-10:80.00:0");
   EXPECT_EQ(Contar("select count(*) from log where ope = 'Alteracao'"), 0);   // an insert logs no change
+}
+
+// Each command of the register has a letter of its own: "&Exibir" of its
+// menu and the reversal button no longer share Alt+E, nor "&Ordem" and the
+// consultation list Alt+O.
+TEST_F(CadPagTeste, CadaComandoComSuaLetra) {
+  bool visto = false;
+  PeloMenu([&](TCadPag& f) {
+    visto = true;
+    EXPECT_EQ(f.btEst->text(), "Es&tornar");
+    EXPECT_EQ(letras_janela::LetrasRepetidas(f), QStringList());
+  });
+  Abrir();
+  EXPECT_TRUE(visto);
 }
 
 // The register edits through a query: Escape during an insert asks before

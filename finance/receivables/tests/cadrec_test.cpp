@@ -39,6 +39,7 @@
 #include "shell/chaves_permissao.h"
 #include "shell/menu_principal.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/letras_janela.h"
 #include "testsupport/usuario_teste.h"
 
 namespace {
@@ -80,6 +81,21 @@ TEST_F(CadRecTeste, MenuAbreNaContaComTotais) {
     EXPECT_EQ(f.tParRec->RecordCount(), 3);
   });
   Abrir();
+}
+
+// Each command of the register has a letter of its own: "&Exibir" of its
+// menu and the reversal button do not share Alt+E ("Receber &Todas" holds
+// Alt+T), nor "&Ordem" and the consultation list Alt+O.
+TEST_F(CadRecTeste, CadaComandoComSuaLetra) {
+  bool visto = false;
+  PeloMenu([&](TcadRec& f) {
+    visto = true;
+    EXPECT_EQ(f.btEst->text(), "E&stornar");
+    EXPECT_EQ(f.BitBtn7->text(), "Co&nsultas");
+    EXPECT_EQ(letras_janela::LetrasRepetidas(f), QStringList());
+  });
+  Abrir();
+  EXPECT_TRUE(visto);
 }
 
 TEST_F(CadRecTeste, EstadoDaParcelaPorPagEFormaDePagamento) {

@@ -1,6 +1,6 @@
 // test-label: gui
 // Service invoices from the receivables list's "Gerar Nota Fiscal": the
-// list opened from the register's "C&onsultas", rows ticked, the item run,
+// list opened from the register's "Co&nsultas", rows ticked, the item run,
 // and what the invoice tables hold afterwards; the numbering under a second
 // workstation's open invoice and a failure in the middle of a run.
 #include <gtest/gtest.h>

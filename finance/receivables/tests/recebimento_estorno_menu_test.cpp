@@ -1,7 +1,7 @@
 // test-label: gui
 // A receipt and its reversal from the receivables register opened by the
 // menu: an overdue instalment received with its interest, in cash and one
-// cheque through "Rece&ber", then reversed with "&Estornar", leaves the
+// cheque through "Rece&ber", then reversed with "E&stornar", leaves the
 // instalment, the bank entries, the account balance, the cheques, the
 // chart-of-accounts rows and the advance balances as they were before.
 #include <gtest/gtest.h>

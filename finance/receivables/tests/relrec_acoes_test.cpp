@@ -1,6 +1,6 @@
 // test-label: gui
 // The receivables list's actions on its marked rows, reached from the
-// register's "C&onsultas": the instalments handed to slips and remittance
+// register's "Co&nsultas": the instalments handed to slips and remittance
 // files, the receipt with its row checks, receipts and cash vouchers, and
 // the discount charge.
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 // The receivables list reached as a person does: the main menu opens the
-// register, "C&onsultas" opens the list, the test works on it; the dialogs
+// register, "Co&nsultas" opens the list, the test works on it; the dialogs
 // are answered as the test says.
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ protected:
     Relogio::DefinirDormir({});
     CadRecPeloMenu::TearDown();
   }
-  // Opens the register from the main menu, presses "C&onsultas" and runs
+  // Opens the register from the main menu, presses "Co&nsultas" and runs
   // acao on the list; the list then ends with the result acao returns.
   // aoAbrir scripts the dialogs the list shows as it opens (the user has
   // the right to apply the list at once).

@@ -1,5 +1,5 @@
 // test-label: gui
-// The receivables list reached from the register's "C&onsultas" on a real
+// The receivables list reached from the register's "Co&nsultas" on a real
 // database: the list and its totals, the row chosen by a double-click, a
 // refused date range, the letter file's order check, the query sent to
 // the database manager, the status bar's hints, the progress of the rows

@@ -2,6 +2,8 @@
 // The notice of a new feature and the list switch: what they show, how
 // often, and what they keep in \ini\config.ini.
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -66,6 +68,30 @@ TEST_F(AvisosTeste, NewFeatureIsShownFourTimesAndCountedAlways) {
   dialogos.EsperarModal("", [](QWidget&) { return 1; });
   AvisarNovoRecurso(form, "Pedidos com frete", "Frete");
   EXPECT_EQ(Config("cadCli.Frete.5", "NovoRecurso"), "1");
+}
+
+// The notice opens on its "OK", its texts named for a screen reader, and
+// Escape closes it wherever the keys are.
+TEST_F(AvisosTeste, NewFeatureOpensOnOkAndClosesByEscape) {
+  for (const char* foco : {"", "qt_texto", "qt_agradecimento"}) {
+    SCOPED_TRACE(foco);
+    Pg.gCodUsuario = QString::fromLatin1(foco);
+    bool fechou = false;
+    dialogos.EsperarModal("", [&](QWidget& w) {
+      QApplication::setActiveWindow(&w);
+      EXPECT_EQ(w.focusWidget(), w.findChild<QPushButton*>("bOk"));
+      QStringList nomes;
+      for (const QPlainTextEdit* t : w.findChildren<QPlainTextEdit*>()) nomes << t->accessibleName();
+      EXPECT_EQ(nomes, QStringList({"Novo recurso", "Mais informações", "Agradecimento"}));
+      QWidget* alvo = *foco ? w.findChild<QWidget*>(foco) : w.focusWidget();
+      if (*foco) alvo->setFocus();
+      QTest::keyClick(alvo, Qt::Key_Escape);
+      fechou = !w.isVisible();
+      return 1;
+    });
+    AvisarNovoRecurso(form, "Pedidos com frete", "Frete");
+    EXPECT_TRUE(fechou);
+  }
 }
 
 TEST_F(AvisosTeste, NewFeatureWithTheCallersPanelGivesItBack) {

@@ -71,6 +71,7 @@ TEST_F(MenuPadraoTeste, BuiltFromTheDictionary) {
   // Find: the dictionary's entries with value 1, then the lookup's fields.
   QMenu* localizar = Menu(f, "Localizar");
   EXPECT_EQ(Nomes(localizar), (QStringList{"Localizarcod", "Localizarnom", "Localizarcid"}));
+  EXPECT_TRUE(localizar->menuAction()->isVisible());
   const QList<QAction*> busca = localizar->actions();
   EXPECT_EQ(busca[0]->text(), "Código");
   EXPECT_EQ(busca[2]->text(), "Cidade");
@@ -136,7 +137,15 @@ TEST_F(MenuPadraoTeste, DesignedEntriesAreRebound) {
   EXPECT_EQ(f.cliquesFechar, 1);
   EXPECT_EQ(Nomes(Componente<QMenuBar>(&f, "MainMenu1")), (QStringList{"Cadastro1", "Localizar", "miOrdem", "Fechar1"}));
   EXPECT_EQ(Nomes(Menu(f, "Cadastro1")).last(), "Fechar2");
-  EXPECT_TRUE(Menu(f, "Localizar")->actions().isEmpty());
+  // No field to find by: "Localizar" does not drop down empty; an entry the
+  // form adds later shows it.
+  QMenu* localizar = Menu(f, "Localizar");
+  EXPECT_TRUE(localizar->actions().isEmpty());
+  EXPECT_FALSE(localizar->menuAction()->isVisible());
+  QAction* propria = CriarItem(localizar, "LocalizarProprio", "Própria");
+  EXPECT_TRUE(localizar->menuAction()->isVisible());
+  localizar->removeAction(propria);
+  EXPECT_FALSE(localizar->menuAction()->isVisible());
 }
 
 TEST_F(MenuPadraoTeste, CloseEntriesCloseTheForm) {

@@ -16,6 +16,8 @@
 #include "foundation/db/fonte.h"
 #include "foundation/ui/aplicacao.h"
 #include "foundation/ui/componentes.h"
+#include "foundation/ui/datalink.h"
+#include "foundation/ui/datasource.h"
 #include "foundation/ui/dialogos_qt.h"
 #include "foundation/ui/registro.h"
 #include "testsupport/dialogos_roteiro.h"
@@ -253,9 +255,10 @@ protected:
 
 // Escape that no control takes closes the form as its close button does
 // (the person's close), in the MDI area and run modally; not with a
-// modifier.  While one of its tables is in an edit it asks first: Não
-// leaves the edit and the form as they are, Sim cancels the edit (closing
-// would post it) and closes.
+// modifier.  While one of its tables is in an edit the person changed (here
+// a box bound to it holds typed text) it asks first: Não leaves the edit and
+// the form as they are, Sim cancels the edit (closing would post it) and
+// closes.  An edit left untouched is cancelled without a question.
 TEST(Form, EscFechaOFormularioEPerguntaDuranteUmaEdicao) {
   DialogosRoteiro roteiro;
   QMdiArea area;
@@ -266,7 +269,12 @@ TEST(Form, EscFechaOFormularioEPerguntaDuranteUmaEdicao) {
   f.ShowMdi(&area);
   campo->setFocus();
 
+  auto* fonte = new TDataSource(&f);
+  fonte->SetDataSet(tabela);
+  auto* ligacao = new TFieldDataLink(campo);
+  ligacao->SetDataSource(fonte);
   tabela->Editar();
+  ligacao->Modificar();
   roteiro.EsperarMensagem("Descartar o que foi digitado?", 2);
   QTest::keyClick(campo, Qt::Key_Escape);
   EXPECT_TRUE(f.SubJanela()->isVisible());
@@ -281,6 +289,16 @@ TEST(Form, EscFechaOFormularioEPerguntaDuranteUmaEdicao) {
   EXPECT_FALSE(tabela->Editando());
   EXPECT_FALSE(f.SubJanela()->isVisible());
   EXPECT_TRUE(f.FechadoPeloUsuario());
+
+  tcadTeste intocado;
+  auto* outroCampo = new QLineEdit(&intocado);
+  auto* intocada = new TabelaEmEdicao(&intocado);
+  intocado.ShowMdi(&area);
+  outroCampo->setFocus();
+  intocada->Editar();
+  QTest::keyClick(outroCampo, Qt::Key_Escape);
+  EXPECT_FALSE(intocada->Editando());
+  EXPECT_FALSE(intocado.SubJanela()->isVisible());
 
   tcadTeste modal;
   modal.SetName("modalTeste");

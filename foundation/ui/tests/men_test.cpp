@@ -388,6 +388,21 @@ TEST_F(CaixaReal, BotoesDoChamadorNaoRespondemAoEnter) {
   EXPECT_TRUE(continuouAberta);
 }
 
+// The required-field question opens on "Preencher o Campo", the answer
+// Escape gives too: Enter chooses it at once.
+TEST_F(CaixaReal, BotaoDoChamadorEmFocoRespondeAoEnter) {
+  QString focado;
+  QuandoAbrir<TfMen>([&](TfMen&) {
+    auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    focado = b ? b->text() : QString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }, [](TfMen& f) { return f.isActiveWindow(); });
+  EXPECT_EQ(ExibirMensagemBotoesFocada("Cadastro Incompleto", "O campo 'Nome' está em branco.|O que você deseja fazer?",
+                                       1, {2, 1}, {"Preencher o Campo", "Cancelar Operação"}, 0),
+            2);
+  EXPECT_EQ(focado, "Preencher o Campo");
+}
+
 // A question whose consent carries the result 2: leaving it with Esc or the
 // window's close button is no answer at all, never the button of result 2.
 struct CasoPerguntaDeixada {

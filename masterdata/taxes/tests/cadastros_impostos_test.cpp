@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGroupBox>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include "foundation/ui/form.h"
 #include "masterdata/products/tests/banco_produtos.h"
 #include "masterdata/taxes/cadcfo.h"
+#include "testsupport/letras_janela.h"
 #include "masterdata/taxes/cadimptax.h"
 #include "masterdata/taxes/cadtriicm.h"
 #include "masterdata/taxes/registro.h"
@@ -126,6 +128,14 @@ TEST_F(CadastrosImpostosTeste, ClasseComRegraNaoSaiAteSuasRegrasSairem) {
   f.bExcClaClick();
   EXPECT_EQ(Texto("select string_agg(trim(codclafis), ',') from clafiscfo where cfo = '5102'"), "20");
   EXPECT_EQ(Regras(), "");
+}
+
+// Each command of the CFOP register has a letter of its own: the class
+// list no longer takes Alt+F from "&Fechar".
+TEST_F(CadastrosImpostosTeste, CadaComandoComSuaLetra) {
+  tcadCFO f;
+  EXPECT_EQ(f.findChild<QGroupBox*>("gClaFis")->title(), "Cl&assif. Fiscal");
+  EXPECT_EQ(letras_janela::LetrasRepetidas(f), QStringList());
 }
 
 TEST_F(CadastrosImpostosTeste, ClasseEntraPelaPesquisa) {

@@ -6,6 +6,7 @@
 // names: they keep what they were given, and in what order; a sale is
 // drawn through the program's own sale contract form.
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -515,7 +516,9 @@ public:
 };
 
 // Beto as a supplier too (his CPF): payable 61 of his rental contract 11,
-// payable 63 a later refund; payable 62 another supplier's.  His sale
+// payable 63 a later refund; payable 62 another supplier's.  Ana's CPF is
+// stored without punctuation in her supplier record (payable 64); Caio's
+// document of zeros is no document (payable 65 of a supplier of zeros).  His sale
 // contract 10 has open instalments 503 (due first) and 501 and a received
 // 502; Ana's receivable on the same contract and Beto's of contract 11 are
 // not his slips of contract 10.
@@ -529,11 +532,16 @@ protected:
       registrouPagar_ = true;
     }
     RegistrarFormulario<BoletosFalso>(QStringLiteral("trelImpBol"));
-    Preparar("insert into forneced (cod, fan, cgc) values (20, 'Beto Fornecedor', '123.456.789-09');"
+    Preparar("insert into forneced (cod, fan, cgc) values (20, 'Beto Fornecedor', '123.456.789-09'), "
+             "(21, 'Ana Fornecedora', '98765432100'), (22, 'Sem Documento', '000.000.000-00');"
+             "update cliente set cgc = '987.654.321-00' where cod = 1;"
+             "update cliente set cgc = '000.000.000-00' where cod = 3;"
              "insert into pagar (cod, codfor, doc, datemi, datlan, codmov, tipcodmov, pag) values "
              "(61, 20, '11', '2026-06-01', '2026-06-01', 11, 102, 0), "
              "(62, 3, 'NF-1', '2026-06-02', '2026-06-02', 0, 0, 0), "
-             "(63, 20, '12', '2026-06-03', '2026-06-03', 12, 107, 0);"
+             "(63, 20, '12', '2026-06-03', '2026-06-03', 12, 107, 0), "
+             "(64, 21, 'NF-2', '2026-06-04', '2026-06-04', 0, 0, 0), "
+             "(65, 22, 'NF-3', '2026-06-05', '2026-06-05', 0, 0, 0);"
              "insert into receber (cod, codcli, doc, codmov, tipcodmov, datemi, datlan, codcat, pag) values "
              "(50, 2, '10', 10, 101, '2026-06-01', '2026-06-01', 1, 0), "
              "(51, 1, '10', 10, 101, '2026-06-01', '2026-06-01', 1, 0), "
@@ -556,19 +564,24 @@ private:
 
 // "&Despesas": the payables access first; then the payables register (its
 // list created with it) on the customer's payable, the selected contract's
-// before his latest; a customer without one sees the register's
-// consultation list first, as from the main menu.
+// before his latest, in front and holding the keys; a customer without one
+// sees the register's consultation list first, as from the main menu, and
+// the payable he chooses there in the register, in front again once the
+// list closes.
 TEST_F(CadCliFinanceiroTeste, DespesasDoCliente) {
   struct Caso {
     const char* nome;
     int direito, cliente, contrato;
-    int pagar;   // the payable the register stands on; -1: refused, 0: the list shown first
+    int pagar;   // the payable the register stands on; -1: refused, 0: the list shown first and left
+    bool lista;  // the list shown first, the payable chosen there
   };
   const Caso casos[] = {
-      {"sem acesso às despesas", 0, 2, 11, -1},
-      {"o pagar do contrato selecionado", 1, 2, 11, 61},
-      {"o último pagar do cliente", 1, 2, 10, 63},
-      {"cliente sem pagar", 1, 3, 0, 0},
+      {"sem acesso às despesas", 0, 2, 11, -1, false},
+      {"o pagar do contrato selecionado", 1, 2, 11, 61, false},
+      {"o último pagar do cliente", 1, 2, 10, 63, false},
+      {"documento gravado sem pontuação", 1, 1, 14, 64, false},
+      {"cliente sem pagar", 1, 3, 0, 0, true},
+      {"cliente sem pagar escolhe na lista", 1, 3, 0, 62, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -581,10 +594,19 @@ TEST_F(CadCliFinanceiroTeste, DespesasDoCliente) {
       if (c.pagar < 0) {
         dialogos.EsperarMensagem(QStringLiteral("Você não tem permissão"), 1);
       } else {
-        if (c.pagar == 0) dialogos.EsperarModal(QStringLiteral("RelPagar"), [](QWidget&) { return int(mrCancel); });
+        if (c.lista)
+          dialogos.EsperarModal(QStringLiteral("RelPagar"), [&c](QWidget& w) {
+            if (c.pagar == 0) return int(mrCancel);
+            w.setProperty("cod", QString::number(c.pagar));
+            return int(mrOk);
+          });
         dialogos.EsperarModal(QStringLiteral("TCadPag"), [&](QWidget& w) {
           auto& r = dynamic_cast<TCadPag&>(w);
           visto = c.pagar == 0 ? 0 : r.p->FieldByName(QStringLiteral("Cod"))->AsInteger();
+          if (c.pagar > 0) {
+            EXPECT_EQ(QApplication::activeModalWidget(), &w);
+            EXPECT_TRUE(QTest::qWaitFor([&w] { return w.isActiveWindow(); }));
+          }
           return int(mrCancel);
         });
       }

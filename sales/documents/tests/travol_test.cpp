@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
@@ -263,6 +264,57 @@ TEST_F(TraVolTeste, CancelarDepoisDeEditarVariosVolumesDeixaODocumentoComoEstava
     EXPECT_EQ(Volumes("volpedsa", "codpedsai", 9), antes);
     EXPECT_EQ(Contar("select codtra from trapedsa where codpedsai = 9"), 1);
   }
+}
+
+// Escape on the dialog as it opened (its rows put in edit, a new row with
+// the document's weights) closes it at once, as "Cancelar" does, and
+// writes nothing; once a value was changed it asks first, and Não keeps
+// the dialog open with the change.
+TEST_F(TraVolTeste, EscSemAlteracaoFechaSemPerguntar) {
+  conexao->ExecSQL("insert into volpedsa (codpedsai, qua, pesbru, pesliq) values (21, 1, 2, 1)");
+  conexao->ExecSQL("insert into trapedsa (codpedsai, codtra, sitfre) values (21, 1, '0')");
+  conexao->ExecSQL("insert into trapeden (codpedent, codtra, sitfre, codtrafre) values (22, 1, '1', 5)");
+  struct Caso {
+    const char* tipMov;
+    int cod;
+    bool alterar;   // a volume's quantity typed before Escape
+  };
+  const Caso casos[] = {
+      {"PedSai", 21, false}, {"PedSai", 23, false}, {"PedEnt", 22, false},
+      {"PedEnt", 24, false}, {"Ped", 25, false},    {"NotFis", 26, false},
+      {"PedSai", 21, true},
+  };
+  const auto retrato = [&] {
+    return Volumes("volpedsa", "codpedsai", 21) + u'|' + Volumes("volpedsa", "codpedsai", 23) + u'|' +
+           Texto("select count(*) || '|' || coalesce(string_agg(codtra::text, ','), '') from trapedsa") + u'|' +
+           Texto("select count(*) || '|' || coalesce(string_agg(codtrafre::text, ','), '') from trapeden") + u'|' +
+           Texto("select (select count(*) from volpeden) || '|' || (select count(*) from traped) || '|' || "
+                 "(select count(*) from volnotfi)");
+  };
+  const QString antes = retrato();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.tipMov) + " " + std::to_string(c.cod) + (c.alterar ? " alterado" : ""));
+    bool aberta = false;
+    EXPECT_EQ(Abrir(
+                  c.tipMov, c.cod,
+                  [&](TMovTraVol& f) {
+                    QApplication::setActiveWindow(&f);
+                    if (c.alterar) {
+                      Celula(f, "Qua", 7);
+                      dialogos.EsperarMensagem("Descartar o que foi digitado?", 2);
+                    }
+                    QWidget* foco = QApplication::focusWidget();
+                    QTest::keyClick(foco && f.isAncestorOf(foco) ? foco : f.bCan, Qt::Key_Escape);
+                    aberta = f.isVisible();
+                    if (aberta) f.bCan->click();
+                    return int(f.ModalResult());
+                  },
+                  *Decimal::LerSimples(u"1.5"), Decimal(2)),
+              mrCancel);
+    EXPECT_EQ(aberta, c.alterar);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  }
+  EXPECT_EQ(retrato(), antes);
 }
 
 // A post the server refuses at "&Confirmar": nothing of the dialog is kept,
