@@ -42,7 +42,10 @@ public:
       controles.push_back({w, r, visto, Rolado(*w, form)});
       // Scrolled wholly out of its box: a user scrolls to it and sees it whole.
       if (visto.isEmpty() || !corta) continue;
-      if (r.width() - visto.width() > kFolga || r.height() - visto.height() > kFolga)
+      const bool cortadoNaLargura = r.width() - visto.width() > kFolga;
+      const bool cortadoNaAltura = r.height() - visto.height() > kFolga;
+      if ((cortadoNaLargura && !PodeRolarAte(*corta, Qt::Horizontal, r.width())) ||
+          (cortadoNaAltura && !PodeRolarAte(*corta, Qt::Vertical, r.height())))
         Falhar(QStringLiteral("cortado na borda"), NomeDe(corta) + u'/' + NomeDe(w),
                Onde(r) + QStringLiteral(", visto ") + Onde(visto));
     }
@@ -108,6 +111,19 @@ private:
       if (visto != antes && !corta && (janelaDeRolagem || filho != &w)) corta = janelaDeRolagem ? p->parentWidget() : p;
     }
     return visto;
+  }
+
+  // A list longer than its scroll box shows its last row cut at the edge, as
+  // every list does: the bar beside it tells there is more and brings that
+  // row whole into sight.  Cut where no bar scrolls, or where the box is too
+  // small to ever show it whole, the control is cut for good.
+  static bool PodeRolarAte(const QWidget& caixa, Qt::Orientation sentido, int tamanho) {
+    const auto* rolagem = qobject_cast<const QAbstractScrollArea*>(&caixa);
+    if (!rolagem) return false;
+    const QScrollBar* barra =
+        sentido == Qt::Vertical ? rolagem->verticalScrollBar() : rolagem->horizontalScrollBar();
+    const int vista = sentido == Qt::Vertical ? rolagem->viewport()->height() : rolagem->viewport()->width();
+    return barra && barra->isVisible() && barra->maximum() > barra->minimum() && tamanho <= vista;
   }
 
   static bool Rolado(const QWidget& w, const QWidget& form) {

@@ -4,58 +4,9 @@
 // the windows of the main menu, not yet mended: the pass that meets them and
 // "menu path | kind | component".
 // They are listed with the other known faults and may only go: mend one and
-// take its line out.
+// take its line out.  None is left.
+#include <array>
+
 namespace {
-const FalhaConhecida kSobreposicoesConhecidas[] = {
-    {"instalação nova", "Configurações > Opções | cortado na borda | pDad/lCamMerFat",
-     "a field list longer than the window scrolls: the last row shown is cut at its edge"},
-    {"instalação nova", "Configurações > Opções | cortado na borda | pDad/CamMerFat",
-     "a field list longer than the window scrolls: the last row shown is cut at its edge"},
-    {"instalação nova", "Cadastros > Clientes | cortado na borda | sbDad2/CodCon",
-     "a field list longer than the window scrolls: the last row shown is cut at its edge"},
-    {"instalação nova", "Cadastros > Clientes | cortado na borda | sbDad2/lCodCon",
-     "a field list longer than the window scrolls: the last row shown is cut at its edge"},
-    {"instalação nova", "Cadastros > Insumos | cortado na borda | qt_sbDad/PalCha",
-     "a field list longer than the window scrolls: the last row shown is cut at its edge"},
-    {"instalação nova", "Cadastros > Insumos | cortado na borda | qt_sbDad/lPalCha",
-     "a field list longer than the window scrolls: the last row shown is cut at its edge"},
-    {"instalação nova", "Cadastros > Produtos | cortado na borda | qt_sbDad/PalCha",
-     "a field list longer than the window scrolls: the last row shown is cut at its edge"},
-    {"instalação nova", "Cadastros > Produtos | cortado na borda | qt_sbDad/lPalCha",
-     "a field list longer than the window scrolls: the last row shown is cut at its edge"},
-    {"instalação nova", "Comercial > Requisição de Materiais | cortado na borda | sbDad/CodPedEnt",
-     "the header's own scroll box is shorter than its rows: its last row is cut"},
-    {"instalação nova", "Comercial > Requisição de Materiais | cortado na borda | sbDad/lCodPedEnt",
-     "the header's own scroll box is shorter than its rows: its last row is cut"},
-    {"instalação nova", "Cadastros > Outros Cadastros (Tipos) > Veículos | cortado na borda | sbDad2/Vei",
-     "a 506-pixel box wider than the record panel that scrolls it"},
-    {"instalação nova", "Cadastros > Outros Cadastros (Tipos) > Veículos | cortado na borda | sbDad2/NomPro",
-     "a 506-pixel box wider than the record panel that scrolls it"},
-    {"instalação nova", "Cadastros > Outros Cadastros (Tipos) > Veículos | cortado na borda | sbDad2/lNomPro",
-     "a field list longer than the window scrolls: the last row shown is cut at its edge"},
-    {"módulos ligados", "Configurações > Opções | cortado na borda | pDad/lCamMerFat",
-     "a field list longer than the window scrolls: the last row shown is cut at its edge"},
-    {"módulos ligados", "Configurações > Opções | cortado na borda | pDad/CamMerFat",
-     "a field list longer than the window scrolls: the last row shown is cut at its edge"},
-    {"módulos ligados", "Cadastros > Clientes | cortado na borda | sbDad2/CodCon",
-     "a field list longer than the window scrolls: the last row shown is cut at its edge"},
-    {"módulos ligados", "Cadastros > Clientes | cortado na borda | sbDad2/lCodCon",
-     "a field list longer than the window scrolls: the last row shown is cut at its edge"},
-    {"módulos ligados", "Cadastros > Insumos | cortado na borda | qt_sbDad/PorIpi",
-     "a field list longer than the window scrolls: the last row shown is cut at its edge"},
-    {"módulos ligados", "Cadastros > Insumos | cortado na borda | qt_sbDad/lPorIpi",
-     "a field list longer than the window scrolls: the last row shown is cut at its edge"},
-    {"módulos ligados", "Cadastros > Produtos | cortado na borda | qt_sbDad/PorIpi",
-     "a field list longer than the window scrolls: the last row shown is cut at its edge"},
-    {"módulos ligados", "Cadastros > Produtos | cortado na borda | qt_sbDad/lPorIpi",
-     "a field list longer than the window scrolls: the last row shown is cut at its edge"},
-    {"módulos ligados", "Comercial > Requisição de Materiais | cortado na borda | sbDad/CodPedEnt",
-     "the header's own scroll box is shorter than its rows: its last row is cut"},
-    {"módulos ligados", "Cadastros > Outros Cadastros (Tipos) > Veículos | cortado na borda | sbDad2/Vei",
-     "a 506-pixel box wider than the record panel that scrolls it"},
-    {"módulos ligados", "Cadastros > Outros Cadastros (Tipos) > Veículos | cortado na borda | sbDad2/NomPro",
-     "a 506-pixel box wider than the record panel that scrolls it"},
-    {"módulos ligados", "Cadastros > Outros Cadastros (Tipos) > Veículos | cortado na borda | sbDad2/lNomPro",
-     "a field list longer than the window scrolls: the last row shown is cut at its edge"},
-};
+const std::array<FalhaConhecida, 0> kSobreposicoesConhecidas{};
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
 
@@ -81,6 +82,7 @@ int LinhaBase(TForm& form) {
 namespace {
 constexpr int kFimRotulos = 131;      // where the captions end
 constexpr int kMargemRotulos = 4;     // the least room left of the widest caption
+constexpr int kLarguraMinimaEditor = 106;   // a date's or a value's box
 }  // namespace
 
 void AlargarColunaRotulos(GradeCampos& g) {
@@ -88,9 +90,17 @@ void AlargarColunaRotulos(GradeCampos& g) {
   for (const auto& [rotulo, editor] : g.feitos) largura = std::max(largura, rotulo->width());
   const int desvio = largura + kMargemRotulos - kFimRotulos;
   if (desvio <= 0) return;
+  // A long text's editor pushed right keeps inside the scroll box's width,
+  // beside the bar of a list that scrolls: a box cut at the panel's right
+  // edge reads as a shorter field than it is.  Its text scrolls inside it.
+  int direita = 0;
+  if (auto* caixa = qobject_cast<QScrollArea*>(&g.container))
+    direita = caixa->width() - 2 * caixa->frameWidth() - caixa->verticalScrollBar()->sizeHint().width() - kMargemRotulos;
   for (const auto& [rotulo, editor] : g.feitos) {
     rotulo->move(rotulo->x() + desvio, rotulo->y());
     editor->move(editor->x() + desvio, editor->y());
+    if (direita > 0 && editor->geometry().right() >= direita)
+      editor->resize(std::max(kLarguraMinimaEditor, direita - editor->x()), editor->height());
   }
 }
 

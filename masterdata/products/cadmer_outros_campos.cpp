@@ -10,6 +10,7 @@
 #include "business/grade_tamanhos.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
+#include "foundation/geral/dicionario_leitura.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/formato_n.h"
 #include "foundation/texto/numeros.h"
@@ -21,6 +22,7 @@ constexpr int kColunasSgOutCam = 15, kColCodPadOutCam = 8, kColCodTamOutCam = 9,
 // The fields "Nome do Campo" offers, as the hidden list names them.
 const QString kEstoqueOutCam = QStringLiteral("ESTEST");
 const QString kCustoOutCam = QStringLiteral("VALCUS");
+const QString kTabelaCores = QStringLiteral("padmer");
 
 QString ChaveOutCam(const QString& codPad, const QString& codTam) { return codPad.trimmed() + u'|' + codTam.trimmed(); }
 
@@ -99,6 +101,11 @@ void tcadMer::MostrarOutrosCampos() {
   if (sgIte->columnCount() > kColPadOutCam) {
     sgIte->setColumnWidth(kColCodPadOutCam, 50);
     sgIte->setColumnWidth(kColPadOutCam, 120);
+    // The pivot keeps the hidden list's headings, which has none: the two
+    // columns of the colour take the captions of the colour register.
+    const LeituraDicionario dic;
+    sgIte->setHorizontalHeaderItem(kColCodPadOutCam, new QTableWidgetItem(dic.Rotulo(kTabelaCores, QStringLiteral("cod"))));
+    sgIte->setHorizontalHeaderItem(kColPadOutCam, new QTableWidgetItem(dic.Rotulo(kTabelaCores, QStringLiteral("PadMer"))));
   }
   const QString campo = cbNomCam->itemText(indice);
   const QMap<QString, QString> valores = ValoresOutCam(referenciaGravada_, campo);

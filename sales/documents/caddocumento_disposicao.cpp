@@ -4,9 +4,11 @@
 // layouts are being edited.
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStringList>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "foundation/db/dataset.h"
 #include "foundation/geral/campos_dinamicos.h"
@@ -22,6 +24,8 @@
 
 namespace {
 const QString kChaveLargurasDoc = QStringLiteral("sgIte.ColWidths");
+
+constexpr int kMargemCabecalho = 8;   // room below the header's last row
 
 QString SecaoTelaDoc(const QWidget& form) { return form.objectName() + QStringLiteral(".layout"); }
 }  // namespace
@@ -48,6 +52,15 @@ void TcadDocumento::CriarCamposUsuario() {
   CriarCamposDinamicos(*this, *dsp, *conteudo, nullptr, Membro.CamposProprios);
   if (!aberta) p->Close();
   OrdenarTabulacao(conteudo);
+  // The header's rows are what a user fills: the box claims them all, the
+  // item grid below giving up the room, up to half the screen.
+  int fim = 0;   // before the form shows: what shows with it
+  for (QWidget* w : conteudo->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w->isVisibleTo(conteudo)) fim = std::max(fim, w->geometry().bottom() + 1);
+  if (fim == 0) return;
+  int altura = fim + kMargemCabecalho + 2 * sbDad->frameWidth();
+  if (sbDad->screen()) altura = std::min(altura, sbDad->screen()->availableGeometry().height() / 2);
+  sbDad->setMinimumHeight(std::max(sbDad->minimumHeight(), altura));
 }
 
 // The value the items feed shows in eValBru; a header control whose field

@@ -266,39 +266,73 @@ def _cortar(r, c):
 
 
 def controles_vistos(janela):
-    """(node, its path in the tree, its rectangle, the part of it a user sees) of every control the window
-    shows: each node is clipped by every node it lies in, as the program draws it (a scroll box publishes
-    its viewport, whose place is what the box shows)."""
+    """(node, its path in the tree, its rectangle, the part of it a user sees, the nodes it lies in with
+    their rectangles, innermost last) of every control the window shows: each node is clipped by every
+    node it lies in, as the program draws it (a scroll box publishes its viewport, whose place is what the
+    box shows)."""
     saida = []
-    pilha = [(janela, (), tuple(a.extensao(janela)))]
+    pilha = [(janela, (), tuple(a.extensao(janela)), ())]
     while pilha:
-        no, caminho, corte = pilha.pop()
+        no, caminho, corte, cadeia = pilha.pop()
+        irmaos = []
         for i, f in enumerate(a.filhos(no)):
             if not a.mostrando(f):
                 continue
             try:
-                r = tuple(a.extensao(f))
+                irmaos.append((i, f, tuple(a.extensao(f))))
             except Exception:
                 continue
+        for k, (i, f, r) in enumerate(irmaos):
             if r[2] <= 0 or r[3] <= 0:
+                continue
+            # Wholly under a panel laid after it (drawn over it), it is not seen: the calendar's month grid
+            # keeps the date and the keys behind the day panels a user clicks.
+            if any(a.papel(g) not in PAPEIS_CONTADOS and _cortar(r, e) == r for _, g, e in irmaos[k + 1:]):
                 continue
             visto, papel = _cortar(r, corte), a.papel(f)
             if papel in PAPEIS_CONTADOS and (papel != "label" or a.nome(f).strip()):
-                saida.append((f, caminho + (i,), r, visto))
+                saida.append((f, caminho + (i,), r, visto, cadeia))
             if papel not in PAPEIS_COMPOSTOS and visto[2] > 0 and visto[3] > 0:
-                pilha.append((f, caminho + (i,), visto))
+                pilha.append((f, caminho + (i,), visto, cadeia + ((no, f, r),)))
     return saida
+
+
+def _pode_rolar_ate(cadeia, r, vertical):
+    """Whether the box that cuts r along one direction scrolls there: a list longer than its scroll box
+    shows its last row cut at the edge, as every list does, and the bar beside it brings that row whole
+    into sight.  Cut where no bar scrolls, or by a box too small to ever show it whole, it is cut for good.
+    The box that cuts is the innermost node r does not fit in; a scroll box publishes its viewport among
+    the containers of its shown bars."""
+    inicio, tamanho = (1, 3) if vertical else (0, 2)
+    for pai, no, e in reversed(cadeia):
+        if e[inicio] <= r[inicio] and r[inicio] + r[tamanho] <= e[inicio] + e[tamanho]:
+            continue
+        if r[tamanho] > e[tamanho]:
+            return False
+        for irmao in a.filhos(pai):
+            for barra in [irmao] + a.filhos(irmao):
+                if a.papel(barra) != "scroll bar" or not a.mostrando(barra):
+                    continue
+                with contextlib.suppress(Exception):
+                    bx, by, bw, bh = a.extensao(barra)
+                    valor = barra.queryValue()
+                    if (bh > bw) == vertical and valor.maximumValue > valor.minimumValue:
+                        return True
+        return False
+    return False
 
 
 def sobrepostos_e_cortados(janela):
     """Controls drawn over each other, and controls cut in part by the edge of their scroll box or panel
-    (scrolled wholly out of it, a control is where a user scrolls to, not cut), both on what is seen."""
+    (scrolled wholly out of it, or cut where the box's bar scrolls to it, a control is where a user
+    scrolls to, not cut), both on what is seen."""
     falhas = []
     vistos = []
-    for no, caminho, r, visto in controles_vistos(janela):
+    for no, caminho, r, visto, cadeia in controles_vistos(janela):
         if visto[2] <= 0 or visto[3] <= 0:
             continue
-        if r[2] - visto[2] > FOLGA or r[3] - visto[3] > FOLGA:
+        if ((r[2] - visto[2] > FOLGA and not _pode_rolar_ate(cadeia, r, False))
+                or (r[3] - visto[3] > FOLGA and not _pode_rolar_ate(cadeia, r, True))):
             falhas.append("controle cortado na borda %s (%dx%d px, visto %dx%d px)"
                           % (a.descricao(no), r[2], r[3], visto[2], visto[3]))
         vistos.append((no, caminho, visto))

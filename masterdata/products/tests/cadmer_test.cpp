@@ -431,6 +431,12 @@ TEST_F(CadMerForm, OutrosCamposMostraEGravaOCustoDeCadaVariante) {
   EXPECT_FALSE(f.tTam->FieldByName("ValCus")->Visible);
   f.cbEscNomCam->setCurrentIndex(1);
   EXPECT_EQ(OutrosCamposCadMer(*f.sgIte), "AZ: P=5,00 M=6,00 | VM: P=7,00 M=8,00");
+  // The colour's two columns shown are headed as the colour register heads them.
+  for (const auto& [coluna, titulo] : {std::pair{8, "Código"}, std::pair{10, "Cor"}}) {
+    ASSERT_FALSE(f.sgIte->isColumnHidden(coluna));
+    ASSERT_NE(f.sgIte->horizontalHeaderItem(coluna), nullptr) << coluna;
+    EXPECT_EQ(f.sgIte->horizontalHeaderItem(coluna)->text(), QString::fromUtf8(titulo));
+  }
   EXPECT_EQ(f.sgIte->editTriggers(), QAbstractItemView::NoEditTriggers) << "somente leitura fora da edição";
   f.p->Edit();
   EXPECT_NE(f.sgIte->editTriggers(), QAbstractItemView::NoEditTriggers);
