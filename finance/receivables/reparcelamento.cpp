@@ -14,6 +14,7 @@
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
+#include "business/quadro.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ bool GravarReparcelamento(const std::vector<int>& parcelas, const std::function<
   } catch (const RecusaSobBloqueio& r) {
     return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Erro ao reparcelar"), QString::fromUtf8(e.what()), 1, 1);
+    ExibirMensagem(QStringLiteral("Erro ao reparcelar"), TextoDaFalha(e), 1, 1);
     return false;
   }
 }
