@@ -14,6 +14,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/formato_n.h"
 #include "platform/impressora_fiscal.h"
+#include "business/quadro.h"
 
 namespace {
 // The printer's line break: line feed, then carriage return.
@@ -255,7 +256,7 @@ bool EmitirCupomFiscal(int codPed, const QString&, double dinheiro, double chequ
       ok = FecharCupom(*impressora, c, valores, acr - des) && ok;
     }
   } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Erro Desconhecido"), QString::fromUtf8(e.what()), 1, 1);
+    ExibirMensagem(QStringLiteral("Erro Desconhecido"), TextoDaFalha(e), 1, 1);
     ok = false;
   }
   if (!ok) {

@@ -23,6 +23,7 @@
 #include "foundation/ini/perfil.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
+#include "business/quadro.h"
 
 namespace {
 PainelImportacao& PainelImportacaoAtual() {
@@ -214,7 +215,7 @@ void ImportarLinhaIntercambio(const TabelaImportada& t, const LinhaIntercambio& 
     ponto.Confirmar();
     return;
   } catch (const std::exception& e) {
-    erro = QString::fromUtf8(e.what());
+    erro = TextoDaFalha(e);
   }
   ExibirMensagem(QStringLiteral("Erro ao importar:") + t.nome, erro, 1, 1);
 }
@@ -277,7 +278,7 @@ bool ImportarLinhas(QFile& arquivo) {
       } catch (const std::exception& e) {
         tabela = TabelaImportada{};
         tabela.nome = linha.tabela;
-        tabela.erro = QString::fromUtf8(e.what());
+        tabela.erro = TextoDaFalha(e);
       }
       if (linha.tabela == QStringLiteral("MERCADOR")) produtos = true;
     }

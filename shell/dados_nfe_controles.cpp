@@ -29,6 +29,7 @@
 #include "foundation/ui/radiogroup.h"
 #include "platform/certificados_usuario.h"
 #include "shell/dados_nfe_campos.h"
+#include "business/quadro.h"
 
 namespace {
 
@@ -227,7 +228,7 @@ void MoverSerieScan(int formaAnterior, int formaNova) {
     const QString atual = LerTabelaConfig(QStringLiteral("SerNotFis"), paraScan ? QStringLiteral("001") : QStringLiteral("900"));
     GravarTabelaConfig(QStringLiteral("SerNotFis"), SerieComTresDigitos(atual, paraScan ? 899 : -899));
   } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Não foi possível alterar a série da nota fiscal."), QString::fromUtf8(e.what()), 1, 1);
+    ExibirMensagem(QStringLiteral("Não foi possível alterar a série da nota fiscal."), TextoDaFalha(e), 1, 1);
   }
   gSerNotFis = LerTabelaConfig(QStringLiteral("SerNotFis"), QStringLiteral("001"));
 }

@@ -19,6 +19,7 @@
 #include "foundation/ui/form.h"
 #include "shell/aviso_comando.h"
 #include "shell/recalculo_valores.h"
+#include "business/quadro.h"
 
 namespace {
 // After them an active product with the lowest code of its barcode has
@@ -52,7 +53,7 @@ void MesmoComFalha(F&& passo) {
   try {
     passo();
   } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Erro"), QString::fromUtf8(e.what()), 1, 1);
+    ExibirMensagem(QStringLiteral("Erro"), TextoDaFalha(e), 1, 1);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "foundation/texto/formato_n.h"
 #include "foundation/texto/numeros.h"
 #include "ui_movchedev.h"
+#include "business/quadro.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ void TmovCheDev::Postar() {
   try {
     r = DevolverCheque(escolha_);
   } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Erro ao confirmar"), QStringLiteral("Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);
+    ExibirMensagem(QStringLiteral("Erro ao confirmar"), QStringLiteral("Mensagem:|") + TextoDaFalha(e), 1, 1);
     return;
   }
   switch (r) {

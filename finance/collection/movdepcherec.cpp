@@ -32,6 +32,7 @@
 #include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/rsof1.h"
 #include "ui_movdepcherec.h"
+#include "business/quadro.h"
 
 namespace {
 
@@ -354,7 +355,7 @@ void tmovDepCheRec::Efetuar() {
   try {
     r = DepositarCheques({conta, data, eHis->text(), cheques});
   } catch (const std::exception& e) {
-    return RecusaDeposito(cancelado, QStringLiteral("Mensagem:|") + QString::fromUtf8(e.what()));
+    return RecusaDeposito(cancelado, QStringLiteral("Mensagem:|") + TextoDaFalha(e));
   }
   if (r == ResultadoDeposito::ContaInvalida) return RecusaDeposito(cancelado, QStringLiteral("Conta Corrente inválida"));
   if (r == ResultadoDeposito::ChequeIndisponivel)
@@ -376,7 +377,7 @@ void tmovDepCheRec::Estornar() {
   try {
     r = EstornarDepositoCheques(lancamentoConsultado_, &cheques);
   } catch (const std::exception& e) {
-    return RecusaDeposito(cancelada, QStringLiteral("Mensagem:|") + QString::fromUtf8(e.what()));
+    return RecusaDeposito(cancelada, QStringLiteral("Mensagem:|") + TextoDaFalha(e));
   }
   switch (r) {
     case ResultadoDeposito::Feito:

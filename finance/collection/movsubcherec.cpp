@@ -17,6 +17,7 @@
 #include "foundation/texto/formato_n.h"
 #include "foundation/texto/numeros.h"
 #include "ui_movsubcherec.h"
+#include "business/quadro.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ void TmovSubCheRec::Postar(const EscolhaTroca& e) {
   try {
     r = TrocarCheques(e);
   } catch (const std::exception& erro) {
-    ErroTroca(QString::fromUtf8(erro.what()));
+    ErroTroca(TextoDaFalha(erro));
     return;
   }
   switch (r) {
@@ -205,7 +206,7 @@ void TmovEstCheRec::Executar() {
   try {
     recusa = EstornarTrocaCheque(CodChRec);
   } catch (const std::exception& erro) {
-    ErroTroca(QString::fromUtf8(erro.what()));
+    ErroTroca(TextoDaFalha(erro));
     return;
   }
   if (recusa) ExibirMensagem(recusa->titulo, recusa->texto, 4, 1);

@@ -328,7 +328,7 @@ ResultadoRecebimentoRetorno ReceberLinhasRetorno(std::vector<LinhaRetorno>& linh
       ReceberParcelasDaLinha(l, parcelas, pedido, res.remessa);
     } catch (const std::exception& e) {
       Situacao(l, "E", QStringLiteral("Erro ao Receber"));
-      NotaRecebimento(l, QString::fromUtf8(e.what()));
+      NotaRecebimento(l, TextoDaFalha(e));
     }
   }
   return res;

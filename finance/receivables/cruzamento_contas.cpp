@@ -9,6 +9,7 @@
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
+#include "business/quadro.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ bool CruzarContasPagar(long long parcelaReceber, long long parcelaPagar) {
   } catch (const RecusaSobBloqueio& r) {
     return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Erro ao Cruzar Contas"), QStringLiteral("Mensagem:|") + QString::fromUtf8(e.what()),
+    ExibirMensagem(QStringLiteral("Erro ao Cruzar Contas"), QStringLiteral("Mensagem:|") + TextoDaFalha(e),
                    1, 1);
     return false;
   }

@@ -54,7 +54,7 @@ bool GravarManParcelas(const QString& titulo, const std::function<bool()>& escre
   } catch (const RecusaSobBloqueio& r) {
     return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
-    ExibirMensagem(titulo, QString::fromUtf8(e.what()), 1, 1);
+    ExibirMensagem(titulo, TextoDaFalha(e), 1, 1);
     return false;
   }
 }

@@ -14,6 +14,7 @@
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/texto/numeros.h"
+#include "business/quadro.h"
 
 TmovDesAdi::TmovDesAdi(QWidget* dono) : TForm(dono) {
   setObjectName(QStringLiteral("movDesAdi"));
@@ -123,7 +124,7 @@ void TmovDesAdi::bOkClick() {
     }
     t.Confirmar();
   } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Despesas Adicionais"), QString::fromUtf8(e.what()), 1, 1);
+    ExibirMensagem(QStringLiteral("Despesas Adicionais"), TextoDaFalha(e), 1, 1);
     return;
   }
   vValDes_ = total;

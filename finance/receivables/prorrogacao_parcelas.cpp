@@ -12,6 +12,7 @@
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
+#include "business/quadro.h"
 
 Decimal EncargosProrrogacao(Decimal valor, const QDate& vencimento, const QDate& nova) {
   CorrecaoIniciada = false;
@@ -78,7 +79,7 @@ bool GravarProrrogacao(const std::vector<LinhaProrrogacao>& linhas, const QDate&
     t.Confirmar();
     return true;
   } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Não pode prorrogar"), QString::fromUtf8(e.what()), 1, 1);
+    ExibirMensagem(QStringLiteral("Não pode prorrogar"), TextoDaFalha(e), 1, 1);
     return false;
   }
 }

@@ -27,6 +27,7 @@
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid_new.h"
 #include "foundation/ui/registro.h"
+#include "business/quadro.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ void TRelRec::InserirHistoricoCobranca() {
     caso = EscreverHistoricoCobranca(atual.isEmpty() ? std::nullopt : std::optional<int>(atual.toInt()), *texto,
                                      parcelas);
   } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Erro ao gravar histórico"), QString::fromUtf8(e.what()), 1, 1);
+    ExibirMensagem(QStringLiteral("Erro ao gravar histórico"), TextoDaFalha(e), 1, 1);
     return;
   }
   {

@@ -32,6 +32,7 @@
 #include "foundation/ui/dbgrid_modelo.h"
 #include "foundation/ui/dbgrid_new.h"
 #include "foundation/ui/registro.h"
+#include "business/quadro.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ void TRelRec::Button1Click() {
       ExecutarMeu(QStringLiteral("update receber set codcat = $2 where cod = $1"), {c.toInt(), categoria.toInt()});
     t.Confirmar();
   } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Erro ao mudar categoria"), QString::fromUtf8(e.what()), 1, 1);
+    ExibirMensagem(QStringLiteral("Erro ao mudar categoria"), TextoDaFalha(e), 1, 1);
   }
 }
 

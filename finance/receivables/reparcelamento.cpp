@@ -15,6 +15,7 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
+#include "business/quadro.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ bool GravarReparcelamento(const std::vector<MarcadaReparcelamento>& marcadas, co
   } catch (const RecusaSobBloqueio& r) {
     return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Erro ao reparcelar"), QString::fromUtf8(e.what()), 1, 1);
+    ExibirMensagem(QStringLiteral("Erro ao reparcelar"), TextoDaFalha(e), 1, 1);
     return false;
   }
 }

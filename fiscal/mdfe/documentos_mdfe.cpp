@@ -19,6 +19,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
+#include "business/quadro.h"
 
 namespace {
 const QString kNaoPodeInserir = QStringLiteral("Não pode inserir!");
@@ -357,7 +358,7 @@ void InserirDocumentosMdf(tCadManDocFisEle& f) {
       try {
         recusa = CompletarDocumentoMdf(municipio, documento, texto, nota);
       } catch (const std::exception& e) {
-        recusa = QString::fromUtf8(e.what());
+        recusa = TextoDaFalha(e);
       }
     }
     if (!inserir || !recusa.isEmpty()) ApagarEmTransacaoMdf([documento] { ExcluirDocumentoMdf(documento); });

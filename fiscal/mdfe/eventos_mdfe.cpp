@@ -16,6 +16,7 @@
 #include "foundation/ui/form.h"
 #include "foundation/ui/paineis.h"
 #include "nfe/mdfe/componente_mdfe.h"
+#include "business/quadro.h"
 
 namespace {
 const QString kQuebraEventoMdf = QStringLiteral("\r\n");
@@ -87,7 +88,7 @@ QString TextoExcecaoEventoMdf(std::exception_ptr p) {
   } catch (const tMeuErro& x) {
     return x.Mensagem();
   } catch (const std::exception& x) {
-    return QString::fromUtf8(x.what());
+    return TextoDaFalha(x);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/ui/paineis.h"
+#include "business/quadro.h"
 
 namespace {
 // A list whose row names one code of a lookup table.
@@ -200,7 +201,7 @@ void ExcluirDaListaMdf(tCadManDocFisEle& f, TDataSet& q, const char* titulo, con
     apagar(linha);
     transacao.Confirmar();
   } catch (const std::exception& e) {
-    erro = QString::fromUtf8(e.what());
+    erro = TextoDaFalha(e);
   }
   if (!erro.isEmpty()) ExibirMensagem(QStringLiteral("Não pode Excluir"), erro, 1, 1);
   f.MostrarManifesto();

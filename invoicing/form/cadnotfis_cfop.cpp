@@ -109,7 +109,7 @@ bool FormNotaFiscal::AplicarRegrasItens() {
   } catch (const std::exception& e) {
     if (p->Editando()) p->Cancel();
     p->Refresh();
-    const QString texto = QString::fromUtf8(e.what());
+    const QString texto = TextoDaFalha(e);
     if (texto != QLatin1String("SemMensagem"))
       ExibirMensagem(QStringLiteral("Erro ao gerar Impostos do Item"), texto, 1, 1);
     return false;

@@ -10,6 +10,7 @@
 #include "foundation/relogio.h"
 #include "invoicing/form/cadnotfis.h"
 #include "invoicing/form/complemento_nota.h"
+#include "business/quadro.h"
 
 void FormNotaFiscal::Icms1Click() {
   if (p->IsEmpty() || Estado().sitNfe != 3 || !p->FieldByName(QStringLiteral("fin"))->IsNull()) {
@@ -32,7 +33,7 @@ void FormNotaFiscal::Icms1Click() {
     nova = GravarNotaComplementar(pedido);
     t.Confirmar();
   } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Erro ao lançar nota complementar"), QString::fromUtf8(e.what()), 4, 1);
+    ExibirMensagem(QStringLiteral("Erro ao lançar nota complementar"), TextoDaFalha(e), 4, 1);
     return;
   }
   p->Refresh();

@@ -28,6 +28,7 @@
 #include "foundation/ui/paineis.h"
 #include "invoicing/form/cadnotfis.h"
 #include "invoicing/form/paineis_nota.h"
+#include "business/quadro.h"
 
 namespace {
 QToolButton* BotaoDespesa(QWidget* pai, QBoxLayout* linha, const char* nome, const char* texto) {
@@ -172,7 +173,7 @@ void FormNotaFiscal::AplicarDespesasImportacao(int c, const Decimal& cotacao) {
     t.Confirmar();
   } catch (const std::exception& e) {
     if (p->Editando()) p->Cancel();
-    const QString texto = QString::fromUtf8(e.what());
+    const QString texto = TextoDaFalha(e);
     if (!MostrarSeRecusa(e) && texto != QLatin1String("SemMensagem"))
       ExibirMensagem(QStringLiteral("Erro desconhecido"), texto, 1, 1);
   }

@@ -33,6 +33,7 @@
 #include "invoicing/form/cadnotfis.h"
 #include "invoicing/form/dialogo_imposto_item.h"
 #include "masterdata/taxes/movaltconimp.h"
+#include "business/quadro.h"
 
 namespace {
 // The IPI of the item's rows: the value of the last row of the tax "IPI".
@@ -252,7 +253,7 @@ void FormNotaFiscal::FalhaLinhaImposto(const std::exception& e) {
   if (p->Editando()) p->Cancel();
   p->Refresh();
   if (MostrarSeRecusa(e)) return;
-  const QString texto = QString::fromUtf8(e.what());
+  const QString texto = TextoDaFalha(e);
   if (texto != QLatin1String("SemMensagem")) ExibirMensagem(QStringLiteral("Erro ao configurar imposto"), texto, 1, 1);
 }
 

@@ -162,7 +162,7 @@ void FormNotaFiscal::InserirItemColuna(const ItemDigitadoNota& digitado, const O
     transacao.reset();
     if (!MostrarSeRecusa(e))
       ExibirMensagem(QStringLiteral("Erro desconhecido"),
-                     QStringLiteral("Não foi possível inserir||Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);
+                     QStringLiteral("Não foi possível inserir||Mensagem:|") + TextoDaFalha(e), 1, 1);
     return;
   }
   ItemImposto it;

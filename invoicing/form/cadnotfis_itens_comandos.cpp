@@ -28,6 +28,7 @@
 #include "foundation/ui/paineis.h"
 #include "invoicing/form/cadnotfis.h"
 #include "invoicing/form/paineis_nota.h"
+#include "business/quadro.h"
 
 namespace {
 QAction* ComandoItem(QMenu* menu, const char* nome, const char* texto) {
@@ -225,7 +226,7 @@ void FormNotaFiscal::GravarItemNaoCadastrado() {
     p->Refresh();
     if (!MostrarSeRecusa(e))
       ExibirMensagem(QStringLiteral("Erro desconhecido"),
-                     QStringLiteral("Não foi possível inserir||Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);
+                     QStringLiteral("Não foi possível inserir||Mensagem:|") + TextoDaFalha(e), 1, 1);
   }
   qIte->Close();
   qIte->Open();

@@ -257,7 +257,7 @@ void FormNotaFiscal::AplicarPrecosItens(const std::function<std::optional<Decima
   } catch (const RecusaNaTransacao& r) {
     recusa = r;
   } catch (const std::exception& e) {
-    falha = QString::fromUtf8(e.what());
+    falha = TextoDaFalha(e);
   }
   // Told once the transaction is rolled back.
   if (recusa || !falha.isEmpty()) p->Refresh();
@@ -344,7 +344,7 @@ void FormNotaFiscal::AplicarSeo1Click() {
     }
     t.Confirmar();
   } catch (const std::exception& e) {
-    falha = QString::fromUtf8(e.what());
+    falha = TextoDaFalha(e);
   }
   for (const QString& codBar : ausentes)
     ExibirMensagem(QStringLiteral("Produto não encontrado na seção"),

@@ -24,6 +24,7 @@
 #include "foundation/ui/radiogroup.h"
 #include "invoicing/form/cadnotfis.h"
 #include "invoicing/form/paineis_nota.h"
+#include "business/quadro.h"
 
 namespace {
 constexpr const char* EditsReferenciaPapel[] = {"eUfNotFisRef", "eDatEmiNotFisRef", "eCgcNotFisRef",
@@ -151,7 +152,7 @@ void FormNotaFiscal::SpeedButton11Click() {
   try {
     GravarReferencia();
   } catch (const std::exception& erro) {
-    ExibirMensagem(QStringLiteral("Não pode inserir!"), QString::fromUtf8(erro.what()), 1, 1);
+    ExibirMensagem(QStringLiteral("Não pode inserir!"), TextoDaFalha(erro), 1, 1);
   }
   tNotFisRef->Refresh();
 }

@@ -5,6 +5,7 @@
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/texto/numeros.h"
+#include "business/quadro.h"
 
 bool MovimentaEstoqueFiscal(const QString& cfoItem, const QString& cfopNota) {
   const QString cfo = cfoItem.trimmed().isEmpty() ? cfopNota.trimmed() : cfoItem.trimmed();
@@ -34,7 +35,7 @@ bool EstoqueProdutoConhecido(int codMer, const Decimal& Qua, bool Saida) {
     ponto.Confirmar();
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro Desconhecido"),
-                   QStringLiteral("Não pode baixar Estoque.||Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);
+                   QStringLiteral("Não pode baixar Estoque.||Mensagem:|") + TextoDaFalha(e), 1, 1);
     return false;
   }
   return true;

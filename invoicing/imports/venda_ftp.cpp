@@ -243,7 +243,7 @@ int GravarVendaFtp(const QByteArray& conteudo, const PedidoVendaFtp& pedido) {
     } catch (const RecusaVendaFtp& r) {
       if (!r.texto.isEmpty()) UltimaMensagemErro = r.texto;
     } catch (const std::exception& e) {
-      UltimaMensagemErro = QStringLiteral("Erro ao gerar Nota Fiscal.|Mensagem:|") + QString::fromUtf8(e.what());
+      UltimaMensagemErro = QStringLiteral("Erro ao gerar Nota Fiscal.|Mensagem:|") + TextoDaFalha(e);
     }
   }
   ExibirMensagem(QStringLiteral("Nota não gerada"), UltimaMensagemErro, 1, 1);

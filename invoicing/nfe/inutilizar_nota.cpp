@@ -25,6 +25,7 @@
 #include "nfe/services/notas_fiscais.h"
 #include "nfe/services/servicos_nfe.h"
 #include "nfe/services/webservices_nfe.h"
+#include "business/quadro.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ void InutilizarNFe1Click(FormNotaFiscal& f) {
     if (!ConferirInicialInutilizacao(painel) || !ConferirFinalInutilizacao(painel)) return;
     EnviarInutilizacao(f, painel);
   } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Não foi possível inutilizar!"), QString::fromUtf8(e.what()), 1, 1);
+    ExibirMensagem(QStringLiteral("Não foi possível inutilizar!"), TextoDaFalha(e), 1, 1);
   }
 }
 

@@ -61,6 +61,7 @@
 #include "masterdata/products/teclas_grade_variantes.h"
 #include "masterdata/products/cadmer_apoio.h"
 #include "ui_cadmer.h"
+#include "business/quadro.h"
 
 using namespace cadmer_apoio;
 
@@ -579,7 +580,7 @@ void tcadMer::GravarVariantesPostagem() {
     throw RecusaNaTransacao(QStringLiteral("Erro ao calcular valor de Campo"),
                             QStringLiteral("Campo ") + e.Campo + QStringLiteral("|Mensagem:|") + e.Mensagem());
   } catch (const std::exception& e) {
-    throw RecusaNaTransacao(QStringLiteral("Não pode Confirmar"), QStringLiteral("Mensagem:||") + QString::fromUtf8(e.what()));
+    throw RecusaNaTransacao(QStringLiteral("Não pode Confirmar"), QStringLiteral("Mensagem:||") + TextoDaFalha(e));
   }
   salvou = true;
 }

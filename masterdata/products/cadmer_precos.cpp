@@ -66,6 +66,7 @@ void tcadMer::InserirTabelaPrecoClick() {
   TmovInsPadMer escolha(this);
   escolha.tabela = QStringLiteral("TabPre");
   escolha.campo = QStringLiteral("TabPre");
+  escolha.SetCaption(QStringLiteral("Tabelas de Preços"));
   if (escolha.ShowModal() != mrOk) return;
   {
     TransacaoGuarda transacao;

@@ -22,6 +22,7 @@
 #include "masterdata/taxes/documento_acessorio.h"
 #include "sales/order/itementry/movinspro.h"
 #include "ui_cadacemer.h"
+#include "business/quadro.h"
 
 namespace {
 void AvisarFalhaConjugado(const QString& cabecalho, const QString& texto, std::exception_ptr erro) {
@@ -31,7 +32,7 @@ void AvisarFalhaConjugado(const QString& cabecalho, const QString& texto, std::e
   } catch (const tMeuErro& e) {
     mensagem = e.Mensagem();
   } catch (const std::exception& e) {
-    mensagem = QString::fromUtf8(e.what());
+    mensagem = TextoDaFalha(e);
   }
   ExibirMensagem(cabecalho, texto + mensagem, 1, 1);
 }

@@ -4,18 +4,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <utility>
 
 #include "business/grade_celulas.h"
+#include "business/secoes.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/cadastro_lista.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/preparar_formulario.h"
+#include "foundation/geral/transacao_gravacao.h"
 #include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
 #include "masterdata/taxes/acessorios.h"
 #include "masterdata/taxes/documento_acessorio.h"
+#include "masterdata/products/conferencia_produto.h"
 #include "ui_cadmerace.h"
 
 tcadMerAce::tcadMerAce(QWidget* dono)
@@ -46,8 +50,28 @@ tcadMerAce::tcadMerAce(QWidget* dono)
                                      {QStringLiteral("MerAce"), QStringLiteral("mercador"), QStringLiteral("CodMer")},
                                      [this](int linha) { PreencherColunas(linha); }, [this] { InserirItens(); });
   connect(ui.Fechar1, &QAction::triggered, this, [this] { Close(); });
+  // Every product belongs to a section, which this register neither shows
+  // nor asks: a new one takes the section the product register proposes,
+  // and is stored only while that section exists (the default one laid in
+  // the same transaction on an installation without sections).
+  p->OnNewRecord = [](TDataSet& ds) {
+    if (TField* f = ds.FindField(QStringLiteral("CodSecMer")); f && f->IsNull()) f->SetAsInteger(SecaoPropostaProduto());
+  };
   PrepararCadastroLista(*p, ui.Lista1, ui.DBGrid1, ui.pDad, false);
   PrepararFormulario(*this);
+  p->AfterPost = [this, depois = p->AfterPost](TDataSet& ds) {
+    if (depois) depois(ds);
+    if (std::exchange(secaoLancada_, false)) CarregarTiposSecao();
+  };
+  GravarEmTransacao(*p, {{}, [this](TDataSet& ds) {
+                           if (ds.State() != TDataSetState::dsInsert) return;
+                           const TField* f = ds.FindField(QStringLiteral("CodSecMer"));
+                           if (!f || f->IsNull()) return;   // the required fields refuse it
+                           if (!SecaoAceitaProduto(f->AsInteger()))
+                             throw RecusaNaTransacao(QStringLiteral("Não pode confirmar"),
+                                                     TextoSecaoNaoCadastrada(f->AsInteger()));
+                           secaoLancada_ = LancarSecaoPadraoProduto(f->AsInteger());
+                         }});
   ConcluirCadastroLista(*this, *p, ui.Lista1, ui.DBGrid1, ui.pDad);
 }
 

@@ -28,4 +28,5 @@ public:
 
 private:
   void PreencherColunas(int linha);
+  bool secaoLancada_ = false;   // the default section was laid with the product being posted
 };

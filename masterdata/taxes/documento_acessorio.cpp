@@ -22,6 +22,7 @@
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/form.h"
 #include "masterdata/taxes/acessorios.h"
+#include "business/quadro.h"
 
 namespace {
 struct ColunaDocumentoAcessorio {
@@ -89,7 +90,7 @@ QString ErroDocumentoAcessorio(std::exception_ptr erro) {
   } catch (const tMeuErro& e) {
     return e.Mensagem();
   } catch (const std::exception& e) {
-    return QString::fromUtf8(e.what());
+    return TextoDaFalha(e);
   } catch (...) {
     return {};
   }
@@ -251,7 +252,7 @@ void DocumentoAcessorio::ExcluirCabecalho() {
     return;
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro Desconhecido"),
-                   QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);
+                   QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|") + TextoDaFalha(e), 1, 1);
     return;
   }
   c_.p->Refresh();

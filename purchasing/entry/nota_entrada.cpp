@@ -10,6 +10,7 @@
 #include "invoicing/form/estoque_fiscal.h"
 #include "invoicing/imports/larguras_tabela.h"
 #include "invoicing/imports/passos_xml.h"
+#include "business/quadro.h"
 
 namespace {
 const QString kNaoGerouNotaEntrada = QStringLiteral("Não gerou nota fiscal.");
@@ -73,7 +74,7 @@ void EstoqueFiscalNotaEntrada(int codMer, const QString& qua, QStringList& falha
     MoverEstoqueFiscal(codMer, qua, false);
     ponto.Confirmar();
   } catch (const std::exception& e) {
-    falhas << QStringLiteral("Não pode baixar Estoque.||Mensagem:|") + QString::fromUtf8(e.what());
+    falhas << QStringLiteral("Não pode baixar Estoque.||Mensagem:|") + TextoDaFalha(e);
   }
 }
 

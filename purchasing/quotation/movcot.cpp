@@ -32,6 +32,7 @@
 #include "purchasing/quotation/escolha_cotacao.h"
 #include "sales/order/itementry/movinspro.h"
 #include "ui_movcot.h"
+#include "business/quadro.h"
 
 namespace {
 void TituloCot(TDataSet& ds, const QString& campo, const QString& titulo, const QString& formato = {}) {
@@ -383,7 +384,7 @@ void TMovCot::DescontoFornecedor() {
   try {
     cotacao->AplicarDesconto(ConverterMoeda(valor));
   } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Erro desconhecido"), QString::fromUtf8(e.what()), 1, 1);
+    ExibirMensagem(QStringLiteral("Erro desconhecido"), TextoDaFalha(e), 1, 1);
   }
   Atualizar();
 }

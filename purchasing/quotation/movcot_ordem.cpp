@@ -26,6 +26,7 @@
 #include "purchasing/quotation/observacao_cotacao.h"
 #include "purchasing/quotation/ordem_cotacao.h"
 #include "purchasing/quotation/requisicao_compra.h"
+#include "business/quadro.h"
 
 namespace {
 const QString kNaoPodeGerarOrdem = QStringLiteral("Não pode gerar ordem de compra");
@@ -60,7 +61,7 @@ bool EnviarAlertaTetoOrdem(const QString& arquivoTexto, const QString& obs, QStr
     erro = t.mensagem;
     cabecalho = t.cabecalho;
   } catch (const std::exception& e) {
-    erro = QString::fromUtf8(e.what());
+    erro = TextoDaFalha(e);
   }
   return false;
 }

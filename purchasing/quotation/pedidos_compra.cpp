@@ -35,7 +35,7 @@ QList<int> InserirPedidosCompra(const QList<QuantidadePedidoCompra>& colunas, QS
       falha = TextoDaFalha(e);
       break;
     } catch (const std::exception& e) {
-      falha = QString::fromUtf8(e.what());
+      falha = TextoDaFalha(e);
       break;
     }
   }

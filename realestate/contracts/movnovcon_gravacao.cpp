@@ -15,6 +15,7 @@
 #include "realestate/contracts/movnovcon.h"
 #include "realestate/common/linhas_painel.h"
 #include "realestate/contracts/movnovcon_valores.h"
+#include "business/quadro.h"
 
 void tMovNovCon::ConfirmarClick() {
   if (!Verificar()) return;
@@ -38,11 +39,11 @@ void tMovNovCon::Gravar() {
     ExibirMensagem(QStringLiteral("Não foi possível Salvar o Contrato"), e.Situacao(), 1, 1);
     return;
   } catch (const ESemProprietarioContrato& e) {
-    ExibirMensagem(QStringLiteral("Não pode salvar"), QString::fromUtf8(e.what()), 1, 1);
+    ExibirMensagem(QStringLiteral("Não pode salvar"), TextoDaFalha(e), 1, 1);
     return;
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Não foi possível Salvar o Contrato"),
-                   QStringLiteral("|Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);
+                   QStringLiteral("|Mensagem:|") + TextoDaFalha(e), 1, 1);
     return;
   }
   vGerCon = true;

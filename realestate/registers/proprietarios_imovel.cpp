@@ -6,6 +6,7 @@
 #include "foundation/datas/datas.h"
 #include "foundation/mensagem.h"
 #include "foundation/ui/form.h"
+#include "business/quadro.h"
 
 void GravarContratoAdministracao(const ContratoAdministracao& c) {
   QDate data;
@@ -30,7 +31,7 @@ void ConfirmarGravacaoProprietarios(TForm& form, bool perguntar, const std::func
   try {
     gravar();
   } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Erro ao Confirmar Proprietário"), QString::fromUtf8(e.what()), 1, 1);
+    ExibirMensagem(QStringLiteral("Erro ao Confirmar Proprietário"), TextoDaFalha(e), 1, 1);
     return;
   }
   form.SetModalResult(mrOk);

@@ -131,7 +131,7 @@ bool GerarValorVendaPeloCusto(int codVenda, const PercentuaisValorVenda& p, cons
   } catch (const FalhaValoresVenda& e) {
     UltimaMensagemErro = e.mensagem;
   } catch (const std::exception& e) {
-    UltimaMensagemErro = QString::fromUtf8(e.what());
+    UltimaMensagemErro = TextoDaFalha(e);
   }
   return false;
 }
@@ -170,7 +170,7 @@ ResultadoTabelaPrecos AplicarTabelaPrecosVenda(int codVenda, int codTabPre, cons
   } catch (const FalhaValoresVenda& e) {
     UltimaMensagemErro = e.mensagem;
   } catch (const std::exception& e) {
-    UltimaMensagemErro = QString::fromUtf8(e.what());
+    UltimaMensagemErro = TextoDaFalha(e);
   }
   return ResultadoTabelaPrecos::Falhou;
 }

@@ -11,6 +11,7 @@
 #include "foundation/relogio.h"
 #include "foundation/texto/formato_n.h"
 #include "platform/impressora_fiscal.h"
+#include "business/quadro.h"
 
 namespace {
 // The printer's line break: line feed, then carriage return.
@@ -116,7 +117,7 @@ QString AliquotaAlternativaCaixa(const Decimal& aliIcm) {
 }
 
 void ErroDesconhecidoCaixa(const std::exception& e) {
-  AvisarAposTransacao(QStringLiteral("Erro Desconhecido"), QString::fromUtf8(e.what()), 1);
+  AvisarAposTransacao(QStringLiteral("Erro Desconhecido"), TextoDaFalha(e), 1);
 }
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "foundation/texto/formato_n.h"
 #include "platform/impressora_fiscal.h"
 #include "platform/tef.h"
+#include "business/quadro.h"
 
 namespace {
 // printf formats in the workstation's number format.
@@ -123,7 +124,7 @@ bool ImprimirCupomNovo(ImpressoraCaixa& impressora, TrocaTef& troca, int codPedS
     // are printed once the sale is committed.
     if (ok && valores.ValCar > Decimal()) ok = troca.AutorizarCartao(valores.ValCar, numeroCupom);
   } catch (const std::exception& e) {
-    AvisarAposTransacao(QStringLiteral("Erro Desconhecido"), QString::fromUtf8(e.what()), 1);
+    AvisarAposTransacao(QStringLiteral("Erro Desconhecido"), TextoDaFalha(e), 1);
     ok = false;
   }
   if (!ok) {

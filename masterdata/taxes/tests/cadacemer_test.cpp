@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -14,8 +15,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 #include <memory>
 
+#include "business/conflito_estacoes.h"
 #include "business/grade_celulas.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/auxiliar_campo_padrao.h"
@@ -171,6 +174,121 @@ TEST_F(AcessoriosPeloMenu, AcessoriosDoProdutoPelaPesquisaEExclusaoDoItem) {
   f->bExc->click();
   EXPECT_EQ(Texto("select string_agg(codacemer::text, ',') from merace"), "7") << "sem pergunta";
   EXPECT_EQ(Coluna(f->sgIte, DocumentoAcessorio::ColDes), "Rodas");
+}
+
+// A product stored from this register takes the section the product register
+// proposes for a new product (it shows no section), laid as "Geral" on an
+// installation without sections; a blank one is refused and not stored.
+TEST_F(AcessoriosPeloMenu, ProdutoNovoComASecaoPropostaEEmBrancoRecusado) {
+  struct Caso {
+    const char* secoes;   // the sections registered beforehand
+    int secao;            // the section the new product gets
+  };
+  for (const Caso& c : {Caso{"", 1}, Caso{"insert into secmer (cod, secmer, tip) values (3, 'Peças', 0), (5, 'Rodas', 0)", 3}}) {
+    SCOPED_TRACE(c.secoes);
+    Exec("delete from mercador where cod > 4; delete from secmer");
+    if (*c.secoes) Exec(c.secoes);
+    auto* f = Abrir<tcadMerAce>(QStringLiteral("Relacionamento Mercadorias x Acessórios"));
+    ASSERT_NE(f, nullptr);
+    auto* confirmar = f->findChild<QAction*>(QStringLiteral("CONFIRMAR1"));
+    ASSERT_NE(confirmar, nullptr);
+
+    const int antes = Contar("select count(*) from mercador");
+    f->findChild<QAction*>(QStringLiteral("Novo1"))->trigger();
+    dialogos.EsperarMensagem("Cadastro Incompleto", 1);
+    confirmar->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Contar("select count(*) from mercador"), antes) << "em branco não é gravado";
+
+    QTest::keyClicks(f->findChild<QLineEdit*>(QStringLiteral("eCodBar")), "30");
+    QTest::keyClicks(f->findChild<QLineEdit*>(QStringLiteral("eMer")), "Selim");
+    confirmar->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Texto("select string_agg(trim(codbar) || '/' || trim(mer) || '/' || codsecmer, ',') from mercador "
+                    "where cod > 4"),
+              QStringLiteral("30/Selim/%1").arg(c.secao));
+    EXPECT_EQ(Contar("select count(*) from secmer m join mercador p on p.codsecmer = m.cod where p.cod > 4"), 1)
+        << "a seção existe";
+    area->closeAllSubWindows();
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(Texto("select string_agg(cod || '/' || trim(secmer), ',' order by cod) from secmer"), "3/Peças,5/Rodas");
+}
+
+// The server aborting a write of these registers for a conflict between
+// workstations: the user reads that another workstation was writing the
+// same data and that nothing was written, not the server's words, and the
+// table keeps its rows.
+TEST_F(AcessoriosPeloMenu, ConflitoEntreEstacoesDitoEmPortuguesSemGravar) {
+  Exec("insert into acemer (cod, acemer, ord) values (5, 'Rodas', 1), (8, 'Freios', 2)");
+  Exec("insert into iteacemer (cod, codacemer, codmer) values (51, 5, 1)");
+  Exec("insert into merace (codmer, codacemer) values (4, 5)");
+  Exec("create or replace function impasse() returns trigger language plpgsql as $$ begin "
+       "raise exception 'deadlock detected' using errcode = '40P01'; end $$");
+  struct Caso {
+    const char* gatilho;    // the write the server aborts
+    const char* contagem;   // the rows that must stay as they were
+    const char* cabecalho;  // the message's own words before the reason
+    std::function<void()> agir;
+  };
+  const Caso casos[] = {
+      {"before insert on merace", "select count(*) from merace", "Não foi possível inserir.",
+       [this] {
+         auto* f = Abrir<tcadMerAce>(QStringLiteral("Relacionamento Mercadorias x Acessórios"));
+         ASSERT_NE(f, nullptr);
+         ASSERT_TRUE(f->p->Locate("cod", 4));
+         dialogos.EsperarModal("FinGer", [](QWidget& w) {
+           static_cast<TFinGer&>(w).eFind->setText(QStringLiteral("Freios"));
+           return int(mrOk);
+         });
+         dialogos.EsperarMensagem("Não foi possível inserir.", 1);
+         f->bIns->click();
+       }},
+      {"before delete on merace", "select count(*) from merace", "Não pode baixar Estoque Estimado.",
+       [this] {
+         auto* f = Abrir<tcadMerAce>(QStringLiteral("Relacionamento Mercadorias x Acessórios"));
+         ASSERT_NE(f, nullptr);
+         ASSERT_TRUE(f->p->Locate("cod", 4));
+         ASSERT_EQ(f->sgIte->rowCount(), 1);
+         f->sgIte->setCurrentCell(0, DocumentoAcessorio::ColDes);
+         dialogos.EsperarMensagem("Não pode baixar Estoque Estimado.", 1);
+         f->bExc->click();
+       }},
+      {"before insert on acecon", "select count(*) from acecon", "Não foi possível inserir.",
+       [this] {
+         auto* f = Abrir<tcadAceMer>(QStringLiteral("Acessórios das Mercadorias"));
+         ASSERT_NE(f, nullptr);
+         ASSERT_TRUE(f->p->Locate("cod", 5));
+         f->sgIte->setCurrentCell(0, DocumentoAcessorio::ColRef);
+         dialogos.EsperarModal("TmovInsPro", [](QWidget& w) {
+           auto& d = static_cast<TmovInsPro&>(w);
+           d.eCodMer->setFocus();
+           QTest::keyClicks(d.eCodMer, "12");
+           QTest::keyClick(d.eCodMer, Qt::Key_Return);
+           return int(mrOk);
+         });
+         dialogos.EsperarMensagem("Não foi possível inserir.", 1);
+         dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+         f->bInsCon->click();
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.gatilho);
+    Exec((std::string("create or replace trigger impasse ") + c.gatilho +
+          " for each row execute function impasse()").c_str());
+    const int antes = Contar(c.contagem);
+    const size_t pedidos = dialogos.Pedidos().size();
+    c.agir();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Contar(c.contagem), antes) << "nada foi gravado";
+    QString texto;
+    for (size_t i = pedidos; i < dialogos.Pedidos().size(); ++i)
+      if (dialogos.Pedidos()[i].tipo == DialogosRoteiro::Tipo::Mensagem) texto = dialogos.Pedidos()[i].texto;
+    EXPECT_EQ(texto, QString::fromUtf8(c.cabecalho) + QStringLiteral("||Mensagem:|") + TextoConflitoEstacoes);
+    for (const char* tabela : {"merace", "acecon"}) Exec((std::string("drop trigger if exists impasse on ") + tabela).c_str());
+    area->closeAllSubWindows();
+    QCoreApplication::processEvents();
+  }
 }
 
 }  // namespace

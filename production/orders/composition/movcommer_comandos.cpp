@@ -29,6 +29,7 @@
 #include "production/orders/composition/referencias_nao_importadas.h"
 #include "production/orders/composition/relcommer.h"
 #include "reports/engine/rsof1.h"
+#include "business/quadro.h"
 
 namespace {
 using namespace composicao;
@@ -104,7 +105,7 @@ void TMovComMer::ImportarCad() {
   try {
     GravarImportacaoCad(vCodMerPro, vQuaRef, plano);
   } catch (const std::exception& e) {
-    ExibirMensagem(NaoPodeImportar, QString::fromUtf8(e.what()), 1, 1);
+    ExibirMensagem(NaoPodeImportar, TextoDaFalha(e), 1, 1);
     return;
   }
   CarregarComposicao();
@@ -118,7 +119,7 @@ void TMovComMer::CopiarComposicaoDe() {
   try {
     recusa = CopiarComposicao(vCodMerPro, referencia);
   } catch (const std::exception& e) {
-    recusa = Recusa{NaoPodeImportar, QString::fromUtf8(e.what()), 1, Campo::Nenhum};
+    recusa = Recusa{NaoPodeImportar, TextoDaFalha(e), 1, Campo::Nenhum};
   }
   if (recusa) ExibirMensagem(recusa->titulo, recusa->texto, recusa->figura, 1);
   CarregarComposicao();
@@ -131,7 +132,7 @@ void TMovComMer::CopiarOperacoesDe() {
   try {
     recusa = CopiarOperacoes(vCodMerPro, referencia);
   } catch (const std::exception& e) {
-    recusa = Recusa{QStringLiteral("Não pode importar"), QString::fromUtf8(e.what()), 1, Campo::Nenhum};
+    recusa = Recusa{QStringLiteral("Não pode importar"), TextoDaFalha(e), 1, Campo::Nenhum};
   }
   if (recusa) ExibirMensagem(recusa->titulo, recusa->texto, recusa->figura, 1);
   CarregarOperacoes();
@@ -177,7 +178,7 @@ void TMovComMer::ImprimirFichaConfiguravel() {
     imprimeorcsof();
   } catch (const std::exception& e) {
     // The preview still opens: what was drawn is shown.
-    ExibirMensagem(QStringLiteral("Erro"), QString::fromUtf8(e.what()), 1, 1);
+    ExibirMensagem(QStringLiteral("Erro"), TextoDaFalha(e), 1, 1);
   }
   motor->ShowModal();
 }

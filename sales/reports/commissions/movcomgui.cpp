@@ -36,6 +36,7 @@
 #include "sales/reports/commissions/listagem_guia.h"
 #include "foundation/texto/formato_n.h"
 #include "ui_movcomgui.h"
+#include "business/quadro.h"
 
 namespace {
 const QString kChaveSplitterGuia = QStringLiteral("Splitter1");
@@ -382,7 +383,7 @@ void tmovComGui::Baixar(int situacao) {
     r = BaixarComissaoGuia(vendas, situacao, data, opcoes_.PorCom, faltando);
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro desconhecido"),
-                   QStringLiteral("Não foi possível baixar comissão|Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);
+                   QStringLiteral("Não foi possível baixar comissão|Mensagem:|") + TextoDaFalha(e), 1, 1);
     return;
   }
   if (r == ResultadoBaixaGuia::VendaAlterada) {
