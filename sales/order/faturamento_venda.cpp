@@ -82,7 +82,11 @@ bool PassoFaturamento(const PedidoFaturamento& p, bool servico, bool primeira, b
     return false;
   }
   nota->DefinirFaturamento(true, ms.modelo, ms.serie);
-  nota->FaturarVendasNaImportacao(primeira);
+  // A request answered by the monitor marked the sales invoiced as it
+  // answered (and answered "NOTA IMPRESSA" for one already invoiced); only a
+  // run answered here marks them, and refuses one invoiced meanwhile, as the
+  // note is written.
+  if (FaturamentoLocal) nota->FaturarVendasNaImportacao(primeira);
   const int importadas = nota->ImportarVendaTxt(pasta, p.lista, p.cfop, p.natOpe, p.datSai, p.horSai);
   // The answer is consumed: a later request must not meet it.
   QFile::remove(pasta + QStringLiteral("/Req.res"));
