@@ -1,6 +1,8 @@
 #include "business/bloqueio_parcelas.h"
 
 #include "business/sql_meu.h"
+#include "foundation/db/dataset.h"
+#include "foundation/erros.h"
 #include "foundation/geral/avisos_adiados.h"
 #include "foundation/mensagem.h"
 
@@ -71,4 +73,14 @@ std::optional<RecusaSobBloqueio> BloquearLancamentoAberto(LadoParcelas lado, lon
     return RecusaSobBloqueio{QStringLiteral("Lançamento já conciliado e baixado"),
                              QStringLiteral("Não é possível estornar esta conta")};
   return std::nullopt;
+}
+
+void RecusarEdicaoParcelaPaga(LadoParcelas lado, TDataSet& ds, long long parcela, int figura) {
+  if (ds.State() != TDataSetState::dsEdit) return;
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(pag, 0) from %1 where cod = $1").arg(TabelaParcelas(lado)), {parcela});
+  if (r.Linhas() == 0 || InteiroEm(r, 0, 0) != 1) return;
+  ds.Cancel();
+  AvisarAposTransacao(QStringLiteral("Não pode alterar"), QStringLiteral("Conta já paga"), figura);
+  throw tMeuErro(QStringLiteral("SemMensagem"));
 }

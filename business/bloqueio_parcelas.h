@@ -55,5 +55,12 @@ bool MostrarRecusaSobBloqueio(const RecusaSobBloqueio& r);
 std::optional<RecusaSobBloqueio> BloquearLancamentoAberto(LadoParcelas lado, long long parcela, long long lancamento,
                                                           ResultadoPg& linha);
 
+// An instalment grid's edit about to be posted, its row paid meanwhile at
+// another workstation (read as stored now): the edit is cancelled, "Conta
+// já paga" is told once the transaction closes, and the post is refused
+// silently.  Anything else passes.
+class TDataSet;
+void RecusarEdicaoParcelaPaga(LadoParcelas lado, TDataSet& ds, long long parcela, int figura);
+
 // What the loser of two reversals of one payment is told.
 QString TextoEstornadoOutraEstacao();

@@ -15,6 +15,7 @@
 #include "foundation/geral/banco.h"
 #include "foundation/mensagem.h"
 #include "foundation/erros.h"
+#include "business/bloqueio_parcelas.h"
 #include "foundation/geral/avisos_adiados.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/estado_formulario.h"
@@ -205,15 +206,7 @@ void TCadPag::LigarEventos() {
     arrAntParcela_.clear();
     for (const auto& f : ds.Fields()) arrAntParcela_ << f->AsString();
   };
-  tParPag->BeforePost = [this](TDataSet& ds) {
-    if (ds.State() != TDataSetState::dsEdit) return;
-    const ResultadoPg r =
-        ExecutarMeu(QStringLiteral("select coalesce(pag, 0) from parpag where cod = $1"), {CodigoParcela()});
-    if (r.Linhas() == 0 || InteiroEm(r, 0, 0) != 1) return;
-    ds.Cancel();
-    AvisarAposTransacao(QStringLiteral("Não pode alterar"), QStringLiteral("Conta já paga"), 4);
-    throw tMeuErro(QStringLiteral("SemMensagem"));
-  };
+  tParPag->BeforePost = [this](TDataSet& ds) { RecusarEdicaoParcelaPaga(LadoParcelas::Pagar, ds, CodigoParcela(), 4); };
   tParPag->AfterPost = [this](TDataSet&) {
     const bool novo = novaParcela_;
     novaParcela_ = false;

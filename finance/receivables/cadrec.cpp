@@ -14,6 +14,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/banco.h"
+#include "business/bloqueio_parcelas.h"
 #include "foundation/geral/avisos_adiados.h"
 #include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/novonavi.h"
@@ -255,15 +256,7 @@ void TcadRec::LigarEventos() {
   tParRec->OnNewRecord = [this](TDataSet& ds) { NovaParcela(ds); };
   // A paid instalment's guard decides on the row as stored: received at
   // another workstation while it was being typed, the edit is not written.
-  tParRec->BeforePost = [this](TDataSet& ds) {
-    if (ds.State() != TDataSetState::dsEdit) return;
-    const ResultadoPg r =
-        ExecutarMeu(QStringLiteral("select coalesce(pag, 0) from parrec where cod = $1"), {CodigoParcela()});
-    if (r.Linhas() == 0 || InteiroEm(r, 0, 0) != 1) return;
-    ds.Cancel();
-    AvisarAposTransacao(QStringLiteral("Não pode alterar"), QStringLiteral("Conta já paga"), 1);
-    throw tMeuErro(QStringLiteral("SemMensagem"));
-  };
+  tParRec->BeforePost = [this](TDataSet& ds) { RecusarEdicaoParcelaPaga(LadoParcelas::Receber, ds, CodigoParcela(), 1); };
   tParRec->AfterPost = [this](TDataSet&) { ParcelaGravada(); };
   tParRec->AfterDelete = [this](TDataSet&) { ParcelaGravada(); };
   connect(dsParRec, &TDataSource::registroMudou, this, [this] { AbrirDetalhesParcela(); });

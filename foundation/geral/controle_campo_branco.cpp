@@ -18,6 +18,8 @@ QWidget* ControleDoCampoEmBranco(const QString& campo) {
     if (!controle || controle->DataField().compare(campo, Qt::CaseInsensitive) != 0) continue;
     const TDataSet* ds = controle->Link().DataSet();
     if (!ds || !ds->Editando()) continue;
+    // Of a field's boxes the one shown wins; one on a tab not showing is
+    // still found, and focusing it opens its tab.
     if (w->isVisible()) return w;
     if (!achado) achado = w;
   }
