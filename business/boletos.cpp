@@ -123,7 +123,19 @@ bool AtribuirNumeroBoleto(TDataSet& parcelas, TDataSet& cobranca, const QString&
   std::optional<EConvertError> erroProximo;
   {
     TransacaoProcedimento transacao;
-    // Locked first: another workstation numbering from this wallet waits.
+    // The instalment is locked before its wallet (the order the remittance
+    // numbers in too): one numbered at another workstation since it was
+    // fetched keeps that number, never overwritten by a second one, and the
+    // wallet does not move.
+    const ResultadoPg atual = ExecutarMeu(
+        QStringLiteral("select coalesce(trim(numblo), '') from parrec where cod = $1 for update"),
+        {parcelas.FieldByName(QStringLiteral("cod"))->AsString().toLongLong()});
+    if (atual.Linhas() > 0 && !TextoEm(atual, 0, 0).isEmpty()) {
+      transacao.Confirmar();
+      parcelas.Refresh();
+      return true;
+    }
+    // Another workstation numbering from this wallet waits.
     const ResultadoPg w = ExecutarMeu(
         QStringLiteral("select cod, pronumbol from carcobcc where codcc = $1 and car = $2 order by cod limit 1 "
                        "for update"),
@@ -206,6 +218,10 @@ bool AtribuirNumerosBoleto(const std::vector<long long>& parcelas, const QString
   const QString lista = ArrayCodigosMeu(QList<long long>(parcelas.begin(), parcelas.end()));
   std::optional<EConvertError> erroProximo;
   TransacaoProcedimento transacao;
+  // The instalments are locked first (code order), then their collection
+  // data and the wallets: a number another workstation gave one of them
+  // meanwhile is read here as it is now and kept, not given again.
+  ExecutarMeu(QStringLiteral("select cod from parrec where cod = any($1::bigint[]) order by cod for update"), {lista});
   PrepararCobrancasBoleto(lista, banco, conta, carteira);
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select p.cod, coalesce(p.numblo, ''), coalesce(d.car, '') from unnest($1::bigint[]) c"

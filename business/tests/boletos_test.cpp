@@ -16,6 +16,7 @@
 #include "foundation/erros.h"
 #include "foundation/relogio.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -235,6 +236,25 @@ TEST_F(BoletosBanco, DuasEstacoesAoMesmoTempoTemNumerosDistintos) {
   EXPECT_TRUE(ok);
   EXPECT_EQ(Numeros(), "1:0000100:03/02/2026 2:-:-");   // not the 0000099 the other one gave
   EXPECT_EQ(Carteira(), "0000101");
+}
+
+// Another workstation numbers instalment 1 after this one fetched it and
+// before it locks the wallet: the instalment keeps that number (the slip
+// printed there stays the valid one) and the wallet is not moved again.
+TEST_F(BoletosBanco, ParcelaNumeradaNaOutraEstacaoFicaComONumeroDela) {
+  Preparar2Parcelas("11", "0000099", "11");
+  auto outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update parrec set numblo = '0000099', datemiblo = '2026-02-02' where cod = 1");
+  outra->ExecSQL("update carcobcc set pronumbol = '0000100' where codcc = 3");
+  bool ok = false;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                     [&] { ok = Numerar(1, "756", "11", true); }));
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(parcelas->FieldByName("numblo")->AsString().trimmed(), "0000099");
+  EXPECT_EQ(Numeros(), "1:0000099:02/02/2026 2:-:-");
+  EXPECT_EQ(Carteira(), "0000100");
+  EXPECT_FALSE(conexao->InTransaction());
 }
 
 TEST_F(BoletosBanco, PrazosDoPlanoAberto) {

@@ -18,6 +18,7 @@
 #include "testsupport/banco_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/modulos_teste.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -348,6 +349,24 @@ TEST_F(PreparacaoRemessaTeste, DuasEstacoesPreparandoAoMesmoTempoTemNumerosDisti
   EXPECT_EQ(Resumo(p), "101=100@10/04#00000000101 102=150@10/05#00000000102");
   EXPECT_EQ(Numeros(), "101:00000000101 102:00000000102 103:- 201:00000000100 202:-");
   EXPECT_EQ(Texto("select trim(pronumbol) from carcobcc where codcc = 3 and car = '17'"), "00000000103");
+}
+
+// Another workstation prints the slip of instalment 101 (taking the
+// wallet's next number) after this preparation read the instalments: the
+// remittance sends the number that slip carries and numbers only 102.
+TEST_F(PreparacaoRemessaTeste, ParcelaNumeradaNaOutraEstacaoVaiComONumeroDela) {
+  auto outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update parrec set numblo = '00000000100' where cod = 101");
+  outra->ExecSQL("update carcobcc set pronumbol = '00000000101' where codcc = 3 and car = '17'");
+  PreparacaoRemessa p;
+  bool ok = false;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                     [&] { ok = PreparaRemessa(Pedido("101|102|"), p); }));
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(Resumo(p), "101=100@10/04#00000000100 102=150@10/05#00000000101");
+  EXPECT_EQ(Numeros(), "101:00000000100 102:00000000101 103:- 201:- 202:-");
+  EXPECT_EQ(Texto("select trim(pronumbol) from carcobcc where codcc = 3 and car = '17'"), "00000000102");
 }
 
 TEST_F(PreparacaoRemessaTeste, ImobiliariaLeEnderecoEventosERepasse) {
