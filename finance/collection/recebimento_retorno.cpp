@@ -240,6 +240,25 @@ std::vector<ParcelaRetorno> ParcelasDaLinha(LinhaRetorno& l, std::vector<Parcela
   return grupo;
 }
 
+// The row's instalments locked (code order) and compared with the values
+// the row was matched on: a value or slip value changed at another
+// workstation since then would be received for what the bank did not
+// charge.  An instalment paid or deleted meanwhile is left to the receipt,
+// which refuses it under the same lock with its own words.
+bool ValoresMantidosRetorno(const std::vector<ParcelaRetorno>& parcelas) {
+  QStringList codigos;
+  for (const ParcelaRetorno& p : parcelas) codigos << QString::number(p.cod);
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select cod, vlrpag, coalesce(valblopro, 0) from parrec where cod = any($1::bigint[]) "
+                     "order by cod for update"),
+      {QLatin1Char('{') + codigos.join(u',') + QLatin1Char('}')});
+  for (int i = 0; i < r.Linhas(); ++i)
+    for (const ParcelaRetorno& p : parcelas)
+      if (p.cod == InteiroEm(r, i, 0) && (DecimalEm(r, i, 1) != p.vlrPag || DecimalEm(r, i, 2) != p.valBloPro))
+        return false;
+  return true;
+}
+
 bool ReceberParcelasDaLinha(LinhaRetorno& l, const std::vector<ParcelaRetorno>& parcelas,
                             const PedidoRecebimentoRetorno& pedido, QStringList& remessa) {
   const QDate data = pedido.dataCredito ? l.DatLanCc : l.DatRec;
@@ -249,6 +268,12 @@ bool ReceberParcelasDaLinha(LinhaRetorno& l, const std::vector<ParcelaRetorno>& 
       valores, l.ValPag - l.ValOri, l.ValBloPro > Decimal() ? l.ValBloPro : l.ValOri);
   // The database manager receives on its own; only the rest is ours to keep together.
   TransacaoGuarda t;
+  // The manager's receipt runs on its own connection: rows locked here
+  // would keep it waiting on this transaction.
+  if (!UsarGBD && !ValoresMantidosRetorno(parcelas)) {
+    Situacao(l, "E", QStringLiteral("Valor Diferente"));
+    return false;
+  }
   for (size_t i = 0; i < parcelas.size(); ++i) {
     const ParcelaRetorno& p = parcelas[i];
     if (!ReceberParcelaRetorno(p, partes[i], data, l, pedido)) {

@@ -227,6 +227,23 @@ TEST_F(RecebimentoRetornoTeste, RecebidaNaOutraEstacaoDeixaALinhaInteiraEmAberto
   EXPECT_TRUE(ConferirSaldoConta(1));
 }
 
+// Another workstation changes instalment 21's value while this one settles
+// the return that matched it at 50,00: the row waits for that change, is
+// refused as a different value and nothing is received.
+TEST_F(RecebimentoRetornoTeste, ValorAlteradoNaOutraEstacaoRecusaALinha) {
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update parrec set vlrpag = 60 where cod = 21");
+  std::vector<LinhaRetorno> linhas{Linha("06", "0000000888", "50", "50")};
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                     [&] { ReceberLinhasRetorno(linhas, Pedido()); }));
+  EXPECT_EQ(linhas[0].Sit, "E");
+  EXPECT_EQ(linhas[0].DesSit, "Valor Diferente");
+  EXPECT_EQ(Texto("select string_agg(cod || '|' || pag, ',' order by cod) from parrec"), "11|0,12|0,13|0,21|0");
+  EXPECT_EQ(Contar("select count(*) from lancc"), 0);
+  EXPECT_TRUE(ConferirSaldoConta(1));
+}
+
 // Another workstation receives the whole grouped slip while this one reads
 // the return: the slip's instalments are read as they are once that receipt
 // is in, so the line says the slip is received (not a different value) and
