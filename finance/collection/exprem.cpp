@@ -11,7 +11,10 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QUrl>
+#include <algorithm>
+#include <map>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/configuracao.h"
 #include "business/sql_meu.h"
 #include "finance/collection/cnab/arquivo_remessa.h"
@@ -225,6 +228,13 @@ void tExpRem::bImpClick() {
   if (!preparacao.CodParRec.isEmpty()) CodParRec = preparacao.CodParRec;
   titulos_ = std::move(preparacao.Titulos);
   if (!preparada) return;
+  // Those already sent in an earlier remittance may go again; only one sent
+  // meanwhile stops the confirmation.
+  enviadas_.clear();
+  const ResultadoPg enviadas = ExecutarMeu(
+      QStringLiteral("select cod from parrec where cod = any($1::bigint[]) and coalesce(gerrem, 0) = 1"),
+      {QLatin1Char('{') + CodParRec + QLatin1Char('}')});
+  for (int i = 0; i < enviadas.Linhas(); ++i) enviadas_.insert(TextoEm(enviadas, i, 0).toLongLong());
   const QString padrao = ePadCNA->text().trimmed();
   if (padrao != QLatin1String("240") && padrao != QLatin1String("400")) {
     ExibirMensagem(QStringLiteral("Padrão CNAB não conhecido"),
@@ -367,11 +377,52 @@ bool tExpRem::eventFilter(QObject* alvo, QEvent* evento) {
   return TForm::eventFilter(alvo, evento);
 }
 
+// The instalments of the file locked (code order) and taken again as they
+// are now: one received, deleted or sent in another remittance at another
+// workstation while this file waited for its confirmation is refused by
+// name, nothing marked, so the user leaves it out of the file (space) and
+// confirms again.
+void tExpRem::ExigirParcelasComoLidas(const QString& lista) const {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select cod, coalesce(pag, 0), coalesce(gerrem, 0) from parrec where cod = any($1::bigint[]) "
+                     "order by cod for update"),
+      {lista});
+  std::map<std::int64_t, int> achadas;   // code -> 0 as read, 1 received, 2 sent meanwhile
+  for (int i = 0; i < r.Linhas(); ++i) {
+    const std::int64_t cod = TextoEm(r, i, 0).toLongLong();
+    achadas[cod] = InteiroEm(r, i, 1) == 1 ? 1 : InteiroEm(r, i, 2) == 1 && !enviadas_.count(cod) ? 2 : 0;
+  }
+  for (std::int64_t c : escritas_) {
+    const auto a = achadas.find(c);
+    if (a != achadas.end() && a->second == 0) continue;
+    QString parcela = QString::number(c);
+    for (const TituloRemessa& t : titulos_)
+      if (std::find(t.Parcelas.begin(), t.Parcelas.end(), c) != t.Parcelas.end())
+        parcela = QString::number(c) + QStringLiteral(" - ") + t.Raz;
+    const QString motivo = a == achadas.end() ? QStringLiteral("excluída")
+                           : a->second == 1   ? QStringLiteral("recebida")
+                                              : QStringLiteral("enviada em outra remessa");
+    throw RecusaSobBloqueio{kErroRemessa,
+                            QStringLiteral("Parcela(") + parcela + QStringLiteral(") ") + motivo +
+                                QStringLiteral(" em outra estação.|Retire-a do arquivo (barra de espaço) e "
+                                               "confirme novamente."),
+                            1};
+  }
+}
+
 void tExpRem::bConClick() {
   QStringList codigos;
   for (std::int64_t c : escritas_) codigos << QString::number(c);
-  ExecutarMeu(QStringLiteral("update parrec set gerrem = 1 where cod = any($1::bigint[])"),
-              {QLatin1Char('{') + codigos.join(QLatin1Char(',')) + QLatin1Char('}')});
+  try {
+    TransacaoGuarda t;
+    const QString lista = QLatin1Char('{') + codigos.join(QLatin1Char(',')) + QLatin1Char('}');
+    ExigirParcelasComoLidas(lista);
+    ExecutarMeu(QStringLiteral("update parrec set gerrem = 1 where cod = any($1::bigint[])"), {lista});
+    t.Confirmar();
+  } catch (const RecusaSobBloqueio& r) {
+    MostrarRecusaSobBloqueio(r);
+    return;
+  }
   QString texto = QStringLiteral("Arquivo de remessa gerado com sucesso.");
   if (carteira_.EnvEmaRem.trimmed() == QLatin1String("1")) {
     if (FormularioRegistrado(QStringLiteral("trelImpBol"))) EnviarBoletosEmail(codigos);

@@ -9,6 +9,7 @@
 // two.
 #include <QString>
 #include <QStringList>
+#include <set>
 #include <vector>
 
 #include "finance/collection/cnab/dados_remessa.h"
@@ -64,10 +65,12 @@ private:
   void MostrarTitulos();
   bool PodeFechar();
   void EnviarBoletosEmail(const QStringList& codigos);
+  void ExigirParcelasComoLidas(const QString& lista) const;
   bool eventFilter(QObject* alvo, QEvent* evento) override;
 
   CarteiraRemessa carteira_;
   std::vector<TituloRemessa> titulos_;
   std::vector<std::int64_t> escritas_;  // instalments in the file
   QString sequenciaArquivo_;            // the sequence this file took
+  std::set<std::int64_t> enviadas_;     // sent in an earlier remittance when the file was made
 };

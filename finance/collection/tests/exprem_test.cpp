@@ -25,6 +25,7 @@
 #include "foundation/geral/criar_formulario.h"
 #include "testsupport/saida_gravada.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -142,6 +143,61 @@ TEST_F(ExpRemTeste, CancelaApagaEDevolveASequencia) {
   dialogos.EsperarMensagem("O arquivo de remessa foi excluído.", 1);
   g.bCanClick();
   EXPECT_EQ(Sequencia(), "00014");
+}
+
+// While the written file waits for "Gerar Arquivo", another workstation
+// receives, deletes or remits instalment 102: the confirmation waits for
+// it, names the instalment and marks nothing; with 102 left out of the file
+// (space) it goes through.  One remitted before the file was made may go
+// again.
+TEST_F(ExpRemTeste, ConfirmarRecusaParcelaMudadaNaOutraEstacao) {
+  struct Caso {
+    const char* nome;
+    const char* antes;       // before the form reads the instalments
+    const char* outra;       // the other workstation, while the file waits
+    const char* recusa;      // nullptr: confirmed at once
+    const char* marcadas;    // gerrem after the refusal
+    const char* confirmadas; // gerrem once confirmed
+  };
+  const Caso casos[] = {
+      {"recebida", "", "update parrec set pag = 1 where cod = 102", "Parcela(102 - José da Silva) recebida em outra estação",
+       "101:0 102:0", "101:1 102:0"},
+      {"excluída", "", "delete from dadcobrec where codparrec = 102; delete from parrec where cod = 102",
+       "Parcela(102 - José da Silva) excluída em outra estação", "101:0", "101:1"},
+      {"remetida", "", "update parrec set gerrem = 1 where cod = 102",
+       "Parcela(102 - José da Silva) enviada em outra remessa em outra estação", "101:0 102:1", "101:1 102:1"},
+      {"remetida antes", "update parrec set gerrem = 1 where cod = 102", "", nullptr, "", "101:1 102:1"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Preparar(QString::fromUtf8(c.antes));
+    tExpRem& f = Abrir(QStringLiteral("101|102|"));
+    f.bGerArq->click();
+    ASSERT_FALSE(f.NomArq.isEmpty());
+    if (c.recusa) {
+      std::unique_ptr<TConexao> outra = OutraConexao();
+      outra->StartTransaction();
+      for (const QString& sql : QString::fromUtf8(c.outra).split(u';')) outra->ExecSQL(sql);
+      dialogos.EsperarMensagem(QString::fromUtf8(c.recusa), 1);
+      EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { f.bCon->click(); }));
+      EXPECT_EQ(dialogos.Pendentes(), 0u);
+      EXPECT_EQ(Remetidas(), QString::fromUtf8(c.marcadas));
+      EXPECT_FALSE(f.ConCan);
+      f.DBGrid1->setCurrentCell(1, 0);
+      QKeyEvent espaco(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+      QCoreApplication::sendEvent(f.DBGrid1, &espaco);
+    }
+    dialogos.EsperarMensagem("Arquivo de remessa gerado com sucesso.", 1);
+    f.bCon->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Remetidas(), QString::fromUtf8(c.confirmadas));
+    EXPECT_TRUE(f.ConCan);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Preparar("delete from dadcobrec; delete from parrec;"
+             "insert into parrec (cod, codrec, numpar, vlrpag, datven, pag) values"
+             " (101, 1, '1', 100, '2026-04-10', 0), (102, 1, '2', 150, '2026-05-10', 0);"
+             "insert into dadcobrec (codparrec, car) values (101, '09'), (102, '09')");
+  }
 }
 
 TEST_F(ExpRemTeste, FecharRecusadoEnquantoOArquivoEspera) {
