@@ -10,6 +10,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/boletos.h"
 #include "business/sql_meu.h"
 #include "finance/collection/alteracao_boleto.h"
@@ -285,8 +286,21 @@ void TmovImpBol::BitBtn5Click() {
   const QString novo = eNumBloAlt->text().trimmed();
   const long long parcela = parcelas->FieldByName(QStringLiteral("Cod"))->AsString().toLongLong();
   const QDate hoje = Relogio::Hoje();
-  {
+  const QString titulo = QStringLiteral("Alterando/Excluindo Boleto");
+  try {
     TransacaoGuarda t;
+    // The slip the user saw is the one replaced: changed or the instalment
+    // deleted at another workstation while the panel was up, nothing is
+    // written (the change log would name the wrong old slip).
+    const ResultadoPg atual = ExecutarMeu(
+        QStringLiteral("select coalesce(trim(numblo), '') from parrec where cod = $1 for update"), {parcela});
+    if (atual.Linhas() == 0) throw RecusaSobBloqueio{titulo, TextoParcelaExcluidaOutraEstacao(parcela), 1};
+    if (TextoEm(atual, 0, 0) != antigo)
+      throw RecusaSobBloqueio{titulo,
+                              QStringLiteral("O boleto desta parcela foi alterado em outra estação para ") +
+                                  (TextoEm(atual, 0, 0).isEmpty() ? QStringLiteral("nenhum") : TextoEm(atual, 0, 0)) +
+                                  QStringLiteral(".|Confira antes de alterar."),
+                              1};
     ExecutarMeu(QStringLiteral("update dadcobrec set car = null where codparrec = $1"), {parcela});
     ExecutarMeu(QStringLiteral("update parrec set datemiblo = $2, gerrem = null, valblopro = vlrpag, numblo = $3 "
                                "where cod = $1"),
@@ -297,6 +311,8 @@ void TmovImpBol::BitBtn5Click() {
                              parcelas->FieldByName(QStringLiteral("DatVen"))->AsString(), eMotBloAlt->text(), novo);
     ExecutarMeu(QStringLiteral("delete from bloalt where datalt < $1"), {hoje.addDays(-700)});
     t.Confirmar();
+  } catch (const RecusaSobBloqueio& recusa) {
+    MostrarRecusaSobBloqueio(recusa);
   }
   parcelas->Refresh();
   if (r->tDadCobRec->Active()) r->tDadCobRec->Refresh();

@@ -179,6 +179,45 @@ TEST_F(RelatoriosCadRec, BoletoSemNumeroRegistraOAntigoComOMotivo) {
       << obs.toStdString();
 }
 
+// While the change panel is up another workstation gives instalment 101
+// another slip, or deletes it: "OK" writes nothing and says why.
+TEST_F(RelatoriosCadRec, BoletoMudadoNaOutraEstacaoNaoEAlterado) {
+  struct Caso {
+    const char* nome;
+    const char* outra;
+    const char* recusa;
+    const char* numero;   // instalment 101's slip afterwards
+  };
+  const Caso casos[] = {
+      {"outro boleto", "update parrec set numblo = '00012345999' where cod = 101",
+       "O boleto desta parcela foi alterado em outra estação para 00012345999", "00012345999"},
+      {"parcela excluída", "delete from parrec where cod = 101", "A parcela 101 foi excluída em outra estação", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    NoRegistro([&](TcadRec& f) {
+      ASSERT_TRUE(f.tParRec->Locate("Cod", 101));
+      NosBoletos(f, [&](TmovImpBol& b) {
+        dialogos.EsperarModal("fBloAlt", [&](QWidget&) {
+          OutraConexao()->ExecSQL(c.outra);
+          b.eNumBloAlt->setText("00012340000");
+          b.eMotBloAlt->setText("Troca");
+          return int(mrOk);
+        });
+        dialogos.EsperarMensagem(c.recusa, 1);
+        b.BitBtn5->click();
+      });
+    });
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Texto("select coalesce(string_agg(trim(numblo), ','), '') from parrec where cod = 101"), c.numero);
+    EXPECT_EQ(Texto("select count(*) from bloalt"), "0");
+    EXPECT_EQ(Texto("select count(*) from dadcobrec where codparrec = 101 and car is null"), "0");
+    Preparar("delete from parrec where cod = 101;"
+             "insert into parrec (cod, codrec, numpar, datven, vlrpag, vlrdif, pag, numblo, valblopro) values "
+             "(101, 10, '1', '2026-07-10', 100, 0, 0, '00012345678', 100)");
+  }
+}
+
 TEST_F(RelatoriosCadRec, LayoutDeBancoSemRegraContaDeUmEmUm) {
   EXPECT_EQ(ProximoNumeroBoletoLayout("001-Carteira", "0000041"), "0000042");
   EXPECT_EQ(ProximoNumeroBoletoLayout("237-Bradesco", "000099"), "000100");
