@@ -149,6 +149,12 @@ Decimal SaldoAnteriorPendentes(int conta) {
 EstornoLancamento EstornarLancamento(int codLancamento) {
   EstornoLancamento e;
   TransacaoGuarda t;
+  // The instalments the entry paid are locked before the entry, in the
+  // order a receipt's or payment's reversal takes them (instalments, then
+  // their bank entry): the two meeting on one entry wait in turn instead of
+  // each holding what the other needs.
+  ExecutarMeu(QStringLiteral("select cod from parrec where codlancc = $1 order by cod for update"), {codLancamento});
+  ExecutarMeu(QStringLiteral("select cod from parpag where codlancc = $1 order by cod for update"), {codLancamento});
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select codcc, codtipcc, coalesce(vlr, 0), rtrim(doc) from lancc where cod = $1 and tem = 1 "
                      "for update"),

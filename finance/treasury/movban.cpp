@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "finance/treasury/conciliacao.h"
 #include "foundation/geral/criar_formulario.h"
@@ -246,7 +247,16 @@ void TmovBan::Estornar() {
   const int linha = gPendentes->currentRow();
   if (linha < 0 || !gPendentes->item(linha, 0)) return;
   if (ExibirMensagem(QStringLiteral("Estornar Lançamento"), QStringLiteral("Continuar?"), 2, 2) != 1) return;
-  const EstornoLancamento e = EstornarLancamento(gPendentes->item(linha, 0)->data(Qt::UserRole).toInt());
+  EstornoLancamento e;
+  try {
+    e = EstornarLancamento(gPendentes->item(linha, 0)->data(Qt::UserRole).toInt());
+  } catch (const std::exception& falha) {
+    // Rolled back already: the server's refusal (a wait on another
+    // workstation given up, a lost connection) is told, nothing changed.
+    ExibirMensagem(QStringLiteral("Lançamento não estornado"), TextoDaFalha(falha), 1, 1);
+    RecarregarPendentes();
+    return;
+  }
   if (e.resultado == ResultadoEstorno::RecebimentoDinheiro)
     ExibirMensagem(QStringLiteral("Não pode estornar lançamento"),
                    QStringLiteral("Para estorno de recebimentos favor abrir a tela de Receitas e estornar a parcela"), 4, 1);

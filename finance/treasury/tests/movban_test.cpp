@@ -11,6 +11,7 @@
 #include "finance/treasury/tests/banco_conciliacao.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/ui/registro.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -212,6 +213,41 @@ TEST_F(MovBanTeste, EstornoDesfazOQueOLancamentoQuitou) {
             QStringLiteral("0|-|-|51"));
   EXPECT_EQ(Texto("select con from chrec where cod = 7"), QStringLiteral("0"));
   EXPECT_EQ(Contar("select count(*) from chrecdep"), 0);
+}
+
+// Another workstation reverses the payment of the instalments entry 50
+// paid (instalments locked first, then the entry) while this one reverses
+// the entry here: this one waits on the instalments, the other takes the
+// entry and finishes, and the entry it removed is not reversed again.
+TEST_F(MovBanTeste, EstornoDoPagamentoNaOutraEstacaoNaoEEstornadoDeNovo) {
+  Preparar("insert into lancc (cod, codcc, datlan, codtipcc, vlr, tem) values (50, 1, '2026-06-01', 2, -200, 1);"
+           "update cc set sal = 800 where cod = 1;"
+           "insert into pagar (cod) values (1);"
+           "insert into parpag (cod, codpag, pag, datpag, vlrdif, codforpag, codlancc) values "
+           "  (1, 1, 1, '2026-06-01', 0, 3, 50), (2, 1, 1, '2026-06-01', 0, 3, 50)");
+  ASSERT_TRUE(ConferirSaldoConta(1));
+  NaConciliacao([this](TmovBan& f) {
+    f.bPendentes->click();
+    ASSERT_EQ(f.gPendentes->rowCount(), 1);
+    std::unique_ptr<TConexao> outra = OutraConexao();
+    outra->StartTransaction();
+    outra->ExecSQL("select cod from parpag where cod in (1, 2) order by cod for update");
+    dialogos.EsperarMensagem(QStringLiteral("Continuar?"), 1);
+    EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { f.bEstorna->click(); },
+                                       [&] {
+                                         outra->ExecSQL("select cod from lancc where cod = 50 for update");
+                                         outra->ExecSQL("update parpag set pag = 0, datpag = null, codforpag = null "
+                                                        "where codlancc = 50");
+                                         outra->ExecSQL("delete from lancc where cod = 50");
+                                         outra->ExecSQL("update cc set sal = sal + 200 where cod = 1");
+                                       }));
+    EXPECT_EQ(f.gPendentes->rowCount(), 0);
+  });
+  AbrirConciliacao();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Saldos(), QStringLiteral("1:1000.00/0.00 2:500.00/0.00"));
+  EXPECT_EQ(Texto("select string_agg(cod || '|' || pag, ',' order by cod) from parpag"), QStringLiteral("1|0,2|0"));
+  Conferir();
 }
 
 TEST_F(MovBanTeste, EstornoDeDepositoComChequeAusenteNaoMudaNada) {
