@@ -256,7 +256,12 @@ void TMovPlaCon::bConClick() {
     return;
   }
   try {
-    GravarRateio(TipMov, CodMov, DatMov, linhas_);
+    if (!GravarRateio(TipMov, CodMov, DatMov, linhas_, ValMov)) {
+      ExibirMensagem(QStringLiteral("Não pode confirmar"),
+                     QStringLiteral("Valor dos Planos diferente do valor da conta|A conta foi alterada em outra estação."),
+                     1, 1);
+      return;
+    }
   } catch (const EDatabaseError& e) {
     ExibirMensagem(QStringLiteral("Não pode confirmar"), TextoDaFalha(e), 1, 1);
     return;

@@ -82,8 +82,24 @@ QList<LinhaRateio> LerRateio(int tipMov, int codMov) {
   return linhas;
 }
 
-void GravarRateio(int tipMov, int codMov, const QDate& data, const QList<LinhaRateio>& linhas) {
+bool GravarRateio(int tipMov, int codMov, const QDate& data, const QList<LinhaRateio>& linhas,
+                  const Decimal& valorMovimento) {
   TransacaoGuarda t;
+  // A payable's or receivable's split must add up to its instalments as
+  // they are now: they are locked (before the split, the order a receipt
+  // takes them in) and their total taken again, so one received with a
+  // difference at another workstation while the split was typed refuses it.
+  const QString parcelas = tipMov == 2 ? QStringLiteral("parpag where codpag = $1")
+                           : tipMov == 3 ? QStringLiteral("parrec where codrec = $1")
+                                         : QString();
+  if (!linhas.isEmpty() && !parcelas.isEmpty()) {
+    const ResultadoPg p = ExecutarMeu(
+        QStringLiteral("select coalesce(vlrpag, 0) + coalesce(vlrdif, 0) from %1 order by cod for update").arg(parcelas),
+        {codMov});
+    Decimal total;
+    for (int i = 0; i < p.Linhas(); ++i) total += DecimalEm(p, i, 0);
+    if (p.Linhas() > 0 && total.Arredondar(4) != valorMovimento.Arredondar(4)) return false;
+  }
   ExecutarMeu(QStringLiteral("select pg_advisory_xact_lock($1, $2)"), {tipMov, codMov});
   ExecutarMeu(QStringLiteral("delete from movplaco where codmov = $1 and tipmov = $2"), {codMov, tipMov});
   for (const LinhaRateio& l : linhas)
@@ -93,4 +109,5 @@ void GravarRateio(int tipMov, int codMov, const QDate& data, const QList<LinhaRa
                  l.codEtaPro > 0 ? QVariant(l.codEtaPro) : QVariant(), data.isValid() ? QVariant(data) : QVariant(),
                  QVariant::fromValue(l.val)});
   t.Confirmar();
+  return true;
 }

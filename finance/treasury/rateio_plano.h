@@ -38,5 +38,9 @@ QMap<int, ContaPlano> ContasDoRateio(const QList<LinhaRateio>& linhas);
 // The movement's rows as stored.
 QList<LinhaRateio> LerRateio(int tipMov, int codMov);
 // Replaces the movement's rows by linhas in one transaction, under a lock on
-// the movement so that two workstations never interleave.
-void GravarRateio(int tipMov, int codMov, const QDate& data, const QList<LinhaRateio>& linhas);
+// the movement so that two workstations never interleave.  A payable's (2)
+// or receivable's (3) split is refused (false, nothing written) when its
+// instalments, locked, no longer add up to valorMovimento, the total the
+// split was made for.
+bool GravarRateio(int tipMov, int codMov, const QDate& data, const QList<LinhaRateio>& linhas,
+                  const Decimal& valorMovimento);

@@ -17,6 +17,7 @@
 #include "finance/treasury/tests/banco_conciliacao.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/criar_formulario.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -164,6 +165,27 @@ TEST_F(MovPlaConTeste, ConfirmaSoComTotalIgualAQuatroCasas) {
   EXPECT_EQ(resultado, int(mrOk));
   EXPECT_EQ(Rateio(2, 41), QStringLiteral("5|1|-|-|60.0000|01/06/2026,8|-|-|-|40.0000|01/06/2026,"
                                           "5|2|55|-|0.0001|01/06/2026"));
+}
+
+// The split of payable 42 (60,00 + 40,00) is typed for 100,00 while another
+// workstation pays its first instalment with 5,00 of interest: the
+// confirmation waits for that payment, is refused with the form's words
+// and the split stays as it was.
+TEST_F(MovPlaConTeste, ContaAlteradaNaOutraEstacaoRecusaORateio) {
+  Preparar("insert into pagar (cod, datemi) values (42, '2026-06-01');"
+           "insert into parpag (cod, codpag, vlrpag, vlrdif, pag) values (421, 42, 60, 0, 0), (422, 42, 40, 0, 0)");
+  NoDialogo(2, 42, Decimal(100), [this](TMovPlaCon& d) {
+    Inserir(d, "2.01", "1", "100");
+    std::unique_ptr<TConexao> outra = OutraConexao();
+    outra->StartTransaction();
+    outra->ExecSQL("update parpag set pag = 1, vlrdif = 5 where cod = 421");
+    dialogos.EsperarMensagem(QStringLiteral("A conta foi alterada em outra estação"), 1);
+    EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { d.bConClick(); }));
+    EXPECT_EQ(d.ModalResult(), int(mrNone));
+  });
+  EXPECT_EQ(resultado, int(mrCancel));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Rateio(2, 42), QString());
 }
 
 TEST_F(MovPlaConTeste, SemLinhasConfirmaEApaga) {
