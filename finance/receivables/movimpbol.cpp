@@ -254,13 +254,19 @@ void TmovImpBol::ImprimirBoletos() {
   const QStringList instrucoes = mIns->toPlainText().split(u'\n');
   auto boleto = [&] {
     if (parcelas->FieldByName(QStringLiteral("pag"))->AsInteger() >= 1) return;
+    // Taken again on the row as stored now: one received at another
+    // workstation since the register read it gets no slip and no number.
+    parcelas->Edit();
+    if (parcelas->FieldByName(QStringLiteral("pag"))->AsInteger() >= 1) {
+      parcelas->Cancel();
+      return;
+    }
     rel.ImpArray({QStringLiteral("ValorTotal"), QStringLiteral("OutAcr"), QStringLiteral("Ins1"), QStringLiteral("Ins2"),
                   QStringLiteral("Ins3"), QStringLiteral("Ins4"), QStringLiteral("Ins5"), QStringLiteral("Ins6")},
                  {FormatoN(static_cast<long double>(total.ParaDouble())), eOutAcr->text(), instrucoes.value(0),
                   instrucoes.value(1), instrucoes.value(2), instrucoes.value(3), instrucoes.value(4),
                   instrucoes.value(5)},
                  rel.pNiv1);
-    parcelas->Edit();
     parcelas->FieldByName(QStringLiteral("NumBlo"))->SetAsString(eNumBol->text());
     parcelas->FieldByName(QStringLiteral("DatEmiBlo"))->SetAsDate(Relogio::Hoje());
     parcelas->Post();

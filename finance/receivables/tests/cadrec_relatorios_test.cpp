@@ -126,6 +126,22 @@ TEST_F(RelatoriosCadRec, ImprimirTodasNumeraAsAbertasEGuardaOProximo) {
                         "04\n390,50\nNão receber após o vencimento\n2,00\n");
 }
 
+// Instalment 102 is received at another workstation after the register
+// read its instalments: printing them all leaves it without slip or number.
+TEST_F(RelatoriosCadRec, ImprimirTodasPulaARecebidaNaOutraEstacao) {
+  NoRegistro([this](TcadRec& f) {
+    NosBoletos(f, [this](TmovImpBol& b) {
+      OutraConexao()->ExecSQL("update parrec set pag = 1, datpag = '2026-06-10' where cod = 102");
+      b.BitBtn8->click();
+      EXPECT_EQ(b.eNumBol->text(), "0000043");
+    });
+  });
+  EXPECT_EQ(Texto("select string_agg(cod || ':' || coalesce(numblo, '-'), ' ' order by cod) from parrec "
+                  "where codrec = 10"),
+            "101:0000041 102:- 103:- 104:0000042");
+  EXPECT_EQ(Impresso().count("Não receber após o vencimento"), 2);
+}
+
 TEST_F(RelatoriosCadRec, ImprimirAtualDeParcelaRecebidaNaoImprimeNemAvanca) {
   NoRegistro([this](TcadRec& f) {
     ASSERT_TRUE(f.tParRec->Locate("Cod", 103));
