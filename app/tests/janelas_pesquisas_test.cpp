@@ -5,6 +5,7 @@
 // look-up that opens read, Escape.
 #include <QtTest/QTest>
 
+#include "app/tests/cliente_imobiliaria.h"
 #include "app/tests/janelas_teste.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/db/dataset.h"
@@ -157,6 +158,17 @@ protected:
     return visto;
   }
 
+  // The sale starts with its panel, as on a fresh installation (the right
+  // to go straight to the items is not granted there), its price table
+  // chosen with "OK"; the answers installed before are handed back.
+  Dialogos* ComOPainelDaVenda() {
+    GravarConcessao(Pg.gCodUsuario.toInt(), Texto("select cod from cadastro where cad = 'CadPedSai.IniInsPro'").toInt(),
+                    false, true, QString());
+    ReabrirAcessos();
+    return InstalarDialogos(&venda_);
+  }
+
+  DialogosVenda venda_{dialogos};
   bool pesquisando_ = false;
   std::function<void(TFinGer&)> naPesquisa_;        // the look-up F3 opened, before it is left
   std::function<void(QWidget&)> naJanelaDaPesquisa_;   // a window the look-up opened over itself
@@ -182,13 +194,7 @@ void ConsultarRepresentante(QWidget& w) {
 
 TEST_F(PesquisasDasCaixas, F3AbreAPesquisaDeCadaCaixa) {
   if (HasFatalFailure()) return;
-  // The sale starts with its panel, as on a fresh installation (the right
-  // to go straight to the items is not granted there).
-  GravarConcessao(Pg.gCodUsuario.toInt(), Texto("select cod from cadastro where cad = 'CadPedSai.IniInsPro'").toInt(),
-                  false, true, QString());
-  ReabrirAcessos();
-  DialogosVenda venda(dialogos);
-  Dialogos* antes = InstalarDialogos(&venda);
+  Dialogos* antes = ComOPainelDaVenda();
   const CasoPesquisa casos[] = {
       {"Comercial|Vendas", "eCodCli_n1", "Encontrar Clientes", NovaVenda},
       {"Comercial|Vendas", "eCodVen_n1", "Encontrar Vendedores", NovaVenda},
@@ -232,11 +238,7 @@ TEST_F(PesquisasDasCaixas, F3AbreAPesquisaDeCadaCaixa) {
 // section look-up is named apart from its table.
 TEST_F(PesquisasDasCaixas, InserirDaPesquisaAbreOCadastroNumaLinhaNova) {
   if (HasFatalFailure()) return;
-  GravarConcessao(Pg.gCodUsuario.toInt(), Texto("select cod from cadastro where cad = 'CadPedSai.IniInsPro'").toInt(),
-                  false, true, QString());
-  ReabrirAcessos();
-  DialogosVenda venda(dialogos);
-  Dialogos* antes = InstalarDialogos(&venda);
+  Dialogos* antes = ComOPainelDaVenda();
   struct CasoInsercao {
     CasoPesquisa pesquisa;
     const char* cadastro;   // the register's title
@@ -288,19 +290,9 @@ TEST_F(PesquisasDasCaixas, InserirDaPesquisaAbreOCadastroNumaLinhaNova) {
 // opens the look-up of the kind of search chosen.
 TEST_F(PesquisasDasCaixas, MovimentacaoFinanceiraPorTipoDeBusca) {
   if (HasFatalFailure()) return;
-  for (const char* sql : {"insert into imovel (cod, desimo, valimo) values (1, 'Casa da Praia', 1000)",
-                          "insert into contrato (cod, numcon, tipcon, codimo, ativo) values (5, 5, 1, 1, 1)",
-                          "insert into concli (codcon, codcli, pordir, ativo) values (5, 1, 100, 1)"})
-    Conexao->ExecSQL(QString::fromLatin1(sql));
-  QAction* cadastro = Item({"Cadastros", "Clientes Imobiliária"});
-  ASSERT_NE(cadastro, nullptr);
-  cadastro->trigger();
-  Processar();
-  QMdiSubWindow* s = Filha("tcadCli");
-  ASSERT_NE(s, nullptr);
-  auto* f = qobject_cast<tcadCli*>(s->widget());
+  GravarContratoDoCliente();
+  tcadCli* f = AbrirClienteImobiliaria(*janela, 1);
   ASSERT_NE(f, nullptr);
-  ASSERT_TRUE(f->PosicionarCliente(1));
   QStringList vistos;
   dialogos.aoAbrirModal = [&](QWidget& w) {
     if (pesquisando_) {
@@ -321,7 +313,7 @@ TEST_F(PesquisasDasCaixas, MovimentacaoFinanceiraPorTipoDeBusca) {
   EXPECT_TRUE(vistos[0].endsWith(QStringLiteral(": Encontrar Imóveis"))) << vistos[0].toStdString();
   EXPECT_TRUE(vistos[1].endsWith(QStringLiteral(": Encontrar Clientes"))) << vistos[1].toStdString();
   EXPECT_TRUE(vistos[2].endsWith(QStringLiteral(": Encontrar Fornecedores"))) << vistos[2].toStdString();
-  s->close();
+  f->SubJanela()->close();
   Processar();
 }
 
