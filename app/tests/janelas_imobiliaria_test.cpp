@@ -1,5 +1,6 @@
 // test-label: db
 // The real-estate windows opened from the forms that call them.
+#include "app/tests/cliente_imobiliaria.h"
 #include "app/tests/janelas_teste.h"
 
 namespace {
@@ -40,24 +41,15 @@ TEST_F(JanelasAbertasPeloMenu, JanelasDoCadastroDeClientesImobiliaria) {
   if (HasFatalFailure()) return;
   Iniciar();
   if (HasFatalFailure()) return;
-  for (const char* sql : {"insert into cliente (cod, fan) values (1, 'Ana')",
-                          "insert into imovel (cod, desimo, valimo) values (1, 'Casa da Praia', 1000)",
-                          "insert into contrato (cod, numcon, tipcon, codimo, ativo) values (5, 5, 1, 1, 1)",
-                          "insert into concli (codcon, codcli, pordir, ativo) values (5, 1, 100, 1)",
-                          "insert into receber (cod, codcli, doc, codmov, tipcodmov, datemi, datlan, pag) values "
+  Conexao->ExecSQL("insert into cliente (cod, fan) values (1, 'Ana')");
+  GravarContratoDoCliente();
+  for (const char* sql : {"insert into receber (cod, codcli, doc, codmov, tipcodmov, datemi, datlan, pag) values "
                           "(50, 1, '5', 5, 101, current_date, current_date, 0)",
                           "insert into parrec (cod, codrec, numpar, datven, vlrpag, vlrdif, pag) values "
                           "(501, 50, '1', current_date + 30, 1000, 0, 0)"})
     Conexao->ExecSQL(QString::fromLatin1(sql));
-  QAction* cadastro = Item({"Cadastros", "Clientes Imobiliária"});
-  ASSERT_NE(cadastro, nullptr);
-  cadastro->trigger();
-  Processar();
-  QMdiSubWindow* s = Filha("tcadCli");
-  ASSERT_NE(s, nullptr);
-  auto* f = qobject_cast<tcadCli*>(s->widget());
+  tcadCli* f = AbrirClienteImobiliaria(*janela, 1);
   ASSERT_NE(f, nullptr);
-  ASSERT_TRUE(f->PosicionarCliente(1));
   int itens = 0;
   for (QAction* a : {f->Novo2, f->Novo4, f->Reestruturar2, f->Reciso1, f->MovimentoFinanceiro1}) {
     EXPECT_TRUE(a->isVisible() && a->isEnabled()) << a->objectName().toStdString();
@@ -76,7 +68,7 @@ TEST_F(JanelasAbertasPeloMenu, JanelasDoCadastroDeClientesImobiliaria) {
     QObject::connect(&clique, &QAction::triggered, b, &QPushButton::click);
     AbrirEConferir(QStringLiteral("Cadastros > Clientes Imobiliária > ") + clique.text(), &clique);
   }
-  s->close();
+  f->SubJanela()->close();
   Processar();
   Relatar();
 }

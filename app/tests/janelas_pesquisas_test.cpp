@@ -5,6 +5,7 @@
 // look-up that opens read, Escape.
 #include <QtTest/QTest>
 
+#include "app/tests/cliente_imobiliaria.h"
 #include "app/tests/janelas_teste.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/db/dataset.h"
@@ -123,11 +124,16 @@ protected:
     };
     dialogos.janela = SemMnemonico(c.caminho);
     dialogos.aoAbrirModal = [&](QWidget& w) {
+      if (pesquisando_ && naJanelaDaPesquisa_ && !qobject_cast<TFinGer*>(&w)) {
+        naJanelaDaPesquisa_(w);
+        return;
+      }
       if (pesquisando_ || (!c.caixa && !feito && qobject_cast<TFinGer*>(&w))) {
         titulo_ = w.windowTitle();
         // The letter that opened it starts the search as the look-up shows.
         if (auto* busca = qobject_cast<TFinGer*>(&w))
           procurado_ = busca->eFind->text() + (TeclaPendente ? QString(QChar(TeclaPendente)) : QString());
+        if (auto* busca = qobject_cast<TFinGer*>(&w); busca && naPesquisa_) naPesquisa_(*busca);
         return;
       }
       naJanela(w);
@@ -152,7 +158,20 @@ protected:
     return visto;
   }
 
+  // The sale starts with its panel, as on a fresh installation (the right
+  // to go straight to the items is not granted there), its price table
+  // chosen with "OK"; the answers installed before are handed back.
+  Dialogos* ComOPainelDaVenda() {
+    GravarConcessao(Pg.gCodUsuario.toInt(), Texto("select cod from cadastro where cad = 'CadPedSai.IniInsPro'").toInt(),
+                    false, true, QString());
+    ReabrirAcessos();
+    return InstalarDialogos(&venda_);
+  }
+
+  DialogosVenda venda_{dialogos};
   bool pesquisando_ = false;
+  std::function<void(TFinGer&)> naPesquisa_;        // the look-up F3 opened, before it is left
+  std::function<void(QWidget&)> naJanelaDaPesquisa_;   // a window the look-up opened over itself
   QString titulo_;
   QString procurado_;   // what the look-up's search box shows as it opens
 };
@@ -175,13 +194,7 @@ void ConsultarRepresentante(QWidget& w) {
 
 TEST_F(PesquisasDasCaixas, F3AbreAPesquisaDeCadaCaixa) {
   if (HasFatalFailure()) return;
-  // The sale starts with its panel, as on a fresh installation (the right
-  // to go straight to the items is not granted there).
-  GravarConcessao(Pg.gCodUsuario.toInt(), Texto("select cod from cadastro where cad = 'CadPedSai.IniInsPro'").toInt(),
-                  false, true, QString());
-  ReabrirAcessos();
-  DialogosVenda venda(dialogos);
-  Dialogos* antes = InstalarDialogos(&venda);
+  Dialogos* antes = ComOPainelDaVenda();
   const CasoPesquisa casos[] = {
       {"Comercial|Vendas", "eCodCli_n1", "Encontrar Clientes", NovaVenda},
       {"Comercial|Vendas", "eCodVen_n1", "Encontrar Vendedores", NovaVenda},
@@ -219,23 +232,67 @@ TEST_F(PesquisasDasCaixas, F3AbreAPesquisaDeCadaCaixa) {
   EXPECT_FALSE(encerrou);
 }
 
+// "Inserir" of a look-up opens the register behind it on a new row, over
+// the look-up (which waits to show what is written there): the register
+// known by the look-up's own name or by its table, as the product's
+// section look-up is named apart from its table.
+TEST_F(PesquisasDasCaixas, InserirDaPesquisaAbreOCadastroNumaLinhaNova) {
+  if (HasFatalFailure()) return;
+  Dialogos* antes = ComOPainelDaVenda();
+  struct CasoInsercao {
+    CasoPesquisa pesquisa;
+    const char* cadastro;   // the register's title
+  };
+  const CasoInsercao casos[] = {
+      {{"Comercial|Vendas", "eCodCli_n1", "Encontrar Clientes", NovaVenda}, "Cadastro de Clientes"},
+      {{"Comercial|Vendas", "eCodVen_n1", "Encontrar Vendedores", NovaVenda}, "Cadastro de Funcionários"},
+      {{"Financeiro|Despesas (Contas a Pagar)", "eCodFor", "Encontrar Fornecedores"}, "Cadastro de Fornecedor"},
+      {{"Financeiro|Despesas (Contas a Pagar)", "eCodCat", "Encontrar Empresas"}, "Cadastro de Categoria"},
+      {{"Cadastros|Produtos", "eCodSecMer", "Encontrar Seções de Mercadorias"},
+       "Cadastro de Seções de Mercadorias/Insumos"},
+      {{"Cadastros|Produtos", "eCodClaFis", "Encontrar Classificações Fiscais"}, "Cadastro de Classificações Fiscais"},
+  };
+  QStringList visto;
+  naPesquisa_ = [&](TFinGer& busca) {
+    visto << QStringLiteral("Inserir ") + (busca.inserir->isEnabled() ? "sim" : "não");
+    const qsizetype vistos = visto.size();
+    busca.inserir->click();
+    (void)QTest::qWaitFor([&] { return visto.size() > vistos; }, 3000);
+  };
+  // The register is left as the user leaves a row he gave up: "Cancelar",
+  // then Escape.
+  naJanelaDaPesquisa_ = [&](QWidget& w) {
+    auto* nav = w.findChild<tNavigatorNew*>();
+    const TDataSet* ds = nav ? nav->DataSet() : nullptr;
+    visto << w.windowTitle() + (ds && ds->State() == TDataSetState::dsInsert ? QStringLiteral(" em inclusão")
+                                                                          : QStringLiteral(" sem linha nova"));
+    if (nav) usuario::PressionarNavegador(*nav, "fCancel");
+  };
+  QStringList erradas;
+  for (const CasoInsercao& c : casos) {
+    visto.clear();
+    const QString titulo = Conferir(c.pesquisa);
+    const QString esperado = QString::fromUtf8(c.pesquisa.titulo) + QStringLiteral(": Inserir sim | ") +
+                             QString::fromUtf8(c.cadastro) + QStringLiteral(" em inclusão");
+    const QString obtido = titulo + QStringLiteral(": ") + visto.join(QStringLiteral(" | "));
+    if (obtido != esperado)
+      erradas << SemMnemonico(c.pesquisa.caminho) + QStringLiteral(" / ") + QString::fromLatin1(c.pesquisa.caixa) +
+                     QStringLiteral(": ") + obtido;
+  }
+  naPesquisa_ = {};
+  naJanelaDaPesquisa_ = {};
+  InstalarDialogos(antes);
+  EXPECT_TRUE(erradas.isEmpty()) << erradas.join(u'\n').toStdString();
+  EXPECT_FALSE(encerrou);
+}
+
 // The real-estate customer's "Movimentação Financeira": F3 on the code
 // opens the look-up of the kind of search chosen.
 TEST_F(PesquisasDasCaixas, MovimentacaoFinanceiraPorTipoDeBusca) {
   if (HasFatalFailure()) return;
-  for (const char* sql : {"insert into imovel (cod, desimo, valimo) values (1, 'Casa da Praia', 1000)",
-                          "insert into contrato (cod, numcon, tipcon, codimo, ativo) values (5, 5, 1, 1, 1)",
-                          "insert into concli (codcon, codcli, pordir, ativo) values (5, 1, 100, 1)"})
-    Conexao->ExecSQL(QString::fromLatin1(sql));
-  QAction* cadastro = Item({"Cadastros", "Clientes Imobiliária"});
-  ASSERT_NE(cadastro, nullptr);
-  cadastro->trigger();
-  Processar();
-  QMdiSubWindow* s = Filha("tcadCli");
-  ASSERT_NE(s, nullptr);
-  auto* f = qobject_cast<tcadCli*>(s->widget());
+  GravarContratoDoCliente();
+  tcadCli* f = AbrirClienteImobiliaria(*janela, 1);
   ASSERT_NE(f, nullptr);
-  ASSERT_TRUE(f->PosicionarCliente(1));
   QStringList vistos;
   dialogos.aoAbrirModal = [&](QWidget& w) {
     if (pesquisando_) {
@@ -256,16 +313,17 @@ TEST_F(PesquisasDasCaixas, MovimentacaoFinanceiraPorTipoDeBusca) {
   EXPECT_TRUE(vistos[0].endsWith(QStringLiteral(": Encontrar Imóveis"))) << vistos[0].toStdString();
   EXPECT_TRUE(vistos[1].endsWith(QStringLiteral(": Encontrar Clientes"))) << vistos[1].toStdString();
   EXPECT_TRUE(vistos[2].endsWith(QStringLiteral(": Encontrar Fornecedores"))) << vistos[2].toStdString();
-  s->close();
+  f->SubJanela()->close();
   Processar();
 }
 
 // The sale contract's "Categoria:" look-up registers a missing category
-// without leaving the contract: "Inserir" and "Cadastro" answer, and
-// "Inserir" opens the categories' register; a user without its right is
-// told so when he presses it.
+// without leaving the contract: "Inserir" and "Cadastro" answer, "Inserir"
+// opens the categories' register on a new row (over the look-up, which
+// stays open), the category written there comes back as the look-up's
+// current row and, chosen, into the contract's box; a user without the
+// register's right is told so when he presses it, and nothing opens.
 TEST_F(PesquisasDasCaixas, CategoriaDoContratoInsereOuDizQueNaoPode) {
-  GTEST_SKIP() << "Falha conhecida: o cadastro de categorias não responde ao \"Inserir\" da pesquisa do contrato.";
   if (HasFatalFailure()) return;
   for (const char* sql : {"insert into cliente (cod, fan) values (2, 'Beto')",
                           "insert into loteamen (cod, lot, usabal) values (12, 'Jardim das Flores', 1)",
@@ -273,6 +331,7 @@ TEST_F(PesquisasDasCaixas, CategoriaDoContratoInsereOuDizQueNaoPode) {
     Conexao->ExecSQL(QString::fromLatin1(sql));
   const int direitoCategorias = Texto("select cod from cadastro where lower(cad) = 'cadcat'").toInt();
   ASSERT_GT(direitoCategorias, 0);
+  const QString nova = QStringLiteral("Filial Centro");
   for (bool podeCadastrar : {true, false}) {
     GravarConcessao(Pg.gCodUsuario.toInt(), direitoCategorias, podeCadastrar, true, QString());
     ReabrirAcessos();
@@ -281,22 +340,39 @@ TEST_F(PesquisasDasCaixas, CategoriaDoContratoInsereOuDizQueNaoPode) {
       visto << QStringLiteral("mensagem: ") + titulo;
       return 1;
     };
-    QMdiArea* area = janela->Area();
-    const auto registroAberto = [area] {
-      for (QMdiSubWindow* s : area->subWindowList())
-        if (s->widget() && s->widget()->inherits("tcadCat")) return s;
-      return static_cast<QMdiSubWindow*>(nullptr);
-    };
+    QString escolhida;   // what the contract's box holds once the look-up closed
+    bool registroAberto = false;
     dialogos.aoAbrirModal = [&](QWidget& w) {
       if (auto* busca = qobject_cast<TFinGer*>(&w)) {
         visto << w.windowTitle() + QStringLiteral(": Inserir ") + (busca->inserir->isEnabled() ? "sim" : "não") +
                      QStringLiteral(", Cadastro ") + (busca->cadastro->isEnabled() ? "sim" : "não");
         busca->inserir->click();
-        (void)QTest::qWaitFor([&] { return registroAberto() || visto.size() > 1; }, 3000);
-        if (registroAberto()) visto << QStringLiteral("cadastro de categorias aberto");
+        // The main window opens the register on its next tick; once it
+        // closed, the look-up shows what it wrote.
+        const auto mostraANova = [&] {
+          const QString c = Texto(QStringLiteral("select cod from categori where cat = '%1'").arg(nova));
+          return !c.isEmpty() && busca->ValorEscolhido(QStringLiteral("Cod")) == c;
+        };
+        (void)QTest::qWaitFor([&] { return visto.size() > 1 && (!registroAberto || mostraANova()); }, 5000);
+        if (registroAberto && mostraANova()) {
+          visto << QStringLiteral("a pesquisa mostra a categoria nova");
+          busca->ok->click();
+        }
         return;
       }
-      if (w.inherits("tMovNovCon")) Pesquisar(w, "eCodCat");
+      if (w.inherits("tcadCat")) {
+        registroAberto = true;
+        auto* ds = w.findChild<TDataSet*>(QStringLiteral("p"));
+        visto << w.windowTitle() + (ds && ds->State() == TDataSetState::dsInsert ? QStringLiteral(" em inclusão")
+                                                                                  : QStringLiteral(" sem inclusão"));
+        usuario::DigitarNoCampo(w, QStringLiteral("Cat"), nova);
+        if (auto* nav = w.findChild<tNavigatorNew*>()) usuario::PressionarNavegador(*nav, "fPost");
+        return;   // then left with Escape, as the user leaves it
+      }
+      if (w.inherits("tMovNovCon")) {
+        Pesquisar(w, "eCodCat");
+        if (auto* caixa = w.findChild<tEditFind*>(QStringLiteral("eCodCat"))) escolhida = caixa->EditCodigo()->text();
+      }
     };
     std::unique_ptr<TForm> f(CriarFormulario(QStringLiteral("tMovNovCon")));
     ASSERT_NE(f, nullptr);
@@ -306,20 +382,19 @@ TEST_F(PesquisasDasCaixas, CategoriaDoContratoInsereOuDizQueNaoPode) {
     f->ShowModal();
     dialogos.aoAbrirModal = {};
     dialogos.responder = {};
-    if (QMdiSubWindow* s = registroAberto()) {
-      s->close();
-      Processar();
+    const QString codigo = Texto(QStringLiteral("select cod from categori where cat = '%1'").arg(nova));
+    if (podeCadastrar) {
+      const QStringList esperado = {QStringLiteral("Encontrar Empresas: Inserir sim, Cadastro sim"),
+                                    QStringLiteral("Cadastro de Categoria em inclusão"),
+                                    QStringLiteral("a pesquisa mostra a categoria nova")};
+      EXPECT_EQ(visto.join(u'\n'), esperado.join(u'\n'));
+      EXPECT_FALSE(codigo.isEmpty());
+      EXPECT_EQ(escolhida, codigo);
+    } else {
+      const QStringList esperado = {QStringLiteral("Encontrar Empresas: Inserir sim, Cadastro sim"),
+                                    QStringLiteral("mensagem: Você não tem permissão")};
+      EXPECT_EQ(visto.join(u'\n'), esperado.join(u'\n'));
     }
-    ASSERT_FALSE(visto.isEmpty()) << podeCadastrar;
-    EXPECT_EQ(visto.value(0), QStringLiteral("Encontrar Empresas: Inserir sim, Cadastro sim")) << podeCadastrar;
-    // Allowed, the categories' register answers (its window, or its own
-    // question under its title as it opens for a new row).
-    if (podeCadastrar)
-      EXPECT_TRUE(visto.value(1) == QStringLiteral("cadastro de categorias aberto") ||
-                  visto.value(1) == QStringLiteral("mensagem: Cadastro de Categoria"))
-          << visto.join(u'\n').toStdString();
-    else
-      EXPECT_EQ(visto.value(1), QStringLiteral("mensagem: Você não tem permissão")) << visto.join(u'\n').toStdString();
   }
 }
 

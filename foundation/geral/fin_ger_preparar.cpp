@@ -85,7 +85,14 @@ bool TFinGer::Preparar(const tObjeto& o) {
   MontarOrdens();
   if (o.Conteudo.startsWith(u'#')) EntrarModoInsercao(o.Conteudo);
 
-  const QString chaveCadastro = ChaveCadastroDaPesquisa(NumCad);
+  // A definition named apart from its table ("Sec" over "SecMer") still
+  // opens the table's register: the main window knows registers by table
+  // as well, and is then asked by the name that answered.
+  QString chaveCadastro = ChaveCadastroDaPesquisa(NumCad);
+  if (chaveCadastro.isEmpty() && NumCad.compare(cad.tabela.trimmed(), Qt::CaseInsensitive) != 0) {
+    chaveCadastro = ChaveCadastroDaPesquisa(cad.tabela.trimmed());
+    if (!chaveCadastro.isEmpty()) NumCad = cad.tabela.trimmed();
+  }
   cadastro->setEnabled(!chaveCadastro.isEmpty());
   inserir->setEnabled(modoInsercao_ || !chaveCadastro.isEmpty());
   podeRecuperar_ = !chaveCadastro.isEmpty() && PermiteAlterar(chaveCadastro, false);

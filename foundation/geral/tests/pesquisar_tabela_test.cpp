@@ -282,6 +282,32 @@ TEST_F(PesquisarTabelaTeste, CadastroPedeORegistroDaLinha) {
   });
 }
 
+// A look-up defined under a name of its own: "Cadastro" and "Inserir" ask
+// for the register that answers that name, else the one of its table;
+// with neither answering they stay disabled and ask for nothing.
+TEST_F(PesquisarTabelaTeste, CadastroDaDefinicaoOuDaSuaTabela) {
+  Escrever("ini/find.ini", FindClientesSql);
+  struct Caso {
+    const char* responde;   // the name a register answers
+    const char* pedido;     // the register asked for; empty: the buttons disabled
+  };
+  for (const Caso& c : {Caso{"CliSql", "CliSql"}, Caso{"cliente", "cliente"}, Caso{"fornecedor", ""}}) {
+    DefinirCadastroDaPesquisa([&c](const QString& nome) {
+      return nome.compare(QLatin1String(c.responde), Qt::CaseInsensitive) == 0 ? QStringLiteral("cadCli") : QString();
+    });
+    Pg.gAbrirQuem.clear();
+    Pesquisar(Edicao("eCodCli"), [&c](TFinGer& f) {
+      const bool habilitado = *c.pedido != 0;
+      EXPECT_EQ(f.cadastro->isEnabled(), habilitado) << c.responde;
+      EXPECT_EQ(f.inserir->isEnabled(), habilitado) << c.responde;
+      f.inserirClick();
+      EXPECT_EQ(Pg.gAbrirQuem, QLatin1String(c.pedido)) << c.responde;
+      f.Timer1->stop();
+      return int(mrCancel);
+    });
+  }
+}
+
 // Insert mode: "#cli" in an edit named after the table.
 TEST_F(PesquisarTabelaTeste, ModoInsercaoDevolveInserir) {
   const QString r = Pesquisar(Edicao("eCliente", "#cli"), [](TFinGer& f) {
