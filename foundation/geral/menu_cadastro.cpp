@@ -7,6 +7,7 @@
 
 #include "foundation/geral/menu_padrao_partes.h"
 #include "foundation/geral/novonavi.h"
+#include "foundation/ui/aplicacao.h"
 #include "foundation/ui/componentes.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/menu.h"
@@ -67,7 +68,11 @@ void MontarCadastro(MenuPadrao& m) {
       if (e.separadorAntes) CriarSeparador(cadastro);
       item = CriarItem(cadastro, nome, QString::fromUtf8(e.legenda));
     }
-    SubstituirClique(item, [item] { Navegar(item); });
+    // The command ends here: a refusal of the record (a required field
+    // left blank, a check of the register) is told by the framework's
+    // handler whether the entry was chosen, its key pressed or the action
+    // triggered by code.
+    SubstituirClique(item, [item] { Aplicacao::ExecutarComando([item] { Navegar(item); }); });
     if (!e.atalhos.isEmpty()) item->setShortcuts(e.atalhos);
   }
 }

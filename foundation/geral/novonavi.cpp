@@ -10,6 +10,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/mensagem.h"
+#include "foundation/ui/aplicacao.h"
 #include "foundation/ui/componentes.h"
 #include "foundation/ui/datalink.h"
 #include "foundation/ui/datasource.h"
@@ -153,7 +154,9 @@ QToolButton* tNavigatorNew::Botao(const char* nome, int esquerda, const QString&
   p.setColor(QPalette::ButtonText, cor);
   b->setPalette(p);
   DefinirDica(b, dica);
-  connect(b, &QToolButton::clicked, this, [this, acao] { (this->*acao)(); });
+  // As the register's menu entries: the button's command ends here, its
+  // failure told by the framework's handler however the click came.
+  connect(b, &QToolButton::clicked, this, [this, acao] { Aplicacao::ExecutarComando([this, acao] { (this->*acao)(); }); });
   return b;
 }
 

@@ -29,6 +29,7 @@ constexpr Obrigatorios kObrigatorios[] = {
     {"TroDev", "CodCli;CodVen"},
     {"VenCon", "CodCli;CodVen"},
     {"DevCom", "CodFor"},
+    {"venven", "CodVen"},
     {"Transfer", "CodPedPro;CodCelDes"},
     {"ManDocFis", "DatEmi;HorEmi;UniCar;CodUniFedDes"},
 };

@@ -118,6 +118,16 @@ bool Aplicacao::notify(QObject* receiver, QEvent* event) {
 
 void Aplicacao::InstalarTratador(Tratador t) { tratador() = std::move(t); }
 
+bool Aplicacao::ExecutarComando(const std::function<void()>& comando) {
+  try {
+    comando();
+    return true;
+  } catch (...) {
+    TratarExcecao(std::current_exception());
+    return false;
+  }
+}
+
 void Aplicacao::TratarExcecao(std::exception_ptr e) {
   if (!e || silencioso(e)) return;
   if (tratador()) {

@@ -27,4 +27,10 @@ public:
   static void InstalarTratador(Tratador t);
   // Delivers an exception caught elsewhere (a callback outside notify()).
   static void TratarExcecao(std::exception_ptr e);
+  // Runs a command the person gives (a menu entry, a navigator button) to
+  // its end: its failure goes to the handler here, as notify() would take
+  // it, however the command was started (a key, a click, or another
+  // command's QAction::trigger(), which no event carries).  False when it
+  // failed.
+  static bool ExecutarComando(const std::function<void()>& comando);
 };

@@ -555,8 +555,7 @@ void tcadMer::ConferirReferenciaUnica() {
 void tcadMer::GravarVariantesPostagem() {
   ConferirReferenciaUnica();
   const int secao = p->FieldByName(QStringLiteral("CodSecMer"))->AsInteger();
-  if (!SecaoAceitaProduto(secao)) throw RecusaNaTransacao(QStringLiteral("Não pode confirmar"), TextoSecaoNaoCadastrada(secao));
-  secaoLancada_ = LancarSecaoPadraoProduto(secao) || secaoLancada_;
+  secaoLancada_ = FirmarSecaoProduto(secao) || secaoLancada_;
   ProdutoPostado produto = MontarPostagem();
   if (p->State() == TDataSetState::dsEdit) RecusarTrocaComVenda(referenciaGravada_, produto.tamanhos, produto.cores);
   LinhaPropria propria;

@@ -4,6 +4,7 @@
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
+#include "foundation/geral/transacao_gravacao.h"
 #include "foundation/sessao/sessao.h"
 #include "masterdata/products/cadmer_apoio.h"
 #include "masterdata/products/opcoes_produto.h"
@@ -43,6 +44,12 @@ void ExigirCamposProduto(const TDataSet& p) {
 
 QString TextoSecaoNaoCadastrada(int codSecMer) {
   return QStringLiteral("A seção %1 não está cadastrada em Seção de Mercadorias/Insumos.").arg(codSecMer);
+}
+
+bool FirmarSecaoProduto(int codSecMer) {
+  if (!SecaoAceitaProduto(codSecMer))
+    throw RecusaNaTransacao(QStringLiteral("Não pode confirmar"), TextoSecaoNaoCadastrada(codSecMer));
+  return LancarSecaoPadraoProduto(codSecMer);
 }
 
 void ConferirSecaoProduto(const TDataSet& p) {

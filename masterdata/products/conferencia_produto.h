@@ -18,6 +18,14 @@ void ExigirCamposProduto(const TDataSet& p);
 void ConferirSecaoProduto(const TDataSet& p);
 QString TextoSecaoNaoCadastrada(int codSecMer);
 
+// Inside the post's transaction of a product, from any register that
+// stores one: its section decided on again (another workstation may have
+// registered the first sections, or laid the default one, since the
+// proposal) and, on an installation without sections, the default one
+// laid.  A section not registered refuses the post (RecusaNaTransacao,
+// naming it).  True when the default section was laid with this product.
+bool FirmarSecaoProduto(int codSecMer);
+
 // With the company's invoices: an origin, CSOSN or ICMS taxation code that
 // its table does not have is refused.
 void ConferirCodigosFiscaisProduto(const TDataSet& p);

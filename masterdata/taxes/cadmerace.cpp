@@ -67,10 +67,7 @@ tcadMerAce::tcadMerAce(QWidget* dono)
                            if (ds.State() != TDataSetState::dsInsert) return;
                            const TField* f = ds.FindField(QStringLiteral("CodSecMer"));
                            if (!f || f->IsNull()) return;   // the required fields refuse it
-                           if (!SecaoAceitaProduto(f->AsInteger()))
-                             throw RecusaNaTransacao(QStringLiteral("Não pode confirmar"),
-                                                     TextoSecaoNaoCadastrada(f->AsInteger()));
-                           secaoLancada_ = LancarSecaoPadraoProduto(f->AsInteger());
+                           secaoLancada_ = FirmarSecaoProduto(f->AsInteger());
                          }});
   ConcluirCadastroLista(*this, *p, ui.Lista1, ui.DBGrid1, ui.pDad);
 }

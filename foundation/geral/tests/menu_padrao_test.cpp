@@ -8,11 +8,16 @@
 #include <QMenuBar>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
 
 #include "foundation/componente.h"
+#include "foundation/erros.h"
 #include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/geral/tests/formulario_cadastro_base.h"
+#include "foundation/ui/aplicacao.h"
 #include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/menu.h"
@@ -127,6 +132,51 @@ TEST_F(MenuPadraoTeste, NavigationRunsThroughTheNavigator) {
   EXPECT_EQ(f.p->State(), TDataSetState::dsEdit);
   Item(f, "CANCELAR1")->trigger();
   EXPECT_EQ(f.p->State(), TDataSetState::dsBrowse);
+}
+
+// A register's command ends where it is given: a refusal of the record (a
+// required field left blank) reaches the application's handler once,
+// whether the menu entry or the navigator's button runs by a key, a click
+// or by code; the record stays in insertion and nothing is stored.
+TEST_F(MenuPadraoTeste, RefusedCommandGoesToTheHandler) {
+  QStringList recebidos;
+  Aplicacao::InstalarTratador([&recebidos](std::exception_ptr e) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const EDatabaseError& x) {
+      recebidos << x.Campo();
+    } catch (const std::exception& x) {
+      recebidos << QString::fromUtf8(x.what());
+    }
+  });
+  struct Sem {
+    ~Sem() { Aplicacao::InstalarTratador({}); }
+  } semTratador;
+  tcadTeste f;
+  f.p->FieldByName("nom")->Required = true;
+  const struct {
+    const char* como;
+    std::function<void()> confirmar;
+  } modos[] = {
+      {"menu por código", [&f] { Item(f, "CONFIRMAR1")->trigger(); }},
+      {"botão por código", [&f] { Componente<QToolButton>(&f, "fPost")->click(); }},
+      {"botão pelo mouse", [&f] {
+         f.show();
+         QTest::mouseClick(Componente<QToolButton>(&f, "fPost"), Qt::LeftButton);
+       }},
+  };
+  const int antes = Contar("select count(*) from cadteste");
+  for (const auto& m : modos) {
+    SCOPED_TRACE(m.como);
+    recebidos.clear();
+    Item(f, "Novo1")->trigger();
+    ASSERT_EQ(f.p->State(), TDataSetState::dsInsert);
+    m.confirmar();
+    EXPECT_EQ(recebidos, QStringList{QStringLiteral("nom")});
+    EXPECT_EQ(f.p->State(), TDataSetState::dsInsert);
+    EXPECT_EQ(Contar("select count(*) from cadteste"), antes);
+    f.p->Cancel();
+  }
 }
 
 TEST_F(MenuPadraoTeste, DesignedEntriesAreRebound) {

@@ -20,10 +20,13 @@
 
 #include "business/conflito_estacoes.h"
 #include "business/grade_celulas.h"
+#include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/auxiliar_campo_padrao.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/fin_ger.h"
+#include "foundation/geral/tratarexcecao.h"
+#include "foundation/ui/aplicacao.h"
 #include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/editbarr.h"
 #include "foundation/geral/novonavi.h"
@@ -36,6 +39,7 @@
 #include "sales/order/itementry/movinspro.h"
 #include "shell/tests/janela_despachante.h"
 #include "shell/menu_principal.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -178,16 +182,34 @@ TEST_F(AcessoriosPeloMenu, AcessoriosDoProdutoPelaPesquisaEExclusaoDoItem) {
 
 // A product stored from this register takes the section the product register
 // proposes for a new product (it shows no section), laid as "Geral" on an
-// installation without sections; a blank one is refused and not stored.
+// installation without sections; a blank one is refused with the
+// framework's question, stays in insertion and is not stored, even when
+// "Confirmar" is run by code rather than by a key or a click.  The section
+// is decided again as the product is written: sections another workstation
+// registered meanwhile refuse the proposed default one, and the default one
+// laid meanwhile by another workstation's first product is not laid twice.
 TEST_F(AcessoriosPeloMenu, ProdutoNovoComASecaoPropostaEEmBrancoRecusado) {
-  GTEST_SKIP() << "Falha conhecida: o produto novo deste cadastro não recebe a seção proposta (\"A seção 1 não está cadastrada\").";
+  Aplicacao::InstalarTratador([](std::exception_ptr erro) { TratarExcecao(erro); });   // as main() does
+  struct Sem {
+    ~Sem() { Aplicacao::InstalarTratador({}); }
+  } semTratador;
   struct Caso {
     const char* secoes;   // the sections registered beforehand
-    int secao;            // the section the new product gets
+    const char* outra;    // what another workstation writes once the product is typed ("" nothing)
+    bool aberta;          // its transaction still open at "Confirmar", committed once this post waits on it
+    int secao;            // the section the new product gets; 0: refused, nothing stored
+    const char* depois;   // the sections afterwards
   };
-  for (const Caso& c : {Caso{"", 1}, Caso{"insert into secmer (cod, secmer, tip) values (3, 'Peças', 0), (5, 'Rodas', 0)", 3}}) {
-    SCOPED_TRACE(c.secoes);
+  const Caso casos[] = {
+      {"", "", false, 1, "1/Geral"},
+      {"", "insert into secmer (cod, secmer, tip) values (7, 'Rodas', 0)", false, 0, "7/Rodas"},
+      {"", "insert into secmer (cod, secmer, tip, ativo) values (1, 'Geral', 0, 1)", true, 1, "1/Geral"},
+      {"insert into secmer (cod, secmer, tip) values (3, 'Peças', 0), (5, 'Rodas', 0)", "", false, 3, "3/Peças,5/Rodas"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.secoes) + " | " + c.outra);
     Exec("delete from mercador where cod > 4");
+    Exec("select setval(pg_get_serial_sequence('mercador', 'cod'), 4)");   // the products above were given their codes
     Exec("delete from secmer");
     if (*c.secoes) Exec(c.secoes);
     auto* f = Abrir<tcadMerAce>(QStringLiteral("Relacionamento Mercadorias x Acessórios"));
@@ -197,24 +219,44 @@ TEST_F(AcessoriosPeloMenu, ProdutoNovoComASecaoPropostaEEmBrancoRecusado) {
 
     const int antes = Contar("select count(*) from mercador");
     f->findChild<QAction*>(QStringLiteral("Novo1"))->trigger();
-    dialogos.EsperarMensagem("Cadastro Incompleto", 1);
+    dialogos.EsperarMensagem("Cadastro Incompleto", 2);   // "Preencher o Campo"
     confirmar->trigger();
     EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_TRUE(dialogos.Pedidos().back().texto.contains(QStringLiteral("está em branco")))
+        << dialogos.Pedidos().back().texto.toStdString();
+    EXPECT_EQ(f->p->State(), TDataSetState::dsInsert) << "o registro novo espera o preenchimento";
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    EXPECT_FALSE(area->subWindowList().last()->isHidden()) << "a janela fica aberta";
     EXPECT_EQ(Contar("select count(*) from mercador"), antes) << "em branco não é gravado";
 
     QTest::keyClicks(f->findChild<QLineEdit*>(QStringLiteral("eCodBar")), "30");
     QTest::keyClicks(f->findChild<QLineEdit*>(QStringLiteral("eMer")), "Selim");
-    confirmar->trigger();
+    if (!c.secao) dialogos.EsperarMensagem("A seção 1 não está cadastrada em Seção de Mercadorias/Insumos.", 1);
+    if (c.aberta) {
+      std::unique_ptr<TConexao> outra = OutraConexao();
+      outra->StartTransaction();
+      outra->ExecSQL(QString::fromUtf8(c.outra));
+      EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { confirmar->trigger(); }));
+    } else {
+      if (*c.outra) OutraConexao()->ExecSQL(QString::fromUtf8(c.outra));
+      confirmar->trigger();
+    }
     EXPECT_EQ(dialogos.Pendentes(), 0u);
-    EXPECT_EQ(Texto("select string_agg(trim(codbar) || '/' || trim(mer) || '/' || codsecmer, ',') from mercador "
-                    "where cod > 4"),
-              QStringLiteral("30/Selim/%1").arg(c.secao));
-    EXPECT_EQ(Contar("select count(*) from secmer m join mercador p on p.codsecmer = m.cod where p.cod > 4"), 1)
-        << "a seção existe";
+    EXPECT_EQ(Texto("select coalesce(string_agg(trim(codbar) || '/' || trim(mer) || '/' || codsecmer, ','), '') "
+                    "from mercador where cod > 4"),
+              c.secao ? QStringLiteral("30/Selim/%1").arg(c.secao) : QString());
+    if (c.secao) {
+      EXPECT_EQ(Contar("select count(*) from secmer m join mercador p on p.codsecmer = m.cod where p.cod > 4"), 1)
+          << "a seção existe";
+    } else {
+      f->p->Cancel();   // refused: the typed product waits, and is dropped
+    }
+    EXPECT_EQ(Texto("select string_agg(cod || '/' || trim(secmer), ',' order by cod) from secmer"),
+              QString::fromUtf8(c.depois));
     area->closeAllSubWindows();
     QCoreApplication::processEvents();
+    EXPECT_EQ(area->subWindowList().size(), 0);
   }
-  EXPECT_EQ(Texto("select string_agg(cod || '/' || trim(secmer), ',' order by cod) from secmer"), "3/Peças,5/Rodas");
 }
 
 // The server aborting a write of these registers for a conflict between

@@ -9,6 +9,7 @@
 #include "foundation/db/conexao.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
+#include "foundation/geral/obrigatorios_modelo.h"
 #include "foundation/ui/colunas_grade.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
@@ -77,7 +78,8 @@ void TmovVenVen::AbrirVenda(int codPedSai) {
   tVenVen->Close();
   tVenVen->SetParam(QStringLiteral("codpedsai"), codPedSai);
   tVenVen->Open();
-  if (TField* f = tVenVen->FindField(QStringLiteral("codven"))) f->Required = true;
+  // A further seller's row means nothing without the seller.
+  AplicarObrigatoriosDoModelo(*tVenVen, QStringLiteral("venven"));
 }
 
 void TmovVenVen::Inserir() {

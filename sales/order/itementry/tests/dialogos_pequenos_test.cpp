@@ -18,7 +18,9 @@
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/senha.h"
+#include "foundation/geral/tratarexcecao.h"
 #include "foundation/relogio.h"
+#include "foundation/ui/aplicacao.h"
 #include "foundation/sessao/sessao.h"
 #include "sales/order/itementry/find_pedido.h"
 #include "sales/order/itementry/movclibl.h"
@@ -197,6 +199,29 @@ TEST_F(PequenosTeste, VendedoresAuxiliaresSaoLinhasDaVenda) {
   EXPECT_EQ(nomes.join(','), "Ana,") << "o nome do vendedor ao lado do código; um código sem cadastro, vazio";
   f->bExc->click();
   EXPECT_EQ(Contar("select count(*) from venven where codpedsai = 10"), 1);
+  delete f;
+}
+
+// A further seller's row without its seller means nothing: closing the
+// panel, which posts the pending row, asks the framework's "Cadastro
+// Incompleto" about it and stays open, and no row is stored.
+TEST_F(PequenosTeste, VendedorAuxiliarSemVendedorNaoEGravado) {
+  Aplicacao::InstalarTratador([](std::exception_ptr erro) { TratarExcecao(erro); });   // as main() does
+  struct Sem {
+    ~Sem() { Aplicacao::InstalarTratador({}); }
+  } semTratador;
+  QPointer<TmovVenVen> f;
+  CriarFormulario(f);
+  ASSERT_TRUE(f);
+  f->AbrirVenda(10);
+  f->bIns->click();
+  f->tVenVen->FieldByName("porcom")->SetAsCurrency(*Decimal::LerSimples(QStringLiteral("2")));
+  dialogos.EsperarMensagem("Cadastro Incompleto", 2);   // "Preencher o Campo"
+  EXPECT_FALSE(f->Close());
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(f->tVenVen->State(), TDataSetState::dsInsert);
+  EXPECT_EQ(Contar("select count(*) from venven"), 0);
+  f->tVenVen->Cancel();
   delete f;
 }
 
