@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/ini/ini.h"
@@ -22,6 +23,7 @@
 #include "reports/engine/rsof1.h"
 #include "sales/documents/cadped.h"
 #include "sales/documents/tests/form_pedido_teste.h"
+#include "testsupport/outra_estacao.h"
 #include "testsupport/saida_gravada.h"
 
 namespace {
@@ -381,6 +383,37 @@ TEST_F(FormPedido, ExportarEImportarPedidoTxt) {
   EXPECT_EQ(Texto("select string_agg(codmer || 'x' || quaped::float8 || '@' || val::float8 || '/' || quaent::float8, ' ' "
                   "order by codmer) from iteped where codped = (select cod from ped)"),
             "1x2@10/0 2x1@5/0");
+}
+
+// Another workstation adds an item to order 4 and its value while the
+// export runs (holding the order, committing once the export waits on it):
+// the file carries the item added, and neither the order nor any item is
+// left behind.
+TEST_F(FormPedido, ExportacaoEsperaItemGravadoEmOutraEstacao) {
+  QDir().mkpath(pasta.Arquivo("exp"));
+  {
+    TIni config("\\ini\\config.ini");
+    config.WriteString("Geral", "ExpPed", "1");
+    config.WriteString("Geral", "LocExp", pasta.Arquivo("exp"));
+  }
+  ExecutarVariosPedido(*conexao,
+      "update ped set valbru = 20 where cod = 4;"
+      "insert into iteped (cod, codped, codmer, quaped, quaent, val) values (1, 4, 1, 2, 0, 10)");
+  AbrirPeloMenu([&](tcadPed& f) {
+    std::unique_ptr<TConexao> outra = OutraConexao();
+    outra->StartTransaction();
+    outra->ExecSQL("update ped set valbru = 25 where cod = 4");
+    outra->ExecSQL("insert into iteped (cod, codped, codmer, quaped, quaent, val) values (2, 4, 2, 1, 0, 5)");
+    dialogos.EsperarMensagem("A exportação do pedido foi efetuada com sucesso", 1);
+    EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { f.Exportar1->trigger(); }));
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  QFile gravado(pasta.Arquivo("exp/Pedido.txt"));
+  ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
+  const QString texto = QString::fromLatin1(gravado.readAll());
+  EXPECT_EQ(texto.count(QStringLiteral("item=")), 2);
+  EXPECT_TRUE(texto.contains(QStringLiteral("valbru=25")));
+  EXPECT_EQ(Contar("select count(*) from ped") + Contar("select count(*) from iteped"), 0);
 }
 
 // A blocked customer typed into the order is refused; the company's name
