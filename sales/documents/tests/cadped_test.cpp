@@ -189,6 +189,28 @@ TEST_F(FormPedido, VariacaoSoComOk) {
   });
 }
 
+// The variation and the export meet on one order, pinned in order: the
+// other workstation holds the order as the export does; the variation
+// waits on it before touching an item, so the other then takes the items
+// too and commits, and the variation goes on after it: no deadlock.
+TEST_F(FormPedido, VariacaoEsperaOPedidoAntesDosItens) {
+  ExecutarVariosPedido(*conexao,
+      "insert into iteped (cod, codped, codmer, quaped, quaent, val) values (1, 4, 1, 2, 0, 10);"
+      "update ped set valbru = 20 where cod = 4");
+  AbrirPeloMenu([&](tcadPed& f) {
+    std::unique_ptr<TConexao> outra = OutraConexao();
+    outra->StartTransaction();
+    outra->ExecSQL("select 1 from ped where cod = 4 for update");
+    dialogos.EsperarValor("% Variação:", mrOk, "10");
+    EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                       [&] { f.AplicarVariao1->trigger(); },
+                                       [&] { outra->ExecSQL("select 1 from iteped where codped = 4 for update"); }));
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  EXPECT_EQ(Texto("select val::float8::text from iteped where cod = 1"), "11");
+  EXPECT_EQ(Texto("select valbru::float8::text from ped where cod = 4"), "22");
+}
+
 TEST_F(FormPedido, FinanceiroOuVendaRecusamExcluir) {
   struct Caso {
     const char* sql;
