@@ -8,6 +8,7 @@
 #include "business/intercambio_envio.h"
 #include "business/intercambio_exportacao.h"
 #include "business/intercambio_importa.h"
+#include "business/conflito_estacoes.h"
 #include "business/sql_meu.h"
 #include "foundation/erros.h"
 #include "foundation/geral/permissoes.h"
@@ -140,6 +141,15 @@ void Exportar1Click(bool menu) {
   if (!PrepararPastaExportacao(pasta)) return;
   ExportarEstoque1Click();
   const QString saida = QDir(pasta).filePath(QStringLiteral("saida.txt"));
-  ExportarCaixaIntercambio(saida, CategoriaAtual, MostrarTabelaRodape);
+  try {
+    ExportarCaixaIntercambio(saida, CategoriaAtual, MostrarTabelaRodape);
+  } catch (const std::exception& e) {
+    // A row of the export changed or exported at another workstation while
+    // this one was written: nothing was marked nor kept, and the user is
+    // told so in his words instead of the server's.
+    if (!ConflitoEntreEstacoes(e)) throw;
+    ExibirMensagem(QStringLiteral("Não pode Exportar"), TextoConflitoEstacoes, 1, 1);
+    return;
+  }
   ConcluirExportacaoCaixa(saida, menu);
 }

@@ -9,6 +9,7 @@
 
 #include "business/intercambio_exportacao.h"
 #include "business/intercambio_importa.h"
+#include "business/conflito_estacoes.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/resultado.h"
 #include "foundation/erros.h"
@@ -17,6 +18,7 @@
 #include "testsupport/banco_teste.h"
 #include "testsupport/cluster_teste.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/outra_estacao.h"
 #include "testsupport/pasta_teste.h"
 
 namespace {
@@ -120,6 +122,34 @@ TEST_F(Intercambio, AFailureKeepsAnEarlierFileAsItWas) {
   FalharMarcaItens(*conexao);
   EXPECT_THROW(Exportar(), EDatabaseError);
   EXPECT_EQ(Lido(Saida()), QByteArray("agenda=cod=1\tobs=antes\t\r\n"));
+}
+
+// Sale 10 changed at another workstation while the export reads it (the
+// other holds the row until the export waits to mark it): the export fails
+// as a conflict between workstations, marks nothing and keeps no file;
+// run again, it sends the sale as changed, once.
+TEST_F(Intercambio, ASaleChangedWhileExportingFailsAsAConflictAndGoesNextTime) {
+  QDir().mkpath(pasta.Arquivo("exportar"));
+  AtualizarEstoqueFilial(1);
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update pedsai set valliq = 88.8 where cod = 10");
+  bool conflito = false;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] {
+    try {
+      ExportarCaixaIntercambio(Saida(), 1);
+    } catch (const std::exception& e) {
+      conflito = ConflitoEntreEstacoes(e);
+    }
+  }));
+  EXPECT_TRUE(conflito);
+  EXPECT_EQ(Contar("select count(*) from pedsai where exportou = 1"), 0);
+  EXPECT_FALSE(QFile::exists(Saida()));
+  ExportarCaixaIntercambio(Saida(), 1);
+  const QByteArray saida = Lido(Saida());
+  EXPECT_EQ(saida.count("PedSai="), 2);
+  EXPECT_TRUE(saida.contains("valliq=88,8\t"));
+  EXPECT_EQ(Texto("select string_agg(cod || '=' || exportou, ',' order by cod) from pedsai"), "10=1,11=1");
 }
 
 TEST_F(Intercambio, HeadOfficeImportsWithItsOwnCityAndTheLineBreak) {

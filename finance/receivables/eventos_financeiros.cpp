@@ -129,11 +129,14 @@ void LancarEventoReceber(const EventoFinanceiro& e, int receber, const QStringLi
   }
 }
 
+// The same on the owners' side: an instalment paid (here before, or
+// meanwhile at another workstation) keeps the value that left the bank.
 void LancarEventoPagar(const EventoFinanceiro& e, const std::vector<PagarDoEvento>& pagares, const QStringList& numeros) {
   for (const PagarDoEvento& p : pagares)
     for (const QString& numero : numeros) {
       const ResultadoPg r = ExecutarMeu(
-          QStringLiteral("select cod from parpag where codpag = $1 and trim(numpar) = $2 order by cod limit 1"),
+          QStringLiteral("select cod from parpag where codpag = $1 and trim(numpar) = $2 and coalesce(pag, 0) <> 1 "
+                         "order by cod limit 1 for update"),
           {p.cod, numero});
       if (r.Linhas() == 0) continue;
       const long long parcela = TextoEm(r, 0, 0).toLongLong();

@@ -31,6 +31,11 @@ int GerarVendaDaCompra(int codPed, int codVen, int codCli, const PercentuaisVend
   }
   try {
     TransacaoGuarda transacao;
+    // The purchase held while its items are read: one deleted or changed at
+    // another workstation since the form showed it is never turned into an
+    // empty or half sale reported as made.
+    if (ExecutarMeu(QStringLiteral("select 1 from pedent where cod = $1 for share"), {codPed}).Linhas() == 0)
+      throw FalhaVendaCompra{QStringLiteral("Compra não encontrada")};
     const ResultadoPg itens = ExecutarMeu(
         QStringLiteral("select codmer, coalesce(qua, 0), coalesce(val, 0) from itepeden where codped = $1 order by cod"),
         {codPed});

@@ -89,6 +89,11 @@ bool SemProprietario(int codImo, const ResultadoPg& imovel) {
 
 }  // namespace
 
+const QString TituloImovelSemProprietario = QStringLiteral("Imóvel sem proprietário");
+const QString TextoImovelSemProprietario =
+    QStringLiteral("Não pode fazer o contrato, por favor volte ao cadastro de imóveis -> locação  e "
+                   "informe qual proprietário é dono deste imóvel");
+
 tSitImo VerificarSituacaoImovel(int codImo, int tipo, bool distratoMantem) {
   tSitImo s;
   if (codImo <= 0) return s;
@@ -107,10 +112,7 @@ tSitImo VerificarSituacaoImovel(int codImo, int tipo, bool distratoMantem) {
   s.disponivel = s.situacao.isEmpty();
   if (tipo != 1 || !s.disponivel) return s;
   if (SemProprietario(codImo, imovel)) {
-    ExibirMensagem(QStringLiteral("Imóvel sem proprietário"),
-                   QStringLiteral("Não pode fazer o contrato, por favor volte ao cadastro de imóveis -> locação  e "
-                                  "informe qual proprietário é dono deste imóvel"),
-                   1, 1);
+    ExibirMensagem(TituloImovelSemProprietario, TextoImovelSemProprietario, 1, 1);
     s.disponivel = false;
     return s;
   }

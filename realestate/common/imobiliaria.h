@@ -23,6 +23,11 @@ struct tSitImo {
 // rescission does not free the property.
 tSitImo VerificarSituacaoImovel(int codImo, int tipo, bool distratoMantem = false);
 
+// The refusal of a property that charges administration without an owner
+// to pass it on to.
+extern const QString TituloImovelSemProprietario;
+extern const QString TextoImovelSemProprietario;
+
 // The instalment of valor in quantidade instalments: with the plan named
 // "...PRICE..." and a rate (percent per period) the constant PRICE
 // instalment, otherwise the plain division; both rounded to cents.  Worked

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QVariantList>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/receber_contas.h"
 #include "business/sql_meu.h"
 #include "foundation/db/vetor_pg.h"
@@ -27,11 +28,17 @@ struct ContratoDistrato {
 };
 
 // The contract locked for the whole rescission: a second workstation
-// rescinding it meanwhile is refused, not doubled.
+// rescinding it meanwhile is refused, not doubled.  What the customer form
+// refused before opening this one (a blocked contract, a property ceded
+// by a later cession of rights) is refused again on the locked row, with
+// the customer form's words: either may have changed since it was shown.
 bool LerContratoDistrato(int codCon, ContratoDistrato& c) {
   const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select coalesce(tipcon, 0), coalesce(calpro, 0), datcon, coalesce(numcon, cod) "
-                     "from contrato where cod = $1 for update"),
+      QStringLiteral("select coalesce(tipcon, 0), coalesce(calpro, 0), datcon, coalesce(numcon, cod), "
+                     "coalesce(blo, 0), coalesce(desblo, ''), "
+                     "coalesce(tipcon, 0) <> 5 and exists (select 1 from contrato s where s.codimo = c.codimo "
+                     "and s.tipcon = 5 and s.cod > c.cod) "
+                     "from contrato c where cod = $1 for update"),
       {codCon});
   if (r.Linhas() == 0) return false;
   c.tipCon = InteiroEm(r, 0, 0);
@@ -39,7 +46,30 @@ bool LerContratoDistrato(int codCon, ContratoDistrato& c) {
   c.datCon = r.Nulo(0, 2) ? QDate() : QDate::fromString(TextoEm(r, 0, 2), Qt::ISODate);
   c.numCon = TextoEm(r, 0, 3);
   if (c.tipCon == kTipoDistrato) throw tMeuErro(QStringLiteral("Contrato já distratado"));
+  const QString titulo = QStringLiteral("Não pode Distratar");
+  if (TextoEm(r, 0, 6) == QLatin1String("t"))
+    throw RecusaSobBloqueio{titulo, QStringLiteral("O documento selecionado possui cessão de direitos.")};
+  if (InteiroEm(r, 0, 4) == 1)
+    throw RecusaSobBloqueio{titulo, QStringLiteral("Documento esta Bloqueado pelo Motivo de ") + TextoEm(r, 0, 5)};
   return true;
+}
+
+// Every instalment the form listed as open, locked in code order: one
+// received since (at another workstation, or by its receipt wizard) changes
+// what was paid, the refund and the count the form showed, so the
+// rescission is refused rather than written on the old list.
+void BloquearParcelasListadas(const DadosDistrato& d) {
+  if (d.Parcelas.isEmpty()) return;
+  QStringList codigos;
+  for (const ParcelaDistrato& p : d.Parcelas) codigos << QString::number(p.CodParRec);
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select trim(numpar), coalesce(pag, 0) from parrec where cod = any($1::bigint[]) "
+                     "order by cod for update"),
+      {VetorPg(codigos)});
+  for (int i = 0; i < r.Linhas(); ++i)
+    if (InteiroEm(r, i, 1) != 0)
+      throw RecusaSobBloqueio{QStringLiteral("Não pode Distratar"),
+                              QStringLiteral("A parcela %1 foi recebida em outra estação").arg(TextoEm(r, i, 0))};
 }
 
 int GravarLinhaDistrato(const DadosDistrato& d, const ContratoDistrato& c) {
@@ -287,6 +317,7 @@ int DistratarContrato(const DadosDistrato& d) {
   TransacaoGuarda t;
   ContratoDistrato c;
   if (!LerContratoDistrato(d.CodCon, c)) return 0;
+  BloquearParcelasListadas(d);
   const int codDis = GravarLinhaDistrato(d, c);
   if (d.ValorRessarcir != Decimal() && (c.tipCon == 1 || c.tipCon == 5)) GravarRessarcimento(d, codDis);
   TirarParcelasNaoSelecionadas(d, c);

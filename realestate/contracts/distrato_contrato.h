@@ -74,8 +74,10 @@ inline constexpr int kOrigemRessarcimentoDistrato = 107;
 // The `Distrato.cod` written; 0 when the contract is not found (nothing
 // written).  Raises, with nothing kept, on a database error, an invalid
 // date, a contract rescinded meanwhile or a rental instalment left out whose
-// number is not a whole number.  Instalments received or detached since the
-// list was read are left alone.
+// number is not a whole number; raises RecusaSobBloqueio, with nothing kept,
+// when under the contract's lock it is blocked or ceded, or a listed
+// instalment was received since the list was read.  Instalments detached
+// since are left alone.
 int DistratarContrato(const DadosDistrato& d);
 
 // The fine instalments' values: the fine split in n, each share rounded to

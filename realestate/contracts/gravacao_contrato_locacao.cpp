@@ -3,6 +3,7 @@
 #include <QPair>
 #include <QVariant>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/geral/transacao.h"
@@ -206,6 +207,12 @@ ContratoLocacaoGravado GerarContratoLocacao(const DadosContratoLocacao& d) {
   if (d.insCon) {
     const tSitImo s = VerificarSituacaoImovel(d.codImo, 0);
     if (!s.disponivel) throw tMeuErroMeu(s.situacao);
+    // So is its owner: one removed meanwhile would leave a fee charged to
+    // the tenants with nobody to pass the rent on to.
+    const bool administrado =
+        InteiroEm(ExecutarMeu(QStringLiteral("select coalesce(tipadm, 0) from imovel where cod = $1"), {d.codImo}), 0, 0) == 0;
+    if (administrado && im.taxAdm != Decimal() && im.proprietarios.isEmpty())
+      throw RecusaSobBloqueio{TituloImovelSemProprietario, TextoImovelSemProprietario};
   }
   // A restructure computes the new period as a new contract whose first
   // transfer keeps no brokerage (the property was let by this very contract).

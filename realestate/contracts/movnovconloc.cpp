@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <memory>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "finance/receivables/movinsevefin.h"
@@ -307,6 +308,9 @@ void tMovNovConLoc::Gravar() {
     GerarContratoLocacao(LerDados());
   } catch (const ErroAditamentoLocacao&) {
     ExibirMensagem(QStringLiteral("Editar as parcelas do receber"), QStringLiteral("aditamento"), 1, 1);
+    return;
+  } catch (const RecusaSobBloqueio& r) {
+    MostrarRecusaSobBloqueio(r);
     return;
   } catch (const std::exception& e) {
     const QString texto = QStringLiteral("Não foi possível Salvar o Contrato|Mensagem:|") + TextoDaFalha(e);

@@ -7,6 +7,7 @@
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/quadro.h"
 #include "business/recebimento.h"
 #include "business/sql_meu.h"
@@ -149,6 +150,9 @@ void tMovNovDis::BitBtn1Click() {
   try {
     UltimaMensagemErro.clear();
     distrato = DistratarContrato(DadosDaTela());
+  } catch (const RecusaSobBloqueio& r) {
+    MostrarRecusaSobBloqueio(r);
+    return;
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro"), UltimaMensagemErro + TextoDaFalha(e), 1, 1);
     return;

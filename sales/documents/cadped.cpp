@@ -387,6 +387,9 @@ void tcadPed::AplicarVariao1Click() {
   const Decimal variacao = ConverterMoeda(texto);
   try {
     TransacaoGuarda transacao;
+    // The order before its items, as the export takes them: the two never
+    // wait on each other crosswise.
+    ExecutarMeu(QStringLiteral("select 1 from ped where cod = $1 for update"), {CodigoAtual()});
     ExcluirPlanoDocumento(Membro, CodigoAtual());
     if (variacao != Decimal())
       ExecutarMeu(QStringLiteral("update iteped set val = round(coalesce(val, 0) + coalesce(val, 0) * $2 / 100, 2) "

@@ -113,17 +113,23 @@ ExportacaoPedido ExportarPedidos(QString& erro) {
     return ExportacaoPedido::Desligada;
   const QString arquivo = ArquivoExportacaoPedido();
   if (QFile::exists(arquivo)) return ExportacaoPedido::ArquivoExistente;
+  // The orders and items are read locked inside the transaction that
+  // deletes them: an item added or changed at another workstation meanwhile
+  // is either in the file or waits for the export, and a second export run
+  // at the same time finds the rows gone instead of sending them again.
+  bool gravou = false;
   try {
+    TransacaoGuarda transacao;
     QList<int> pedidos, itens;
     QStringList linhas = LinhasExportadas(
         QStringLiteral("pedido"),
         QStringLiteral("select ped.cod, ped.cod codped, dat, ped.codven, pordes, valbru, ped.obs, fan, raz, rua, "
                        "cliente.bai, cep, codcid, cgc, ins, datcad, fon, fax from ped "
-                       "left join cliente on cliente.cod = ped.codcli order by ped.cod"),
+                       "left join cliente on cliente.cod = ped.codcli order by ped.cod for update of ped"),
         kCamposPedidoExp, pedidos);
     linhas += LinhasExportadas(QStringLiteral("item"),
                                QStringLiteral("select cod, codped, codmer, quaped qua, val, valcus, obs from iteped "
-                                              "order by cod"),
+                                              "order by cod for update"),
                                kCamposItemExp, itens);
     const QByteArray bytes = Cp1252::CodificarSubstituindo(linhas.isEmpty() ? QString() : linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     QSaveFile saida(arquivo);
@@ -131,16 +137,19 @@ ExportacaoPedido ExportarPedidos(QString& erro) {
       erro = QStringLiteral("Não foi possível gravar ") + arquivo;
       return ExportacaoPedido::Falhou;
     }
+    gravou = true;
     QFile lido(arquivo);
     if (!lido.open(QIODevice::ReadOnly) || lido.readAll() != bytes) {
       erro = QStringLiteral("O arquivo gravado não confere: ") + arquivo;
+      QFile::remove(arquivo);
       return ExportacaoPedido::Falhou;
     }
-    TransacaoGuarda transacao;
     ExecutarMeu(QStringLiteral("delete from iteped where cod = any($1::integer[])"), {VetorPg(itens)});
     ExecutarMeu(QStringLiteral("delete from ped where cod = any($1::integer[])"), {VetorPg(pedidos)});
     transacao.Confirmar();
   } catch (const std::exception& e) {
+    // The orders stay: a file left behind would send them twice.
+    if (gravou) QFile::remove(arquivo);
     erro = TextoDaFalha(e);
     return ExportacaoPedido::Falhou;
   }

@@ -36,9 +36,11 @@ int ReceberDaVendaLocal(int cod) {
 }
 
 // A local sale with a receivable is replaced only by a user who may reverse
-// receivables, through a register that can.
-bool PodeSubstituirVendaCaixa(int cod, const RegistroReceber* registro) {
-  if (ReceberDaVendaLocal(cod) == 0) return true;
+// receivables, through a register that can; conferido tells that the
+// receivable was there and the right asked.
+bool PodeSubstituirVendaCaixa(int cod, const RegistroReceber* registro, bool& conferido) {
+  conferido = ReceberDaVendaLocal(cod) != 0;
+  if (!conferido) return true;
   if (!VerificarAcesso(QStringLiteral("CadRec")) ||
       !VerificarPermissao(QStringLiteral("Est"), QStringLiteral("CadRec"),
                           QStringLiteral("Não pode estornar conta a receber")))
@@ -49,10 +51,17 @@ bool PodeSubstituirVendaCaixa(int cod, const RegistroReceber* registro) {
 }
 
 // Inside the import's transaction: the local sale of that code gone, its
-// receivable first.  The failure's text, empty when done.
-QString RemoverVendaLocalCaixa(int cod, RegistroReceber* registro) {
-  if (InteiroEm(ExecutarMeu(QStringLiteral("select count(*) from pedsai where cod = $1"), {cod}), 0, 0) == 0) return {};
-  if (ReceberDaVendaLocal(cod) != 0 && (!registro || !ExcluirReceberesVenda(cod, *registro))) return kTextoReceberCaixa;
+// receivable first.  The sale is locked and its receivable read again: one
+// made at another workstation while the server answered was never put to
+// the user's right to reverse receivables, so it refuses the import.  The
+// failure's text, empty when done.
+QString RemoverVendaLocalCaixa(int cod, RegistroReceber* registro, bool receberConferido) {
+  const ResultadoPg venda =
+      ExecutarMeu(QStringLiteral("select coalesce(conrec, 0) from pedsai where cod = $1 for update"), {cod});
+  if (venda.Linhas() == 0) return {};
+  if (InteiroEm(venda, 0, 0) != 0 &&
+      (!receberConferido || !registro || !ExcluirReceberesVenda(cod, *registro)))
+    return kTextoReceberCaixa;
   UltimaMensagemErro.clear();
   if (!ExcluirVenda(cod, false)) return UltimaMensagemErro;
   return {};
@@ -73,7 +82,8 @@ bool ImportarVendaCaixa(const QString& codigo, const PassosImportacaoCaixa& pass
   if (!CodigoImportacaoCaixaValido(codigo)) return false;
   const int cod = codigo.toInt();
   RegistroReceberAberto aberto;
-  if (!PodeSubstituirVendaCaixa(cod, aberto.registro)) return false;
+  bool receberConferido = false;
+  if (!PodeSubstituirVendaCaixa(cod, aberto.registro, receberConferido)) return false;
   const QString pasta = PastaImpressao;
   QDir().mkpath(ResolverCaminho(pasta));
   // An answer left behind is not the answer to this request.
@@ -94,7 +104,9 @@ bool ImportarVendaCaixa(const QString& codigo, const PassosImportacaoCaixa& pass
   OpcoesImportacaoVenda opcoes;
   opcoes.codigo = cod;
   opcoes.avisarSucesso = false;
-  opcoes.antesDaVenda = [cod, &aberto] { return RemoverVendaLocalCaixa(cod, aberto.registro); };
+  opcoes.antesDaVenda = [cod, &aberto, receberConferido] {
+    return RemoverVendaLocalCaixa(cod, aberto.registro, receberConferido);
+  };
   ImportarRespostaVendaLida(resposta, opcoes);
   return true;
 }

@@ -6,7 +6,9 @@
 
 #include "finance/receivables/eventos_financeiros.h"
 #include "finance/receivables/tests/banco_receber.h"
+#include "foundation/db/conexao.h"
 #include "foundation/geral/transacao.h"
+#include "testsupport/outra_estacao.h"
 #include "testsupport/dialogos_roteiro.h"
 
 namespace {
@@ -149,6 +151,28 @@ TEST_F(EventosFinanceirosTeste, OrigensRestringemOsPagaresEParteTemQuatroCasas) 
             "201:533.3333,202:500,211:340,221:70");
   EXPECT_EQ(Texto("select string_agg(codmov || ':' || valeve::float8, ',' order by codmov) from movevefin"),
             "201:33.3333,211:40");
+}
+
+// The owner's instalment 2 paid at another workstation while the event is
+// being posted (it holds the row, committing once the event waits on it),
+// and instalment 1 of the other owner paid before: both keep their value
+// and get no event; the open one takes its share.
+TEST_F(EventosFinanceirosTeste, ParcelaDoDonoPagaNaoMuda) {
+  Preparar("update parpag set pag = 1 where cod = 211");
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update parpag set pag = 1 where cod = 202");
+  EventoFinanceiro e = Evento();
+  e.ValFor = Decimal(100);
+  e.CodImo = "3";
+  e.Parcelas = 2;
+  bool lancou = false;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                     [&] { lancou = InserirEventoFinanceiro(e); }));
+  EXPECT_TRUE(lancou);
+  EXPECT_EQ(Texto("select string_agg(cod || ':' || vlrpag::float8 || ':' || coalesce(pag, 0), ',' order by cod) from parpag"),
+            "201:560:0,202:500:1,211:300:1");
+  EXPECT_EQ(Texto("select string_agg(codmov || ':' || valeve::float8, ',' order by codmov) from movevefin"), "201:60");
 }
 
 TEST(ProximoNumeroParcelaTeste, LetrasDoFimCaemAntesDeSomar) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "business/quadro.h"
+#include "foundation/db/conexao.h"
+#include "testsupport/outra_estacao.h"
 #include "purchasing/entry/custo_compra.h"
 #include "purchasing/entry/tests/banco_compras.h"
 #include "purchasing/entry/venda_compra.h"
@@ -100,5 +102,23 @@ TEST_F(CustoVendaCompra, VendaDaCompra) {
   EXPECT_EQ(Contar("select count(*) from pedsai"), 1);
   EXPECT_EQ(Contar("select count(*) from itepedsa"), 3);
   EXPECT_EQ(Estoques(), QStringLiteral("1:97/100 2:99/100 3:98/100 4:100/100 5:100/100"));
+}
+// The purchase deleted at another workstation while its sale is being
+// generated (held until the generation waits on it): refused by name,
+// no sale written, the stock untouched.
+TEST_F(CustoVendaCompra, CompraExcluidaEmOutraEstacao) {
+  Preparar("insert into itepeden (codped, codmer, qua, val) values (20, 1, 3, 10), (20, 2, 1, 5)");
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("select 1 from pedent where cod = 20 for update");
+  outra->ExecSQL("delete from itepeden where codped = 20");
+  outra->ExecSQL("delete from pedent where cod = 20");
+  int venda = -1;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                     [&] { venda = GerarVendaDaCompra(20, 4, 9, {}); }));
+  EXPECT_EQ(venda, 0);
+  EXPECT_EQ(UltimaMensagemErro, QStringLiteral("Compra não encontrada"));
+  EXPECT_EQ(Contar("select count(*) from pedsai") + Contar("select count(*) from itepedsa"), 0);
+  EXPECT_EQ(Estoques(), QStringLiteral("1:100/100 2:100/100 3:100/100 4:100/100 5:100/100"));
 }
 }  // namespace

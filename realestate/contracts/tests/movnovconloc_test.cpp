@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "business/quadro.h"
+#include "foundation/db/conexao.h"
 #include "finance/receivables/movinsevefin.h"
 #include "finance/receivables/registro.h"
 #include "foundation/db/tabela_memoria.h"
@@ -22,6 +23,7 @@
 #include "realestate/contracts/linhas_contrato_locacao.h"
 #include "realestate/contracts/movnovconloc.h"
 #include "realestate/registers/tests/banco_imoveis.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -279,6 +281,29 @@ TEST_F(MovNovConLocTeste, ConfirmarGravaEAnunciaDepois) {
   EXPECT_EQ(Texto("select codfia from confia"), "3");
   EXPECT_EQ(Texto("select valcau::float8 || ':' || pen from contrato"), "2000:RG do fiador");
   EXPECT_EQ(Contar("select count(*) from parpag"), 3);
+}
+
+// The property's only owner removed at another workstation after the form
+// found the property free (holding the property, committing once the save
+// waits on it): the save refuses as the property check does, nothing
+// written, the form left open.
+TEST_F(MovNovConLocTeste, ProprietarioRetiradoEmOutraEstacaoRecusa) {
+  tMovNovConLoc& f = AbrirNoImovel();
+  PreencherContrato(f);
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("select 1 from imovel where cod = 1 for update");
+  outra->ExecSQL("delete from forimo where codimo = 1");
+  dialogos.EsperarMensagem("Confirmando Contrato", 1);
+  dialogos.EsperarMensagem("informe qual proprietário é dono deste imóvel", 1);
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { f.bConfirmar->click(); }));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(dialogos.Pedidos().back().titulo, QStringLiteral("Imóvel sem proprietário"));
+  EXPECT_EQ(f.ModalResult(), mrNone);
+  EXPECT_TRUE(f.pCon->isEnabled());
+  EXPECT_EQ(Contar("select (select count(*) from contrato) + (select count(*) from receber) + "
+                   "(select count(*) from pagar) + (select count(*) from imovel where datprialu is not null)"),
+            0);
 }
 
 TEST_F(MovNovConLocTeste, FalhaNaoGuardaNadaEFormFicaAberto) {

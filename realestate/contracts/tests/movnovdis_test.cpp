@@ -14,6 +14,8 @@
 #include "realestate/contracts/grade_marcada.h"
 #include "realestate/contracts/movnovdis.h"
 #include "realestate/contracts/tests/banco_contratos.h"
+#include "foundation/db/conexao.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -156,6 +158,62 @@ TEST_F(MovNovDisTeste, ReceberPeloFormulario) {
     return int(mrCancel);
   });
   EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+// Another workstation changes the contract after the form listed it: an
+// instalment received, the contract blocked (both while it holds the row
+// the rescission locks, committing once the rescission waits on it), or
+// the property ceded (committed before the click).  The rescission refuses
+// with the customer form's words, after its rollback: nothing written, the
+// form left open.
+TEST_F(MovNovDisTeste, MudancaEmOutraEstacaoRecusaODistrato) {
+  struct Caso {
+    const char* alteracao;   // %1: the receivable
+    bool segura;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {"update parrec set pag = 1 where codrec = %1 and trim(numpar) = '5'", true,
+       "A parcela 5 foi recebida em outra estação"},
+      {"update contrato set blo = 1, desblo = 'Ação judicial' where cod = 100", true,
+       "Documento esta Bloqueado pelo Motivo de Ação judicial"},
+      {"insert into contrato (cod, codimo, tipcon, datcon, numcon, ativo) values (101, 1, 5, '2026-06-01', 101, 1)",
+       false, "O documento selecionado possui cessão de direitos."},
+  };
+  for (const Caso& caso : casos) {
+    Locacao(100, 6);
+    const int r = Abrir(100, [&](tMovNovDis& f) {
+      f.bCon->click();
+      Marcar(f, 0);
+      std::unique_ptr<TConexao> outra = OutraConexao();
+      outra->StartTransaction();
+      outra->ExecSQL(QString::fromUtf8(caso.alteracao).arg(ReceberDe(100)));
+      dialogos.EsperarMensagem(QStringLiteral("Confirmando Distrato"), 1)
+          .EsperarMensagem(QString::fromUtf8(caso.texto), 1);
+      if (caso.segura) {
+        EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao(QStringLiteral("OBSERVADOR-usuario3")),
+                                           [&] { f.BitBtn1->click(); }))
+            << caso.texto;
+      } else {
+        outra->Commit();
+        f.BitBtn1->click();
+      }
+      EXPECT_EQ(f.ModalResult(), 0) << caso.texto;
+      return int(mrCancel);
+    });
+    EXPECT_EQ(r, int(mrCancel));
+    EXPECT_EQ(dialogos.Pendentes(), 0u) << caso.texto;
+    EXPECT_EQ(dialogos.Pedidos().back().titulo, QStringLiteral("Não pode Distratar")) << caso.texto;
+    EXPECT_EQ(Texto("select count(*) from distrato"), "0") << caso.texto;
+    EXPECT_EQ(Texto("select tipcon || ':' || ativo from contrato where cod = 100"), "4:1") << caso.texto;
+    EXPECT_EQ(ParcelasDe("parrec", "codrec", ReceberDe(100)),
+              "1@10/06/2025=900 2@10/07/2025=900 3@10/08/2025=900 4@10/09/2025=900 5@10/10/2025=900 "
+              "6@10/11/2025=900")
+        << caso.texto;
+    EXPECT_EQ(Texto(QStringLiteral("select count(*) from parpag where codpag = %1").arg(PagarDe(100))), "6");
+    Preparar("delete from movevefin; delete from parpag; delete from pagar; delete from parrec; delete from receber; "
+             "delete from confia; delete from concli; delete from contrato");
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/ini/ini.h"
@@ -22,6 +23,7 @@
 #include "reports/engine/rsof1.h"
 #include "sales/documents/cadped.h"
 #include "sales/documents/tests/form_pedido_teste.h"
+#include "testsupport/outra_estacao.h"
 #include "testsupport/saida_gravada.h"
 
 namespace {
@@ -185,6 +187,28 @@ TEST_F(FormPedido, VariacaoSoComOk) {
     EXPECT_EQ(Texto("select valbru::float8::text from ped where cod = 4"), "22");
     EXPECT_EQ(Texto("select string_agg(tip, '') from parped where codped = 4"), "V");
   });
+}
+
+// The variation and the export meet on one order, pinned in order: the
+// other workstation holds the order as the export does; the variation
+// waits on it before touching an item, so the other then takes the items
+// too and commits, and the variation goes on after it: no deadlock.
+TEST_F(FormPedido, VariacaoEsperaOPedidoAntesDosItens) {
+  ExecutarVariosPedido(*conexao,
+      "insert into iteped (cod, codped, codmer, quaped, quaent, val) values (1, 4, 1, 2, 0, 10);"
+      "update ped set valbru = 20 where cod = 4");
+  AbrirPeloMenu([&](tcadPed& f) {
+    std::unique_ptr<TConexao> outra = OutraConexao();
+    outra->StartTransaction();
+    outra->ExecSQL("select 1 from ped where cod = 4 for update");
+    dialogos.EsperarValor("% Variação:", mrOk, "10");
+    EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                       [&] { f.AplicarVariao1->trigger(); },
+                                       [&] { outra->ExecSQL("select 1 from iteped where codped = 4 for update"); }));
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  EXPECT_EQ(Texto("select val::float8::text from iteped where cod = 1"), "11");
+  EXPECT_EQ(Texto("select valbru::float8::text from ped where cod = 4"), "22");
 }
 
 TEST_F(FormPedido, FinanceiroOuVendaRecusamExcluir) {
@@ -381,6 +405,37 @@ TEST_F(FormPedido, ExportarEImportarPedidoTxt) {
   EXPECT_EQ(Texto("select string_agg(codmer || 'x' || quaped::float8 || '@' || val::float8 || '/' || quaent::float8, ' ' "
                   "order by codmer) from iteped where codped = (select cod from ped)"),
             "1x2@10/0 2x1@5/0");
+}
+
+// Another workstation adds an item to order 4 and its value while the
+// export runs (holding the order, committing once the export waits on it):
+// the file carries the item added, and neither the order nor any item is
+// left behind.
+TEST_F(FormPedido, ExportacaoEsperaItemGravadoEmOutraEstacao) {
+  QDir().mkpath(pasta.Arquivo("exp"));
+  {
+    TIni config("\\ini\\config.ini");
+    config.WriteString("Geral", "ExpPed", "1");
+    config.WriteString("Geral", "LocExp", pasta.Arquivo("exp"));
+  }
+  ExecutarVariosPedido(*conexao,
+      "update ped set valbru = 20 where cod = 4;"
+      "insert into iteped (cod, codped, codmer, quaped, quaent, val) values (1, 4, 1, 2, 0, 10)");
+  AbrirPeloMenu([&](tcadPed& f) {
+    std::unique_ptr<TConexao> outra = OutraConexao();
+    outra->StartTransaction();
+    outra->ExecSQL("update ped set valbru = 25 where cod = 4");
+    outra->ExecSQL("insert into iteped (cod, codped, codmer, quaped, quaent, val) values (2, 4, 2, 1, 0, 5)");
+    dialogos.EsperarMensagem("A exportação do pedido foi efetuada com sucesso", 1);
+    EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { f.Exportar1->trigger(); }));
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  QFile gravado(pasta.Arquivo("exp/Pedido.txt"));
+  ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
+  const QString texto = QString::fromLatin1(gravado.readAll());
+  EXPECT_EQ(texto.count(QStringLiteral("item=")), 2);
+  EXPECT_TRUE(texto.contains(QStringLiteral("valbru=25")));
+  EXPECT_EQ(Contar("select count(*) from ped") + Contar("select count(*) from iteped"), 0);
 }
 
 // A blocked customer typed into the order is refused; the company's name

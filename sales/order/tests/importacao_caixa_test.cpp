@@ -18,6 +18,7 @@
 #include "business/registro_receber.h"
 #include "business/sql_meu.h"
 #include "business/quadro.h"
+#include "foundation/db/conexao.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/ini/cp1252.h"
@@ -28,6 +29,7 @@
 #include "sales/documents/movleipedsai.h"
 #include "sales/documents/registro.h"
 #include "sales/order/tests/form_venda_teste.h"
+#include "testsupport/outra_estacao.h"
 #include "testsupport/saida_gravada.h"
 
 namespace {
@@ -78,18 +80,19 @@ protected:
     Exec("insert into cliente (cod, raz, fan, ativo, blo, codcid) values (1, 'Ana Ltda', 'Ana', 1, 0, 9), "
          "(2, 'Beto', 'Beto', 1, 0, 9)");
     Exec("insert into mercador (cod, codbar, mer, uni, valven, valcus) values (7, '200', 'Meia', 'UN', 10, 4)");
-    // The central workstation answers at the third second.
-    Relogio::DefinirDormir([this](int) {
-      if (++sonos != 3 || resposta.empty()) return;
-      QFile prn(PastaImpressao + "/Req.prn");
-      if (!prn.open(QIODevice::ReadOnly)) return;
-      requisicao = prn.readAll();
-      prn.close();
-      prn.remove();
-      QFile res(PastaImpressao + "/Req.res");
-      ASSERT_TRUE(res.open(QIODevice::WriteOnly));
-      for (const char* l : resposta) res.write(Cp1252::CodificarSubstituindo(QString::fromUtf8(l)) + "\r\n");
-    });
+    Relogio::DefinirDormir([this](int) { ServidorResponde(); });
+  }
+  // The central workstation answers at the third second.
+  void ServidorResponde() {
+    if (++sonos != 3 || resposta.empty()) return;
+    QFile prn(PastaImpressao + "/Req.prn");
+    if (!prn.open(QIODevice::ReadOnly)) return;
+    requisicao = prn.readAll();
+    prn.close();
+    prn.remove();
+    QFile res(PastaImpressao + "/Req.res");
+    ASSERT_TRUE(res.open(QIODevice::WriteOnly));
+    for (const char* l : resposta) res.write(Cp1252::CodificarSubstituindo(QString::fromUtf8(l)) + "\r\n");
   }
   void TearDown() override {
     Relogio::DefinirDormir({});
@@ -189,6 +192,33 @@ TEST_F(ImportacaoCaixa, VendaLocalSoESubstituidaPorRespostaCompleta) {
   EXPECT_EQ(VendaLocal(), "500:0:8");
   EXPECT_EQ(Contar("select count(*) from receber where codped = 31"), 0);
   EXPECT_TRUE(lido.confirmar);
+}
+
+// The local sale had no receivable when the code was typed (so the right
+// to reverse one was never asked); while the server answers, another
+// workstation gives it one, holding the sale until the import waits on it.
+// The import refuses with the receivable's text: the local sale and its
+// receivable stay, nothing of the server's sale is written.
+TEST_F(ImportacaoCaixa, ReceberGeradoEmOutraEstacaoRecusaASubstituicao) {
+  Exec("insert into pedsai (cod, dat, codcli, codven, valbru, valliq, bai, conrec, vencon, notfisimp) "
+       "values (31, '2026-05-04', 1, 1, 10, 10, 1, 0, 1, 0)");
+  Exec("insert into itepedsa (codped, codmer, quaven, valven) values (31, 7, 1, 10)");
+  Responder();
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  Relogio::DefinirDormir([&](int) {
+    if (sonos == 2) {
+      outra->StartTransaction();
+      outra->ExecSQL("update pedsai set conrec = 1 where cod = 31");
+      outra->ExecSQL("insert into receber (cod, codped, codcli) values (900, 31, 1)");
+    }
+    ServidorResponde();
+  });
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                     [&] { Importar("31", {"Conta a Receber já Existe."}); }));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(VendaLocal(), "1:1:7");
+  EXPECT_EQ(Contar("select count(*) from receber where codped = 31"), 1);
+  EXPECT_EQ(Contar("select count(*) from mercador where cod = 8"), 0);
 }
 
 TEST_F(ImportacaoCaixa, CidadeDeMesmoNomeLevaSeusClientesAoCodigoDoServidor) {
