@@ -31,31 +31,57 @@ inline QChar Letra(const QString& texto) {
   return {};
 }
 
-// Each letter used more than once, as "Alt+X: caption, caption" (captions in
-// the order met, the menu bar first).
-inline QStringList LetrasRepetidas(QWidget& janela) {
-  QMap<QChar, QStringList> donos;
-  const auto anotar = [&donos](const QString& texto) {
-    if (const QChar l = Letra(texto); !l.isNull()) donos[l] << texto;
+// One letter met more than once: the captions and the names of the
+// controls (or menu actions) that carry it, in the order met.
+struct LetraRepetida {
+  QChar letra;
+  QStringList legendas;
+  QStringList nomes;
+  QString Texto() const { return QStringLiteral("Alt+%1: %2").arg(letra.toUpper(), legendas.join(u", ")); }
+};
+
+// Every letter of the window with the commands that carry it, the menu bar
+// first.
+inline QList<LetraRepetida> Letras(QWidget& janela) {
+  QMap<QChar, LetraRepetida> donos;
+  const auto anotar = [&donos](const QString& texto, const QObject* dono) {
+    if (const QChar l = Letra(texto); !l.isNull()) {
+      LetraRepetida& d = donos[l];
+      d.letra = l;
+      d.legendas << texto;
+      d.nomes << (dono->objectName().isEmpty() ? QString::fromLatin1(dono->metaObject()->className()) : dono->objectName());
+    }
   };
   const auto mostrado = [&janela](const QWidget* w) { return w->isVisibleTo(&janela); };
   for (QMenuBar* barra : janela.findChildren<QMenuBar*>())
     if (mostrado(barra) && barra->window() == janela.window())
       for (QAction* a : barra->actions())
-        if (a->isVisible()) anotar(a->text());
+        if (a->isVisible()) anotar(a->text(), a->menu() ? static_cast<QObject*>(a->menu()) : a);
   for (QAbstractButton* b : janela.findChildren<QAbstractButton*>())
-    if (mostrado(b)) anotar(b->text());
+    if (mostrado(b)) anotar(b->text(), b);
   for (QLabel* l : janela.findChildren<QLabel*>())
-    if (mostrado(l) && l->buddy()) anotar(l->text());
+    if (mostrado(l) && l->buddy()) anotar(l->text(), l);
   for (QGroupBox* g : janela.findChildren<QGroupBox*>())
-    if (mostrado(g)) anotar(g->title());
+    if (mostrado(g)) anotar(g->title(), g);
   for (QTabBar* t : janela.findChildren<QTabBar*>())
     if (mostrado(t))
       for (int i = 0; i < t->count(); ++i)
-        if (t->isTabVisible(i)) anotar(t->tabText(i));
+        if (t->isTabVisible(i)) anotar(t->tabText(i), t);
+  return donos.values();
+}
+
+// Each letter used more than once.
+inline QList<LetraRepetida> Repeticoes(QWidget& janela) {
+  QList<LetraRepetida> repetidas;
+  for (const LetraRepetida& d : Letras(janela))
+    if (d.legendas.size() > 1) repetidas << d;
+  return repetidas;
+}
+
+// Each letter used more than once, as "Alt+X: caption, caption".
+inline QStringList LetrasRepetidas(QWidget& janela) {
   QStringList repetidas;
-  for (auto i = donos.cbegin(); i != donos.cend(); ++i)
-    if (i.value().size() > 1) repetidas << QStringLiteral("Alt+%1: %2").arg(i.key().toUpper(), i.value().join(u", "));
+  for (const LetraRepetida& d : Repeticoes(janela)) repetidas << d.Texto();
   return repetidas;
 }
 

@@ -5,9 +5,9 @@
 // holds every right of the catalogue; then each item of the menu table and
 // of the dictionary's table menu that opens a window is triggered and the
 // window it opens (in the MDI area or modally) is checked: captions, grid
-// headers, hints, sizes, menus, title, the main menu bar still shown, no message
-// but the ones the window shows on opening, no exception, the program
-// still running.  The main window's home panels are checked as the login
+// headers, hints, sizes, menus, title, one command per Alt letter, the main
+// menu bar still shown, no message but the ones the window shows on
+// opening, no exception, the program still running.  The main window's home panels are checked as the login
 // leaves them.  Passes: a fresh installation; the twin forms of "NfeNew";
 // the modules on, with the rows hidden in the design.  The rows a pass
 // leaves unopened are printed with the reason.  Every fault of a run is
@@ -69,6 +69,7 @@
 #include "testsupport/banco_teste.h"
 #include "testsupport/config_teste.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/letras_janela.h"
 #include "testsupport/menu_teste.h"
 #include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
@@ -403,6 +404,9 @@ protected:
       ConferirPosicao(caminho, moldura, *janela, kTamanhoTela, falhas);
       ConferirCorte(caminho, form, moldura, *janela, limite, kTamanhoTela, falhas);
       ConferirDicas(caminho, form, falhas);
+      // Two commands on one Alt letter leave one of them without its key.
+      for (const letras_janela::LetraRepetida& l : letras_janela::Repeticoes(form))
+        falhas.push_back({caminho, QStringLiteral("letra repetida"), l.Texto(), l.nomes.join(u", ")});
       // Of the windows one item opens, the last one shown holds the keys.
       if (moldura.isWindow() || area->activeSubWindow() == &moldura) ConferirFocoAbertura(caminho, form, falhas);
       ConferirSobreposicao(caminho, form, falhas);

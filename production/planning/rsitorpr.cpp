@@ -214,7 +214,7 @@ void TrelSitOrdPro::MontarMenu() {
   relatorios->setObjectName(QStringLiteral("Relatorios1"));
   Relatorios1 = relatorios->menuAction();
   MontarRelatorios(relatorios);
-  QAction* fechar = barra->addAction(QStringLiteral("F&echar"));
+  QAction* fechar = barra->addAction(QStringLiteral("&Fechar"));
   fechar->setObjectName(QStringLiteral("Fechar1"));
   connect(fechar, &QAction::triggered, this, [this] { Close(); });
 }

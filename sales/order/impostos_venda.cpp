@@ -65,7 +65,7 @@ bool ItemTemImpostoImpVen(int codItem, int codImp) {
                      {codItem, codImp}).Linhas() > 0;
 }
 
-// One round of "&I": false when the person stops.
+// One round of "I": false when the person stops.
 bool InserirUmImpostoImpVen(const ItemVendaImposto& item) {
   auto f = DialogoImpVen(item, QStringLiteral("InsImpIte"));
   // The item's last charged IPI comes ticked in.

@@ -35,7 +35,7 @@ bool AlterarImpostoItemVenda(int codVenda, int codLinha, const ValoresImpostoIte
 bool ExcluirImpostoItemVenda(int codVenda, int codLinha);
 
 // The buttons of the tax panel, with the dialog TMovAltConImp collecting
-// the values ("&I", "&A", "&E").  Inserting asks again for another tax of
+// the values ("I", "A", "E").  Inserting asks again for another tax of
 // the item until the person says "Não"; a tax the item already has is not
 // written twice.
 void InserirImpostosItemVendaDialogo(const ItemVendaImposto& item);

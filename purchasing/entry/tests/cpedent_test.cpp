@@ -494,7 +494,7 @@ TEST_F(CompraForm, LargurasDasColunasDeProduto) {
   EXPECT_EQ(LerValorIni("\\ini\\Telas.ini", "cadPedEnt.Mer", "Mer"), QStringLiteral("12"));
 }
 
-// The instalment grid's "E&xcluir": the selected row only, refused on a
+// The instalment grid's "Excl&uir": the selected row only, refused on a
 // posted purchase.
 TEST_F(CompraForm, ExcluirParcelaComAsGuardas) {
   UsuarioSem({});

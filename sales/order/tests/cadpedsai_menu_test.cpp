@@ -151,7 +151,7 @@ TEST_F(VendaValoresForm, PainelDeImpostosInsereAlteraEExcluiAsLinhasDoItem) {
   EXPECT_TRUE(f.bInsImp->isEnabled());
   EXPECT_EQ(LinhasDoPainel(f), "1/10 4/1.65");
 
-  // "&I": the item's total and fiscal class go to the dialog; ISS 5 % added.
+  // "I": the item's total and fiscal class go to the dialog; ISS 5 % added.
   dialogos.EsperarModal("MovAltConImp", [](QWidget& w) {
     auto& d = static_cast<TMovAltConImp&>(w);
     EXPECT_EQ(d.eValPro->text(), "100,00");
@@ -164,7 +164,7 @@ TEST_F(VendaValoresForm, PainelDeImpostosInsereAlteraEExcluiAsLinhasDoItem) {
   EXPECT_EQ(LinhasDoPainel(f), "1/10 4/1.65 6/5");
   EXPECT_EQ(ValImp(), "8.35");   // ISS is neither charged nor deducted
 
-  // "&A" on the ICMS row: 10.00 -> 12.50 raises the sale's taxes by 2.50.
+  // "A" on the ICMS row: 10.00 -> 12.50 raises the sale's taxes by 2.50.
   ASSERT_TRUE(f.tImpVen->Locate("cod", 1000));
   dialogos.EsperarModal("MovAltConImp", DefinirImposto("", "12,5"));
   f.bAltImp->click();
@@ -172,7 +172,7 @@ TEST_F(VendaValoresForm, PainelDeImpostosInsereAlteraEExcluiAsLinhasDoItem) {
   EXPECT_EQ(ValImp(), "10.85");
   EXPECT_EQ(f.p->FieldByName("ValImp")->AsCurrency().TextoSimples(), "10.85");
 
-  // "&E" after the question: the PIS row goes, a deducted tax leaves the
+  // "E" after the question: the PIS row goes, a deducted tax leaves the
   // sale's taxes; the ICMS row takes its value off them.
   ASSERT_TRUE(f.tImpVen->Locate("cod", 1001));
   dialogos.EsperarMensagem("Confirma exclusão do Imposto", 1);
@@ -287,7 +287,7 @@ TEST_F(VendaValoresForm, ImpostosSuframaViramODescontoDaVenda) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
-// "Cadastro de Vendas" (NfeNew "1") has the same panels: "&I" comes with
+// "Cadastro de Vendas" (NfeNew "1") has the same panels: "I" comes with
 // "Tem Ipi" ticked at the item's last IPI value and asks before a second
 // IPI; "Impostos Suframa" with only ICMS writes one row that becomes the
 // sale's discount; a posted sale's tax row is not altered.
