@@ -202,6 +202,8 @@ void FormNotaFiscal::GravarItemNaoCadastrado() {
   const Decimal valor = ConverterMoeda(TextoPainelNota(pInsIteNaoCad, "eInsVal"));
   try {
     TransacaoGuarda t;
+    BloquearNotaDoComando(
+        [](const EstadoNota& e) { return RecusaItensNota(e, QStringLiteral("Não pode alterar")); });
     const ResultadoPg r = ExecutarMeu(
         QStringLiteral("insert into itenotfi (cnotfis, codnotfis, mer, uni, qua, valven, cfo, codorimer, codtriicm, ncm, "
                        "codser, cf, vol, pesbru, pesliq) values ($1, $2, left($3, 53), $4, $5::numeric, $6::numeric, $7, "
