@@ -194,6 +194,7 @@ public:
   void ImprimirNotaServico(int copias);
   // The listed service notes ("c;c;...") sent to the city and settled.
   ResultadoEnvio EnviarNotaServico(const QString& chaves);
+  bool MarcarNotasServicoEmEnvio(const QString& chaves);
 
   // ---- The record (invoice record and its tables) ------------------------------
   // Writes the status triple of the current note without the edit guard and
