@@ -253,6 +253,61 @@ TEST_F(ItensNota, MudadaEmOutraEstacaoRecusaOsComandos) {
   }
 }
 
+// The item's description, remark and purchase order typed while another
+// workstation sends or prints the note: the statement decides on the note
+// as stored now, so the signed item keeps its texts and the window says why.
+TEST_F(ItensNota, TextosDoItemNaoMudamNaNotaEnviadaEmOutraEstacao) {
+  Exec("alter table itenotfi add column if not exists obs text");
+  Nota(1, 10, "valbru = 10, valliq = 10, qua = 1");
+  Item(1, 1, "1", "10", "5102", 7);
+  Exec("update itenotfi set mer = 'Meia', obs = 'azul', numpedcom = 'PC-1', numitepedcom = 1");
+  auto outra = [this](const char* sql) {
+    return [this, sql] { OutraConexao()->ExecSQL(QString::fromLatin1(sql)); };
+  };
+  const struct {
+    const char* nome;
+    std::function<void(FormNotaFiscal&, const QString&)> comando;
+    const char* mensagem;
+  } casos[] = {
+      {"pedido de compra",
+       [&](FormNotaFiscal& f, const QString& mensagem) {
+         dialogos.EsperarModal("fCliFor", [&](QWidget& w) {
+           outra("update notfis set imp = 1 where c = 1")();
+           w.findChild<QLineEdit*>("eNumPedCom")->setText("PC-9");
+           return 1;
+         });
+         dialogos.EsperarMensagem(mensagem, 1);
+         f.EditarDadosdoPedidodeCompraItemSelecionado1->trigger();
+       },
+       "Nota Fiscal Impressa."},
+      {"descrição",
+       [&](FormNotaFiscal& f, const QString& mensagem) {
+         dialogos.EsperarValor("Descrição", 1, "Meia longa", outra("update notfis set sitnfe = 1 where c = 1"));
+         dialogos.EsperarMensagem(mensagem, 1);
+         f.Alterardescriodoitem1->trigger();
+       },
+       "Nota Fiscal não está em digitação."},
+      {"observação",
+       [&](FormNotaFiscal& f, const QString& mensagem) {
+         dialogos.EsperarValor("Obs", 1, "verde", outra("update notfis set sitnfe = 3 where c = 1"));
+         dialogos.EsperarMensagem(mensagem, 1);
+         f.EditarObservacaoItens(true);
+       },
+       "Nota Fiscal Eletrônica Autorizada"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto f = Abrir<tCadNotFisNew>();
+    f->qIte->First();   // the row the user picks
+    c.comando(*f, QString::fromUtf8(c.mensagem));
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Texto("select mer || '/' || obs || '/' || numpedcom || '/' || numitepedcom from itenotfi"),
+              "Meia/azul/PC-1/1");
+    f.reset();
+    Exec("update notfis set sitnfe = null, imp = 0 where c = 1");
+  }
+}
+
 // Two workstations delete the same item at once: the second waits on the
 // note the first holds and, once the first commits, finds the item gone
 // and gives nothing back to stock a second time.
