@@ -513,6 +513,7 @@ private:
   void CriarComandoVolumes();
   void CriarPainelDeclaracaoImportacao();
   void MostrarDeclaracaoImportacao(int item);
+  void GravarDeclaracaoImportacao(int item, QVariantList valores, const QVariantList& adicao);
   void CriarPaineisReferencias();
   void GravarReferencia();
   void CriarLinksConsulta();
