@@ -37,9 +37,7 @@
 
 namespace {
 const QString kTituloFinalizado = QStringLiteral("Atenção!");
-const QString kTextoFinalizado = QStringLiteral(
-    "Esse Manifesto de Documentos Fiscais está Autorizado, Cancelado ou Encerrado na Receita Estadual, sendo "
-    "assim, não é possível realizar qualquer alteração.");
+const QString kTextoFinalizado = TextoManifestoFinalizado();
 
 [[noreturn]] void AbortarMdf() { throw tMeuErro(QStringLiteral("SemMensagem")); }
 

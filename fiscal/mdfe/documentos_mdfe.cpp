@@ -354,9 +354,16 @@ void InserirDocumentosMdf(tCadManDocFisEle& f) {
     const bool inserir = DialogoDocumentoMdf(f, documento, true, texto);
     QString recusa;
     NotaMdf nota;
+    bool finalizado = false;
     if (inserir) {
       try {
-        recusa = CompletarDocumentoMdf(municipio, documento, texto, nota);
+        // The manifest locked and decided again: one authorised, cancelled
+        // or closed meanwhile at another workstation takes no document.
+        TransacaoGuarda transacao;
+        recusa = RecusaListaManifestoBloqueado(f.CodigoAtual());
+        finalizado = !recusa.isEmpty();
+        if (!finalizado) recusa = CompletarDocumentoMdf(municipio, documento, texto, nota);
+        if (recusa.isEmpty()) transacao.Confirmar();
       } catch (const std::exception& e) {
         recusa = TextoDaFalha(e);
       }
@@ -369,7 +376,7 @@ void InserirDocumentosMdf(tCadManDocFisEle& f) {
         total->SetAsCurrency(total->AsCurrency() + Decimal::LerSimples(nota.valLiq).value_or(Decimal()));
       });
     }
-    if (!inserir) break;
+    if (!inserir || finalizado) break;
   }
   f.MostrarManifesto();
 }

@@ -67,13 +67,20 @@ void RecusarMdf(const QString& titulo, const QString& texto) { ExibirMensagem(ti
 
 // Runs escrever in one transaction with the manifest's row locked, so that
 // the limits and repeated codes are decided on what is stored now; a refusal
-// it returns is shown after the transaction has ended.
-bool GravarNaListaMdf(int codManDocFis, const std::function<QString()>& escrever, const char* titulo) {
+// it returns is shown after the transaction has ended.  False when nothing
+// was written; finalizado then tells a manifest finished meanwhile (the
+// command stops there).
+bool GravarNaListaMdf(int codManDocFis, const std::function<QString()>& escrever, const char* titulo,
+                      bool& finalizado) {
   QString recusa;
+  finalizado = false;
   {
     TransacaoGuarda transacao;
-    Conexao->ExecSQL(QStringLiteral("select cod from mandocfis where cod = $1 for update"), {codManDocFis});
-    recusa = escrever();
+    // Authorised, cancelled or closed meanwhile at another workstation: the
+    // lists stay as the authority has them.
+    recusa = RecusaListaManifestoBloqueado(codManDocFis);
+    finalizado = !recusa.isEmpty();
+    if (!finalizado) recusa = escrever();
     if (recusa.isEmpty()) transacao.Confirmar();
   }
   if (recusa.isEmpty()) return true;
@@ -119,6 +126,7 @@ void InserirCodigoMdf(tCadManDocFisEle& f, const ListaCodigoMdf& lista) {
     codigo->Clear();
     if (!painel.Mostrar(lista.titulo, "fInsListaMdf")) break;
     const QString valor = codigo->Text().trimmed();
+    bool finalizado = false;
     GravarNaListaMdf(
         cod,
         [&]() -> QString {
@@ -139,7 +147,8 @@ void InserirCodigoMdf(tCadManDocFisEle& f, const ListaCodigoMdf& lista) {
                            {cod, valor});
           return {};
         },
-        "Não pode inserir");
+        "Não pode inserir", finalizado);
+    if (finalizado) break;
   }
   f.MostrarManifesto();
 }
@@ -155,6 +164,7 @@ void InserirValePedagioMdf(tCadManDocFisEle& f) {
   for (;;) {
     for (QLineEdit* e : {fornecedor, comprovante, responsavel, valor}) e->clear();
     if (!painel.Mostrar("Inserir Vale Pedágio", "fInsValPedMdf")) break;
+    bool finalizado = false;
     GravarNaListaMdf(
         cod,
         [&]() -> QString {
@@ -175,7 +185,8 @@ void InserirValePedagioMdf(tCadManDocFisEle& f) {
                            {cod, fornecedor->text(), responsavel->text(), comprovante->text(), QVariant::fromValue(*v)});
           return {};
         },
-        "Não pode inserir");
+        "Não pode inserir", finalizado);
+    if (finalizado) break;
   }
   f.MostrarManifesto();
 }
@@ -198,8 +209,11 @@ void ExcluirDaListaMdf(tCadManDocFisEle& f, TDataSet& q, const char* titulo, con
   QString erro;
   try {
     TransacaoGuarda transacao;
-    apagar(linha);
-    transacao.Confirmar();
+    erro = RecusaListaManifestoBloqueado(f.CodigoAtual());
+    if (erro.isEmpty()) {
+      apagar(linha);
+      transacao.Confirmar();
+    }
   } catch (const std::exception& e) {
     erro = TextoDaFalha(e);
   }
@@ -224,12 +238,18 @@ void ExcluirDocumentoFiscalMdf(tCadManDocFisEle& f) {
   const QVariant valor = ValorConsultaMdf(QStringLiteral("select n.valliq from docfismdf d join notfis n on n.c = d.coddocfis "
                                                  "where d.cod = :p0"),
                                   {linha});
+  QString recusa;
   {
     TransacaoGuarda transacao;
-    ExcluirDocumentoMdf(linha);
-    transacao.Confirmar();
+    recusa = RecusaListaManifestoBloqueado(f.CodigoAtual());
+    if (recusa.isEmpty()) {
+      ExcluirDocumentoMdf(linha);
+      transacao.Confirmar();
+    }
   }
-  if (valor.isValid() && !valor.isNull()) {
+  if (!recusa.isEmpty()) {
+    ExibirMensagem(QStringLiteral("Não pode Excluir"), recusa, 1, 1);
+  } else if (valor.isValid() && !valor.isNull()) {
     f.GravarProprio([&] {
       TField* total = f.p->FieldByName(QStringLiteral("ValTot"));
       total->SetAsCurrency(total->AsCurrency() - Decimal::LerSimples(valor.toString()).value_or(Decimal()));

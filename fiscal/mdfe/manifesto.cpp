@@ -5,6 +5,8 @@
 #include "foundation/db/resultado.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/transacao.h"
+#include "foundation/erros.h"
+#include "business/sql_meu.h"
 
 namespace {
 QVariant PrimeiroValorMdf(const QString& sql, const QVariantList& valores) {
@@ -93,8 +95,47 @@ void ExcluirMunicipioMdf(int codMunDesMDF) {
   ApagarLinhasMdf("MunDesMDF", "Cod", codMunDesMDF);
 }
 
+QString TextoManifestoFinalizado() {
+  return QStringLiteral(
+      "Esse Manifesto de Documentos Fiscais está Autorizado, Cancelado ou Encerrado na Receita Estadual, sendo "
+      "assim, não é possível realizar qualquer alteração.");
+}
+
+namespace {
+struct ManifestoBloqueado {
+  bool existe = false;
+  int situacao = 0;
+  int impresso = 0;
+};
+
+ManifestoBloqueado BloquearManifesto(int codManDocFis) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(sitmdf, 0), coalesce(imp, 0) from mandocfis where cod = $1 for update"),
+      {codManDocFis});
+  if (r.Linhas() == 0) return {};
+  return {true, InteiroEm(r, 0, 0), InteiroEm(r, 0, 1)};
+}
+}  // namespace
+
+QString RecusaListaManifestoBloqueado(int codManDocFis) {
+  const ManifestoBloqueado m = BloquearManifesto(codManDocFis);
+  if (!m.existe || m.situacao == 3 || m.situacao == 5 || m.situacao == 7) return TextoManifestoFinalizado();
+  return {};
+}
+
 void ExcluirManifesto(int codManDocFis) {
   TransacaoGuarda transacao;
+  // The window decided on the manifest as it read it; the deletion decides
+  // again on the row locked now.
+  const ManifestoBloqueado m = BloquearManifesto(codManDocFis);
+  if (m.situacao == 1)
+    throw tMeuErro(QStringLiteral(
+        "Manifesto de Documentos Fiscais em processo, favor enviar novamente para verificar seu status."));
+  if (m.situacao == 3)
+    throw tMeuErro(QStringLiteral("Esse Manifesto de Documentos Fiscais está autorizado na Receita Estadual, sendo "
+                                  "assim, não é possível excluí-lo. Caso ele esteja incorreto, você pode cancelá-lo."));
+  if (m.impresso == 1) throw tMeuErro(QStringLiteral("Manifesto de Documentos Fiscais já foi Impresso."));
+  if (m.situacao == 5) throw tMeuErro(QStringLiteral("Manifesto de Documentos Fiscais está Cancelado."));
   for (const char* tabela : {"LocCarMDF", "UniFedPerMDF", "ConMDF", "ValPedMDF"})
     ApagarLinhasMdf(tabela, "CodManDocFis", codManDocFis);
   ExcluirFilhosMdf("MunDesMDF", "CodManDocFis", codManDocFis, &ExcluirMunicipioMdf);

@@ -34,10 +34,21 @@ private:
 QString ChaveExibidaMdf(const QString& uf, const QDate& emissao, const QString& cnpj, const QString& serie,
                         int numero);
 
+// What refuses any change of a manifest authorised, cancelled or closed at
+// the authority.
+QString TextoManifestoFinalizado();
+
+// Inside the caller's transaction: the manifest locked and, as stored now,
+// the text refusing a change of its lists (authorised, cancelled or
+// closed), or empty.  A manifest gone is refused as finished too.
+QString RecusaListaManifestoBloqueado(int codManDocFis);
+
 // Removes, in one transaction, every list row of the manifest (places,
 // route, drivers, vouchers, and each municipality with its documents, their
 // units of transport and of cargo and their seals) and then the manifest.
-// Raises on failure, with nothing removed.
+// Raises on failure, with nothing removed; the manifest is locked first
+// and a manifest sent, authorised, printed or cancelled meanwhile at
+// another workstation is refused (raised with the window's words).
 void ExcluirManifesto(int codManDocFis);
 
 // The removals under one municipality, one document, one unit of transport

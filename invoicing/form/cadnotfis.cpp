@@ -394,6 +394,43 @@ void FormNotaFiscal::ConferirDocumentoPodeMudar() {
   }
 }
 
+// The note as stored now, locked until the transaction ends; nothing when
+// it is gone.
+std::optional<EstadoNota> FormNotaFiscal::EstadoNotaBloqueada(int c) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(sitnfe::text, ''), coalesce(mod, ''), coalesce(imp, 0), coalesce(proter, '') "
+                     "from notfis where c = $1 for update"),
+      {c});
+  if (r.Linhas() == 0) return std::nullopt;
+  EstadoNota e;
+  e.sitNfe = LerSitNfe(TextoEm(r, 0, 0));
+  e.mod = TextoEm(r, 0, 1).trimmed();
+  e.imp = InteiroEm(r, 0, 2);
+  e.proprio = TextoEm(r, 0, 3).trimmed() != QLatin1String("T");
+  return e;
+}
+
+// Inside a command's transaction, before anything is written: the note is
+// locked first (the header before its items and their stock rows, the
+// order its deletion takes them in, so the two never wait on each other
+// crosswise) and the command's guard is taken again on it as stored now.
+// A note sent, authorised, printed or cancelled at another workstation
+// since the form read it, or deleted there, is refused with the guard's
+// words, told after the rollback.
+std::optional<RecusaNaTransacao> FormNotaFiscal::RecusaNotaDoComando(
+    const std::function<std::optional<RecusaNota>(const EstadoNota&)>& guarda) {
+  const std::optional<EstadoNota> agora = EstadoNotaBloqueada(CodigoNota());
+  if (!agora)
+    return RecusaNaTransacao(QStringLiteral("Não pode alterar"),
+                             QStringLiteral("A nota fiscal foi excluída em outra estação"));
+  if (auto r = guarda(*agora)) return CaixaDaRecusa(*r);
+  return std::nullopt;
+}
+
+void FormNotaFiscal::BloquearNotaDoComando(const std::function<std::optional<RecusaNota>(const EstadoNota&)>& guarda) {
+  if (auto r = RecusaNotaDoComando(guarda)) throw *r;
+}
+
 FormNotaFiscal::AvisoIncidente FormNotaFiscal::InstalarAvisoIncidente(AvisoIncidente aviso) {
   AvisoIncidente anterior = std::move(AvisoIncidenteNota());
   AvisoIncidenteNota() = std::move(aviso);

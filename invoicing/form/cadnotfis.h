@@ -194,6 +194,7 @@ public:
   void ImprimirNotaServico(int copias);
   // The listed service notes ("c;c;...") sent to the city and settled.
   ResultadoEnvio EnviarNotaServico(const QString& chaves);
+  bool MarcarNotasServicoEmEnvio(const QString& chaves);
 
   // ---- The record (invoice record and its tables) ------------------------------
   // Writes the status triple of the current note without the edit guard and
@@ -207,6 +208,12 @@ public:
   // Shows a refusal (and aborts silently): the guard of every command that
   // writes what the signed document carries.
   void ConferirDocumentoPodeMudar();
+  std::optional<EstadoNota> EstadoNotaBloqueada(int c);
+  // Inside a command's transaction: the note locked and guarda taken again
+  // on it; the refusal answered, or raised (BloquearNotaDoComando).
+  std::optional<RecusaNaTransacao> RecusaNotaDoComando(
+      const std::function<std::optional<RecusaNota>(const EstadoNota&)>& guarda);
+  void BloquearNotaDoComando(const std::function<std::optional<RecusaNota>(const EstadoNota&)>& guarda);
 
   // ---- Opening ----------------------------------------------------------------------
   void FormShow() override;
@@ -311,6 +318,7 @@ public:
   void CondiesdePagamento1Click();
   void SpeedButton6Click();    // "A"
   void SpeedButton10Click();   // "E"
+  void GravarCondicoesPagamento(const std::function<std::optional<RecusaNota>(const EstadoNota&)>& guarda);
   // Deletes the note's plan without asking (its items or prices changed).
   void ExcluirParcelas();
 
@@ -505,6 +513,7 @@ private:
   void CriarComandoVolumes();
   void CriarPainelDeclaracaoImportacao();
   void MostrarDeclaracaoImportacao(int item);
+  void GravarDeclaracaoImportacao(int item, QVariantList valores, const QVariantList& adicao);
   void CriarPaineisReferencias();
   void GravarReferencia();
   void CriarLinksConsulta();
@@ -525,6 +534,7 @@ private:
   void MostrarRespostasItemNaoCadastrado();
   void CriarComandosPrecos();
   void ConferirPrecosPodemMudar();
+  void CorrigirMeioCentavo(int c, TransacaoGuarda& t);
   void AplicarPrecosItens(const std::function<std::optional<Decimal>(const ItemPrecoLido&)>& novoPreco,
                           bool arredondar, std::optional<Decimal> restante = std::nullopt);
   void ImpostosDosPrecos(const NotaDoItem& nota);
@@ -543,10 +553,10 @@ private:
   void ConferirItensPodemMudar(const QString& titulo);
   NotaDoItem NotaAtualDoItem() const;
   OpcoesItemNota OpcoesItens() const;
-  void InserirItemColuna(const ItemDigitadoNota& digitado, const OpcoesItemNota& opcoes);
+  bool InserirItemColuna(const ItemDigitadoNota& digitado, const OpcoesItemNota& opcoes);
   void ConcluirMudancaItens(int c, const Decimal& impostos, TransacaoGuarda& transacao);
   void AbrirItensDaNota(int c);
-  void ExcluirItem(int item, int codMer, const Decimal& qua, const QString& cfo);
+  void ExcluirItem(int item);
   void LigarComponentesCabecalho();
   void MostrarParcelas();
   int CodigoNota() const;

@@ -80,6 +80,8 @@ bool FormNotaFiscal::AplicarRegrasItens() {
                                                                : TextoNotaCfop(*p, "CodCatCfo");
   try {
     TransacaoGuarda t;
+    // The tax rows of a note sent or authorised meanwhile stay as signed.
+    BloquearNotaDoComando(RecusaAlteracaoDocumento);
     tIteNot->Close();
     tIteNot->SetFilter(QStringLiteral("cnotfis = %1").arg(c));
     tIteNot->SetFiltered(true);
@@ -109,6 +111,7 @@ bool FormNotaFiscal::AplicarRegrasItens() {
   } catch (const std::exception& e) {
     if (p->Editando()) p->Cancel();
     p->Refresh();
+    if (MostrarSeRecusa(e)) return false;
     const QString texto = TextoDaFalha(e);
     if (texto != QLatin1String("SemMensagem"))
       ExibirMensagem(QStringLiteral("Erro ao gerar Impostos do Item"), texto, 1, 1);

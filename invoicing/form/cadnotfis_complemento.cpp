@@ -5,6 +5,7 @@
 
 #include "foundation/db/dataset.h"
 #include "foundation/geral/transacao.h"
+#include "foundation/geral/transacao_gravacao.h"
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
@@ -33,7 +34,9 @@ void FormNotaFiscal::Icms1Click() {
     nova = GravarNotaComplementar(pedido);
     t.Confirmar();
   } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Erro ao lançar nota complementar"), TextoDaFalha(e), 4, 1);
+    p->Refresh();
+    if (!MostrarSeRecusa(e))
+      ExibirMensagem(QStringLiteral("Erro ao lançar nota complementar"), TextoDaFalha(e), 4, 1);
     return;
   }
   p->Refresh();

@@ -111,7 +111,25 @@ void FormNotaFiscal::DeclaraodeImportao1Click() {
   const QVariantList adicao{numAdi.isEmpty() ? QVariant() : QVariant(ConverterInteiro(numAdi)),
                             TextoPainelNota(pDecImp, "eCodFab"),
                             ValorDeclaracao(TextoPainelNota(pDecImp, "eDesAdi"))};
-  TransacaoProcedimento t;
+  std::optional<RecusaNaTransacao> recusa;
+  {
+    TransacaoProcedimento t;
+    // The note locked and decided again: one sent or authorised at another
+    // workstation while the panel was open keeps its declaration.
+    recusa = RecusaNotaDoComando(RecusaAlteracaoDocumento);
+    if (!recusa) {
+      GravarDeclaracaoImportacao(item, valores, adicao);
+      t.Confirmar();
+    }
+  }
+  if (recusa) {
+    p->Refresh();
+    recusa->Mostrar();
+  }
+  qIte->Refresh();
+}
+
+void FormNotaFiscal::GravarDeclaracaoImportacao(int item, QVariantList valores, const QVariantList& adicao) {
   ResultadoPg cod = ExecutarMeu(QStringLiteral("select cod from decimp where coditenotfis = $1 order by cod limit 1"),
                                 {item});
   if (cod.Linhas() == 0)
@@ -128,6 +146,4 @@ void FormNotaFiscal::DeclaraodeImportao1Click() {
     adi = ExecutarMeu(QStringLiteral("insert into decimpadi (coddecimp) values ($1) returning cod"), {declaracao});
   ExecutarMeu(QStringLiteral("update decimpadi set num = $2, codfab = $3, des = $4::numeric where cod = $1"),
               QVariantList{InteiroEm(adi, 0, 0)} + adicao);
-  t.Confirmar();
-  qIte->Refresh();
 }

@@ -148,6 +148,7 @@ void FormNotaFiscal::AplicarDespesasImportacao(int c, const Decimal& cotacao) {
     // The note's edit guard may ask (a printed note): before the transaction.
     p->Edit();
     TransacaoGuarda t;
+    BloquearNotaDoComando(RecusaAlteracaoDocumento);
     p->FieldByName(QStringLiteral("ValLiq"))->SetAsCurrency(Decimal());
     p->FieldByName(QStringLiteral("ValBru"))->SetAsCurrency(Decimal());
     if (despesas.icms) {

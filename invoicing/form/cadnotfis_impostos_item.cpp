@@ -159,6 +159,9 @@ bool FormNotaFiscal::GravarLinhaImposto(int item, const QString& cfo, bool obser
   try {
     if (!p->Editando()) p->Edit();
     TransacaoGuarda t;
+    // The edit's lock is advisory: the note sent or authorised meanwhile
+    // keeps its tax rows.
+    BloquearNotaDoComando(RecusaAlteracaoDocumento);
     escrever();
     ExecutarMeu(QStringLiteral("update itenotfi set cfo = $2 where cod = $1"), {item, cfo.left(4)});
     if (!qImp->Active()) AbrirResumoImpostos(true);

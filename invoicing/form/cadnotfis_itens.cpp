@@ -69,18 +69,11 @@ void FormNotaFiscal::CriarBotoesItens() {
 // its items.
 void FormNotaFiscal::ConferirItensPodemMudar(const QString& titulo) {
   const EstadoNota e = Estado();
-  if (e.sitNfe == 1) {
-    ExibirMensagem(titulo,
-                   QStringLiteral("Nota Fiscal em processo, favor enviar novamente para verificar o status da nota."),
-                   4, 1);
+  if (e.sitNfe != 1) grdIte->setFocus();
+  if (auto r = RecusaItensNota(e, titulo)) {
+    MostrarRecusa(*r);
     throw tMeuErro(QStringLiteral("SemMensagem"));
   }
-  grdIte->setFocus();
-  if (e.imp == 1) {
-    ExibirMensagem(QStringLiteral("Não pode Alterar"), QStringLiteral("Nota Fiscal Impressa"), 1, 1);
-    throw tMeuErro(QStringLiteral("SemMensagem"));
-  }
-  ConferirDocumentoPodeMudar();
 }
 
 NotaDoItem FormNotaFiscal::NotaAtualDoItem() const {
@@ -119,18 +112,18 @@ void FormNotaFiscal::BitBtn1Click() {
     d->lVal->setText(eCFOP->text().trimmed().startsWith(u'3') ? QStringLiteral("Vlr Moeda Est.:")
                                                              : QStringLiteral("Vlr Venda:"));
   const OpcoesItemNota opcoes = OpcoesItens();
-  for (;;) {
+  for (bool seguir = true; seguir;) {
     d->eQua->setText(QStringLiteral("1"));
     if (d->ShowModal() != mrOk) break;
     PostarAntesDoDetalhe();
-    for (int coluna = 0; coluna < d->sgQua->columnCount(); ++coluna) {
+    for (int coluna = 0; seguir && coluna < d->sgQua->columnCount(); ++coluna) {
       ItemDigitadoNota item;
       item.codMer = CelulaGradeItem(d->sgQua, 0, coluna).toInt();
       item.qua = ConverterMoeda(CelulaGradeItem(d->sgQua, 2, coluna));
       if (item.qua <= Decimal() || item.codMer <= 0) continue;
       item.valor = d->eVal->text();
       item.observacao = d->mDesIte->toPlainText();
-      InserirItemColuna(item, opcoes);
+      seguir = InserirItemColuna(item, opcoes);
     }
   }
   dono.reset();
@@ -139,13 +132,21 @@ void FormNotaFiscal::BitBtn1Click() {
 }
 
 // One column of the dialog: the item, its taxes, its stock and the note's
-// totals, all or nothing.
-void FormNotaFiscal::InserirItemColuna(const ItemDigitadoNota& digitado, const OpcoesItemNota& opcoes) {
+// totals, all or nothing.  False when the note itself refused (changed at
+// another workstation since the form read it): the command stops there.
+bool FormNotaFiscal::InserirItemColuna(const ItemDigitadoNota& digitado, const OpcoesItemNota& opcoes) {
   const NotaDoItem nota = NotaAtualDoItem();
   SuspensaoCabecalho suspensao(*this);
   // Ended (rolled back) before a failure is told: no row stays locked while
   // the message waits.
   std::optional<TransacaoGuarda> transacao(std::in_place);
+  if (auto recusa = RecusaNotaDoComando(
+          [](const EstadoNota& e) { return RecusaItensNota(e, QStringLiteral("Não pode Alterar")); })) {
+    transacao.reset();
+    p->Refresh();
+    recusa->Mostrar();
+    return false;
+  }
   int item = 0;
   try {
     AbrirItensDaNota(nota.c);
@@ -163,7 +164,7 @@ void FormNotaFiscal::InserirItemColuna(const ItemDigitadoNota& digitado, const O
     if (!MostrarSeRecusa(e))
       ExibirMensagem(QStringLiteral("Erro desconhecido"),
                      QStringLiteral("Não foi possível inserir||Mensagem:|") + TextoDaFalha(e), 1, 1);
-    return;
+    return true;
   }
   ItemImposto it;
   it.Cfop = nota.codCatCfo.isEmpty() ? nota.cfop : nota.codCatCfo;
@@ -182,11 +183,12 @@ void FormNotaFiscal::InserirItemColuna(const ItemDigitadoNota& digitado, const O
   if (!GerarImpostosItem(it, impostos)) {
     transacao.reset();
     ExibirMensagem(QStringLiteral("Erro ao inserir impostos no item"), UltimaMensagemErro, 1, 1);
-    return;
+    return true;
   }
   if (MovimentaEstoqueFiscal(tIteNot->FieldByName(QStringLiteral("cfo"))->AsString(), nota.cfop))
     Estoque(QString::number(digitado.codMer), digitado.qua, nota.ent != 1);
   ConcluirMudancaItens(nota.c, impostos, *transacao);
+  return true;
 }
 
 // The end of an item's transaction: the net value moved by the item's
@@ -216,39 +218,44 @@ void FormNotaFiscal::AbrirItensDaNota(int c) {
 void FormNotaFiscal::SpeedButton1Click() {
   ConferirItensPodemMudar(QStringLiteral("Não pode alterar"));
   if (!qIte->Active() || qIte->IsEmpty()) return;
-  const int item = qIte->FieldByName(QStringLiteral("cod"))->AsInteger();
   const int linha = qIte->RecNo();
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select coalesce(codmer, 0), coalesce(qua, 0)::text, coalesce(cfo, '') from itenotfi where cod = $1"),
-      {item});
-  if (r.Linhas() == 0) {
-    ExibirMensagem(QStringLiteral("Erro nos dados"), QStringLiteral("Favor re-indexar os arquivos"), 1, 1);
-    Somar();
-    return;
-  }
-  ExcluirItem(item, InteiroEm(r, 0, 0), DecimalEm(r, 0, 1), TextoEm(r, 0, 2));
+  ExcluirItem(qIte->FieldByName(QStringLiteral("cod"))->AsInteger());
   if (qIte->RecordCount() > 0) qIte->SetRecNo(std::min(linha, qIte->RecordCount()));
   Somar();
 }
 
 // The item, its tax rows and its stock out of the note in one transaction;
 // a tax row of a tax no longer registered, or any failure, keeps it all.
-void FormNotaFiscal::ExcluirItem(int item, int codMer, const Decimal& qua, const QString& cfo) {
+// The note is locked first and the item read under it: an item deleted
+// meanwhile at another workstation gives its stock back once only.
+void FormNotaFiscal::ExcluirItem(int item) {
   const NotaDoItem nota = NotaAtualDoItem();
   SuspensaoCabecalho suspensao(*this);
   try {
     TransacaoGuarda transacao;
+    BloquearNotaDoComando(
+        [](const EstadoNota& e) { return RecusaItensNota(e, QStringLiteral("Não pode alterar")); });
+    const ResultadoPg r = ExecutarMeu(
+        QStringLiteral("select coalesce(codmer, 0), coalesce(qua, 0)::text, coalesce(cfo, '') from itenotfi "
+                       "where cod = $1 and cnotfis = $2 for update"),
+        {item, nota.c});
+    if (r.Linhas() == 0)
+      throw RecusaNaTransacao(QStringLiteral("Erro nos dados"), QStringLiteral("Favor re-indexar os arquivos"));
     const ResultadoPg impostos = ExecutarMeu(
         QStringLiteral("select count(*) filter (where m.cod is null), coalesce(sum(case m.ope when 'C' then i.valimp "
                        "when 'D' then -i.valimp else 0 end), 0) from impnf i left join imposto m on m.cod = i.codimp "
                        "where i.coditenotfis = $1"),
         {item});
     if (InteiroEm(impostos, 0, 0) > 0) return;
-    if (MovimentaEstoqueFiscal(cfo, nota.cfop)) Estoque(QString::number(codMer), qua, nota.ent == 1);
+    if (MovimentaEstoqueFiscal(TextoEm(r, 0, 2), nota.cfop))
+      Estoque(QString::number(InteiroEm(r, 0, 0)), DecimalEm(r, 0, 1), nota.ent == 1);
     MoverTotaisNota(nota.c, item, -1, -DecimalEm(impostos, 0, 1));
     ExcluirLinhasItemNota(item);
     ConcluirMudancaItens(nota.c, Decimal(), transacao);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     p->Refresh();
+    qIte->Close();
+    qIte->Open();
+    MostrarSeRecusa(e);
   }
 }

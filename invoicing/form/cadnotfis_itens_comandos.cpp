@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "business/sql_meu.h"
+#include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/transacao.h"
@@ -36,6 +37,18 @@ QAction* ComandoItem(QMenu* menu, const char* nome, const char* texto) {
   a->setObjectName(QLatin1String(nome));
   return a;
 }
+
+// One item's columns written only while its note, as stored now, still
+// meets condicaoNota (on the note as n): the statement itself decides, so a
+// note sent, authorised or printed at another workstation since the form
+// read it keeps the item as signed.  False when nothing was written.
+bool GravarItemSeNotaPermite(const QString& atribuicoes, const QString& condicaoNota, const QVariantList& valores) {
+  return Conexao->ExecSQL(QStringLiteral("update itenotfi i set ") + atribuicoes +
+                              QStringLiteral(" from notfis n where i.cod = $1 and n.c = i.cnotfis and ") + condicaoNota,
+                          valores) > 0;
+}
+
+const QString NotaEmDigitacao = QStringLiteral("coalesce(n.sitnfe, 0) <= 0");
 
 // A typed number for the database: empty stays empty.
 QVariant NumeroItemDigitado(const QString& texto) {
@@ -202,6 +215,8 @@ void FormNotaFiscal::GravarItemNaoCadastrado() {
   const Decimal valor = ConverterMoeda(TextoPainelNota(pInsIteNaoCad, "eInsVal"));
   try {
     TransacaoGuarda t;
+    BloquearNotaDoComando(
+        [](const EstadoNota& e) { return RecusaItensNota(e, QStringLiteral("Não pode alterar")); });
     const ResultadoPg r = ExecutarMeu(
         QStringLiteral("insert into itenotfi (cnotfis, codnotfis, mer, uni, qua, valven, cfo, codorimer, codtriicm, ncm, "
                        "codser, cf, vol, pesbru, pesliq) values ($1, $2, left($3, 53), $4, $5::numeric, $6::numeric, $7, "
@@ -244,8 +259,11 @@ void FormNotaFiscal::Alterardescriodoitem1Click() {
   PerguntarValor(QStringLiteral("Descrição do Item"), QStringLiteral("Descrição:"),
                  qIte->FieldByName(QStringLiteral("Mer"))->AsString().trimmed(), 0, resposta, texto);
   if (resposta != 1) return;
-  ExecutarMeu(QStringLiteral("update itenotfi set mer = left($2, 53) where cod = $1"),
-              {qIte->FieldByName(QStringLiteral("cod"))->AsInteger(), texto});
+  if (!GravarItemSeNotaPermite(QStringLiteral("mer = left($2, 53)"), NotaEmDigitacao,
+                               {qIte->FieldByName(QStringLiteral("cod"))->AsInteger(), texto})) {
+    p->Refresh();
+    ExibirMensagem(QStringLiteral("Não pode alterar"), QStringLiteral("Nota Fiscal não está em digitação."), 1, 1);
+  }
   qIte->Close();
   qIte->Open();
   qIte->SetRecNo(std::min(linha, qIte->RecordCount()));
@@ -262,9 +280,13 @@ void FormNotaFiscal::EditarObservacaoItens(bool todos) {
     QString texto;
     PerguntarValor(QStringLiteral("Observação no Item"), QStringLiteral("Obs:"),
                    qIte->FieldByName(QStringLiteral("obs"))->AsString(), 0, resposta, texto);
-    if (resposta == 1)
-      ExecutarMeu(QStringLiteral("update itenotfi set obs = $2 where cod = $1"),
-                  {qIte->FieldByName(QStringLiteral("cod"))->AsInteger(), texto});
+    if (resposta == 1 &&
+        !GravarItemSeNotaPermite(QStringLiteral("obs = $2"), QStringLiteral("coalesce(n.sitnfe, 0) in (0, 2, 4)"),
+                                 {qIte->FieldByName(QStringLiteral("cod"))->AsInteger(), texto})) {
+      p->Refresh();
+      if (auto r = RecusaAlteracaoDocumento(Estado())) MostrarRecusa(*r);
+      break;
+    }
     if (!todos) break;
   }
   qIte->Close();
@@ -293,9 +315,19 @@ void FormNotaFiscal::DadosPedidoCompra(bool todos) {
     }
     if (ExibirPainelModal(pDadPedCom, QStringLiteral("Dados do Pedido de Compra"), QStringLiteral("fCliFor")) == 1) {
       const QString item = TextoPainelNota(pDadPedCom, "eNumItePedCom");
-      ExecutarMeu(QStringLiteral("update itenotfi set numpedcom = $2, numitepedcom = $3 where cod = $1"),
-                  {qIte->FieldByName(QStringLiteral("cod"))->AsInteger(), TextoPainelNota(pDadPedCom, "eNumPedCom"),
-                   item.isEmpty() ? QVariant() : QVariant(ConverterInteiro(item))});
+      if (!GravarItemSeNotaPermite(QStringLiteral("numpedcom = $2, numitepedcom = $3"),
+                                   NotaEmDigitacao + QStringLiteral(" and coalesce(n.imp, 0) <> 1"),
+                                   {qIte->FieldByName(QStringLiteral("cod"))->AsInteger(),
+                                    TextoPainelNota(pDadPedCom, "eNumPedCom"),
+                                    item.isEmpty() ? QVariant() : QVariant(ConverterInteiro(item))})) {
+        p->Refresh();
+        const bool impressa = Estado().sitNfe <= 0;
+        ExibirMensagem(QStringLiteral("Não pode alterar!"),
+                       impressa ? QStringLiteral("Nota Fiscal Impressa.")
+                                : QStringLiteral("Nota Fiscal não está em digitação."),
+                       impressa ? 1 : 4, 1);
+        break;
+      }
     }
     if (!todos) break;
   }

@@ -90,10 +90,22 @@ void FormNotaFiscal::DadosProdutorRural1Click() {
     valores << (texto.isEmpty() ? QVariant() : QVariant(texto));
   }
   valores[2] = valores[2].isNull() ? QVariant() : QVariant(QDate::fromString(valores[2].toString(), QStringLiteral("dd/MM/yyyy")));
-  TransacaoProcedimento t;
-  if (r.Linhas() == 0) ExecutarMeu(QStringLiteral("insert into dadprorur (cnotfis) values ($1)"), {c});
-  ExecutarMeu(QStringLiteral("update dadprorur set uf = $2, datemi = $3, cgc = $4, insest = $5, mod = $6, ser = $7, "
-                             "numnot = $8::integer where cnotfis = $1"),
-              valores);
-  t.Confirmar();
+  std::optional<RecusaNaTransacao> recusa;
+  {
+    TransacaoProcedimento t;
+    // The note locked and decided again as stored now.
+    recusa = RecusaNotaDoComando(RecusaAlteracaoDocumento);
+    if (!recusa) {
+      if (ExecutarMeu(QStringLiteral("select 1 from dadprorur where cnotfis = $1 limit 1"), {c}).Linhas() == 0)
+        ExecutarMeu(QStringLiteral("insert into dadprorur (cnotfis) values ($1)"), {c});
+      ExecutarMeu(QStringLiteral("update dadprorur set uf = $2, datemi = $3, cgc = $4, insest = $5, mod = $6, ser = $7, "
+                                 "numnot = $8::integer where cnotfis = $1"),
+                  valores);
+      t.Confirmar();
+    }
+  }
+  if (recusa) {
+    p->Refresh();
+    recusa->Mostrar();
+  }
 }

@@ -8,6 +8,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 #include "invoicing/form/cadnotfis.h"
 #include "invoicing/form/plano_nota.h"
@@ -28,8 +29,28 @@ void FormNotaFiscal::MostrarParcelas() {
   tParNotFis->Open();
 }
 
-void FormNotaFiscal::CondiesdePagamento1Click() {
-  ConferirDocumentoPodeMudar();
+namespace {
+std::optional<RecusaNota> RecusaPlanoImpresso(const EstadoNota& e) {
+  if (auto r = RecusaAlteracaoDocumento(e)) return r;
+  if (e.imp != 1) return std::nullopt;
+  RecusaNota r;
+  r.titulo = QStringLiteral("Não pode alterar");
+  r.texto = QStringLiteral("Nota Fiscal já foi impressa.");
+  r.figura = 4;
+  return r;
+}
+}  // namespace
+
+void FormNotaFiscal::CondiesdePagamento1Click() { GravarCondicoesPagamento(RecusaAlteracaoDocumento); }
+
+// The plan from the dialog: the note locked and guarda taken again on it
+// before the plan is replaced, so a note sent, authorised or printed at
+// another workstation while the dialog was open keeps its billing.
+void FormNotaFiscal::GravarCondicoesPagamento(const std::function<std::optional<RecusaNota>(const EstadoNota&)>& guarda) {
+  if (auto r = guarda(Estado())) {
+    MostrarRecusa(*r);
+    throw tMeuErro(QStringLiteral("SemMensagem"));
+  }
   PostarAntesDoDetalhe();
   std::unique_ptr<TForm> f(CriarFormulario(QLatin1String(ClasseCondicoesPagamento)));
   auto* dialogo = dynamic_cast<CondicoesPagamento*>(f.get());
@@ -45,23 +66,26 @@ void FormNotaFiscal::CondiesdePagamento1Click() {
   if (!dialogo->MostrarModal()) return;
   std::vector<ParcelaPlanoNota> parcelas;
   for (const ParcelaCondicao& linha : dialogo->Parcelas()) parcelas.push_back({linha.DatVen, linha.ValPar, linha.ValImp});
+  std::optional<RecusaNaTransacao> recusa;
   try {
-    GravarPlanoNota(c, liquido, parcelas);
+    TransacaoGuarda t;
+    recusa = RecusaNotaDoComando(guarda);
+    if (!recusa) {
+      GravarPlanoNota(c, liquido, parcelas);
+      t.Confirmar();
+    }
   } catch (...) {
     tParNotFis->Refresh();
     throw;
   }
   tParNotFis->Refresh();
+  if (recusa) {
+    p->Refresh();
+    recusa->Mostrar();
+  }
 }
 
-void FormNotaFiscal::SpeedButton6Click() {
-  ConferirDocumentoPodeMudar();
-  if (Estado().imp == 1) {
-    ExibirMensagem(QStringLiteral("Não pode alterar"), QStringLiteral("Nota Fiscal já foi impressa."), 4, 1);
-    throw tMeuErro(QStringLiteral("SemMensagem"));
-  }
-  CondiesdePagamento1Click();
-}
+void FormNotaFiscal::SpeedButton6Click() { GravarCondicoesPagamento(RecusaPlanoImpresso); }
 
 void FormNotaFiscal::SpeedButton10Click() {
   ConferirDocumentoPodeMudar();
@@ -71,7 +95,21 @@ void FormNotaFiscal::SpeedButton10Click() {
   ExcluirParcelas();
 }
 
+// The plan deleted on request: the note locked and its document's guard
+// taken again first.
 void FormNotaFiscal::ExcluirParcelas() {
-  ExcluirPlanoNota(CodigoNota());
+  std::optional<RecusaNaTransacao> recusa;
+  {
+    TransacaoGuarda t;
+    recusa = RecusaNotaDoComando(RecusaAlteracaoDocumento);
+    if (!recusa) {
+      ExcluirPlanoNota(CodigoNota());
+      t.Confirmar();
+    }
+  }
   if (tParNotFis->Active()) tParNotFis->Refresh();
+  if (recusa) {
+    p->Refresh();
+    recusa->Mostrar();
+  }
 }

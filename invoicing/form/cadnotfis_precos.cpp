@@ -122,16 +122,10 @@ void FormNotaFiscal::CriarComandosPrecos() {
 // Printed, cancelled or denied notes keep their prices, and so does a
 // document that may no longer change.
 void FormNotaFiscal::ConferirPrecosPodemMudar() {
-  const EstadoNota e = Estado();
-  if (e.imp == 1) {
-    ExibirMensagem(QStringLiteral("Nota Fiscal já Impressa"), QStringLiteral("Não pode alterar"), 1, 1);
+  if (auto r = RecusaPrecosNota(Estado())) {
+    MostrarRecusa(*r);
     throw tMeuErro(QStringLiteral("SemMensagem"));
   }
-  if (e.sitNfe == 5 || e.sitNfe == 6) {
-    AvisoNfe(e.sitNfe);
-    throw tMeuErro(QStringLiteral("SemMensagem"));
-  }
-  ConferirDocumentoPodeMudar();
 }
 
 void FormNotaFiscal::AplicarReajustenosItens1Click() {
@@ -234,6 +228,7 @@ void FormNotaFiscal::AplicarPrecosItens(const std::function<std::optional<Decima
   std::optional<RecusaNaTransacao> recusa;
   try {
     TransacaoGuarda t;
+    BloquearNotaDoComando(RecusaPrecosNota);
     ExecutarMeu(QStringLiteral("update notfis set valdes = 0 where c = $1"), {nota.c});
     Decimal antes, depois;
     PrecosNovosItens novos;
@@ -327,8 +322,10 @@ void FormNotaFiscal::AplicarSeo1Click() {
   // Each product missing from the section is told once the transaction has closed.
   QStringList ausentes;
   QString falha;
+  std::optional<RecusaNaTransacao> recusa;
   try {
     TransacaoGuarda t;
+    BloquearNotaDoComando(RecusaPrecosNota);
     ExecutarMeu(QStringLiteral("update notfis set valdes = 0 where c = $1"), {c});
     for (const ItemPrecoLido& i : LerItensPreco(c)) {
       ResultadoPg r = ExecutarMeu(QStringLiteral("select cod, codbar, mer from mercador where trim(codbar) = $1"),
@@ -343,9 +340,12 @@ void FormNotaFiscal::AplicarSeo1Click() {
                   {i.cod, InteiroEm(r, 0, 0), TextoEm(r, 0, 1).trimmed(), TextoEm(r, 0, 2).trimmed()});
     }
     t.Confirmar();
+  } catch (const RecusaNaTransacao& r) {
+    recusa = r;
   } catch (const std::exception& e) {
     falha = TextoDaFalha(e);
   }
+  if (recusa) recusa->Mostrar();
   for (const QString& codBar : ausentes)
     ExibirMensagem(QStringLiteral("Produto não encontrado na seção"),
                    QStringLiteral("Não foi encontrado um produto na seção ") + secao +
@@ -366,7 +366,19 @@ void FormNotaFiscal::CorrigirArredondamento1Click() {
   ConferirDocumentoPodeMudar();
   const int c = CodigoNota();
   SuspensaoCabecalho suspensao(*this);
-  TransacaoGuarda t;
+  std::optional<RecusaNaTransacao> recusa;
+  {
+    TransacaoGuarda t;
+    recusa = RecusaNotaDoComando(RecusaAlteracaoDocumento);
+    if (!recusa) CorrigirMeioCentavo(c, t);
+  }
+  if (recusa) {
+    p->Refresh();
+    recusa->Mostrar();
+  }
+}
+
+void FormNotaFiscal::CorrigirMeioCentavo(int c, TransacaoGuarda& t) {
   const ResultadoPg itens = ExecutarMeu(
       QStringLiteral("select cod, coalesce(qua, 0)::float8, coalesce(valven, 0)::float8 from itenotfi where "
                      "cnotfis = $1 order by cod"),

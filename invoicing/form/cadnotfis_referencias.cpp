@@ -22,6 +22,7 @@
 #include "foundation/ui/menu.h"
 #include "foundation/ui/paineis.h"
 #include "foundation/ui/radiogroup.h"
+#include "foundation/geral/transacao.h"
 #include "invoicing/form/cadnotfis.h"
 #include "invoicing/form/paineis_nota.h"
 #include "business/quadro.h"
@@ -149,17 +150,23 @@ void FormNotaFiscal::SpeedButton11Click() {
     if (falta.isEmpty()) break;
     ExibirMensagem(QStringLiteral("Não pode confirmar!"), falta, 1, 1);
   }
+  PostarAntesDoDetalhe();
   try {
+    // The note locked and decided again: one sent or authorised at another
+    // workstation while the panel was open keeps its references.
+    TransacaoGuarda t;
+    BloquearNotaDoComando(RecusaAlteracaoDocumento);
     GravarReferencia();
+    t.Confirmar();
   } catch (const std::exception& erro) {
-    ExibirMensagem(QStringLiteral("Não pode inserir!"), TextoDaFalha(erro), 1, 1);
+    p->Refresh();
+    if (!MostrarSeRecusa(erro)) ExibirMensagem(QStringLiteral("Não pode inserir!"), TextoDaFalha(erro), 1, 1);
   }
   tNotFisRef->Refresh();
 }
 
 // The typed reference into the note's row of that number, or a new row.
 void FormNotaFiscal::GravarReferencia() {
-  PostarAntesDoDetalhe();
   auto texto = [this](const char* nome) {
     const QString t = TextoPainelNota(pInsNotFisRef, nome);
     return t.isEmpty() ? QVariant() : QVariant(t);

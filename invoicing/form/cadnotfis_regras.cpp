@@ -198,16 +198,9 @@ void FormNotaFiscal::pBeforeDelete() {
 // workstation since the form read it, or no longer the last of its
 // sequence, is not deleted with its details and stock.
 std::optional<RecusaNota> FormNotaFiscal::RecusaExclusaoBloqueada(int c, const SequenciaNota& s, int numero) {
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select coalesce(sitnfe::text, ''), coalesce(mod, ''), coalesce(imp, 0), coalesce(proter, '') "
-                     "from notfis where c = $1 for update"),
-      {c});
-  if (r.Linhas() == 0) return std::nullopt;
-  EstadoNota agora;
-  agora.sitNfe = LerSitNfe(TextoEm(r, 0, 0));
-  agora.mod = TextoEm(r, 0, 1).trimmed();
-  agora.imp = InteiroEm(r, 0, 2);
-  agora.proprio = TextoEm(r, 0, 3).trimmed() != QLatin1String("T");
+  const std::optional<EstadoNota> lida = EstadoNotaBloqueada(c);
+  if (!lida) return std::nullopt;
+  const EstadoNota& agora = *lida;
   bool ultima = true;
   if (agora.proprio) {
     const UltimaNota u = BloquearUltimaNota(s);

@@ -6,6 +6,7 @@
 
 #include "business/sql_meu.h"
 #include "foundation/erros.h"
+#include "foundation/geral/transacao_gravacao.h"
 #include "invoicing/form/numeracao_nota.h"
 
 namespace {
@@ -52,11 +53,19 @@ void CopiarItensNota(int origem, int nova, int numero) {
 }  // namespace
 
 int GravarNotaComplementar(const PedidoComplemento& pedido) {
+  // The note locked and its guard taken again as stored now: one cancelled
+  // at another workstation since the form read it gets no complement.
   const ResultadoPg nota =
       ExecutarMeu(QStringLiteral("select coalesce(proter, ''), coalesce(mod, ''), coalesce(ser, ''), "
-                                 "coalesce(cgcemi, ''), cod from notfis where c = $1"),
+                                 "coalesce(cgcemi, ''), cod, coalesce(sitnfe::text, ''), fin is null "
+                                 "from notfis where c = $1 for update"),
                   {pedido.cNotFis});
   if (nota.Linhas() == 0) throw tMeuErro(QStringLiteral("Nota fiscal não encontrada"));
+  if (TextoEm(nota, 0, 5).trimmed() != QLatin1String("3") || TextoEm(nota, 0, 6) != QLatin1String("t"))
+    throw RecusaNaTransacao(QStringLiteral("Nota não pode ser complementada"),
+                            QStringLiteral("Só é possível fazer nota complementar de nota autorizada e com finalidade "
+                                           "normal"),
+                            4);
   SequenciaNota s;
   s.proTer = TextoEm(nota, 0, 0).trimmed();
   s.modelo = TextoEm(nota, 0, 1).trimmed();

@@ -87,6 +87,17 @@ std::optional<RecusaNota> RecusaAlteracaoDocumento(const EstadoNota& e) {
   return AssinadaNota(3);
 }
 
+std::optional<RecusaNota> RecusaItensNota(const EstadoNota& e, const QString& titulo) {
+  if (e.sitNfe == 1) return MensagemNota(titulo, QString::fromUtf8(TextoEmProcessoNota), 4);
+  if (e.imp == 1) return MensagemNota(QStringLiteral("Não pode Alterar"), QStringLiteral("Nota Fiscal Impressa"));
+  return RecusaAlteracaoDocumento(e);
+}
+
+std::optional<RecusaNota> RecusaPrecosNota(const EstadoNota& e) {
+  if (e.imp == 1) return MensagemNota(QStringLiteral("Nota Fiscal já Impressa"), QStringLiteral("Não pode alterar"));
+  return RecusaAlteracaoDocumento(e);
+}
+
 std::optional<RecusaNota> RecusaConfirmacao(const CabecalhoNota& c, const QDate& hoje, bool dataAnteriorUltima) {
   const QString titulo = QStringLiteral("Não pode confirmar");
   if (!c.proprio && c.inserindo && c.semNumero)

@@ -54,6 +54,13 @@ std::optional<RecusaNota> RecusaDocumentoAssinado(const EstadoNota& e, const QSt
 bool DocumentoPodeMudar(int sitNfe);
 std::optional<RecusaNota> RecusaAlteracaoDocumento(const EstadoNota& e);
 
+// The guard of the item commands (insert, delete, an item not registered):
+// in processing (titulo is the command's), printed, then the document's.
+std::optional<RecusaNota> RecusaItensNota(const EstadoNota& e, const QString& titulo);
+
+// The guard of the price commands: printed, then the document's.
+std::optional<RecusaNota> RecusaPrecosNota(const EstadoNota& e);
+
 // The post checks of the header (dates, model, nature).
 struct CabecalhoNota {
   bool proprio = true;

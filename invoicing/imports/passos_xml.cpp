@@ -79,6 +79,11 @@ FornecedorXml GravarFornecedorXml(const TNFe& nfe) {
   const TenderEmit& end = emitente.EnderEmit;
   FornecedorXml f;
   f.cgc = FormatarCpfCnpj(emitente.CNPJCPF);
+  // Two workstations entering documents of a supplier not yet registered
+  // would each register it and each find no earlier document under its own
+  // code: the CNPJ is held until the import's transaction ends, so the
+  // second waits, then finds the first's supplier and document.
+  ExecutarMeu(QStringLiteral("select pg_advisory_xact_lock(hashtext('forneced.cgc.' || $1))"), {f.cgc});
   const ResultadoPg achado = ExecutarMeu(
       QStringLiteral("select cod, coalesce(codcid, 0) from forneced where cgc = $1 order by cod limit 1 for update"),
       {f.cgc});

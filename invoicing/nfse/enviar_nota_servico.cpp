@@ -3,6 +3,11 @@
 // number, and each note settled by what the city answered (its NFS-e
 // number, the DANFSE saved as PDF and printed).
 #include <QFile>
+#include <algorithm>
+
+#include "business/sql_meu.h"
+#include "foundation/db/vetor_pg.h"
+#include "foundation/geral/transacao.h"
 
 #include "foundation/db/dataset.h"
 #include "foundation/impressao/impressoras.h"
@@ -118,14 +123,49 @@ void FormNotaFiscal::ConferirCertificadoServico() {
     GravarValorIni(arquivoNFe_, QStringLiteral("Certificado"), QStringLiteral("NumSerie"), novo);
 }
 
+// The listed notes locked (code order) and marked as being sent in one
+// transaction, each decided again as stored now: a note authorised,
+// cancelled or denied at another workstation since it was listed is not
+// sent again (nor later marked refused over its authorisation).  False
+// when refused, told after the rollback.
+bool FormNotaFiscal::MarcarNotasServicoEmEnvio(const QString& chaves) {
+  QList<int> codigos;
+  for (const QString& c : chaves.split(u';', Qt::SkipEmptyParts)) codigos << c.toInt();
+  std::sort(codigos.begin(), codigos.end());
+  std::optional<RecusaNaTransacao> recusa;
+  {
+    TransacaoGuarda t;
+    for (int c : codigos) {
+      const std::optional<EstadoNota> e = EstadoNotaBloqueada(c);
+      if (!e) {
+        recusa = RecusaNaTransacao(QStringLiteral("Nota gerada não encontrada"),
+                                   QStringLiteral("O sistema não encontrou a nota que foi gerada"));
+        break;
+      }
+      if (e->sitNfe == 3 || e->sitNfe >= 5) {
+        if (auto r = RecusaAlteracaoDocumento(*e)) recusa = CaixaDaRecusa(*r);
+        break;
+      }
+    }
+    if (!recusa) {
+      ExecutarMeu(QStringLiteral("update notfis set imp = 0, sitnfe = 1, can = 0 where c = any($1::integer[])"),
+                  {VetorPg(codigos)});
+      t.Confirmar();
+    }
+  }
+  p->Refresh();
+  if (!recusa) return true;
+  recusa->Mostrar();
+  return false;
+}
+
 ResultadoEnvio FormNotaFiscal::EnviarNotaServico(const QString& chaves) {
   PrepararComponenteNFSe(chaves);
   if (ArquivoServicoExiste(*this)) return ResultadoEnvio::Recusada;
   ConferirCertificadoServico();
-  for (const QString& c : chaves.split(u';', Qt::SkipEmptyParts)) {
+  for (const QString& c : chaves.split(u';', Qt::SkipEmptyParts))
     if (!p->Locate(QStringLiteral("c"), c.toInt())) return ResultadoEnvio::Falhou;
-    MudaStatusNotFis(0, 1, 0);
-  }
+  if (!MarcarNotasServicoEmEnvio(chaves)) return ResultadoEnvio::Recusada;
   const QString guardado = TransmitirLoteServico(*VAZaNFSe1, arquivoNFe_);
   bool todas = true;
   TNotasFiscaisNFSe& notas = VAZaNFSe1->NotasFiscais();

@@ -234,4 +234,52 @@ TEST_F(CfopNota, ComplementarRecusadoOuFalhoNaoDeixaNada) {
   EXPECT_EQ(f->p->FieldByName("Cod")->AsInteger(), 120);
 }
 
+// The note cancelled at another workstation after this form read it as
+// authorised: the complement decides again on the note locked in its
+// transaction and writes no note.
+TEST_F(CfopNota, CanceladaEmOutraEstacaoNaoGanhaComplementar) {
+  Nota(1, 120, "sitnfe = 3, valbru = 10, qua = 1");
+  Item(1, 1, "1", "10");
+  auto f = Abrir<tCadNotFisNew>();
+  ASSERT_EQ(f->p->FieldByName("Cod")->AsInteger(), 120);
+  OutraConexao()->ExecSQL("update notfis set sitnfe = 5, can = 1 where c = 1");
+  dialogos.EsperarMensagem("Só é possível fazer nota complementar de nota autorizada e com finalidade normal", 1);
+  f->Icms1->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(dialogos.Pedidos().back().titulo, "Nota não pode ser complementada");
+  EXPECT_EQ(Contar("select count(*) from notfis"), 1);
+  EXPECT_EQ(Contar("select count(*) from itenotfi"), 1);
+  EXPECT_FALSE(conexao->InTransaction());
+}
+
+// Another workstation sends the note, or authorises it off-line, while the
+// questions about the items without a CFOP are up: the rules are applied
+// only once the note is locked and may still change, so the items keep
+// their tax rows and the refusal is told with the note's words.
+TEST_F(CfopNota, MudadaEmOutraEstacaoDuranteAsPerguntasNaoReaplica) {
+  ItensSemCfop();
+  Regra();
+  for (const char* sitnfe : {"1", "7"}) {
+    SCOPED_TRACE(sitnfe);
+    auto f = Abrir<tCadNotFisNew>();
+    auto outra = [this, sitnfe] {
+      OutraConexao()->ExecSQL(QStringLiteral("update notfis set sitnfe = %1 where c = 1").arg(QLatin1String(sitnfe)));
+    };
+    dialogos.EsperarMensagem("Alguns itens estão sem CFOP", 1)
+        .EsperarMensagem("Deseja configurar CFOP ou imposto agora?", 2, outra)
+        .EsperarMensagem("Deseja configurar CFOP ou imposto agora?", 2)
+        .EsperarMensagem(sitnfe == QLatin1String("1") ? "Nota Fiscal em processo" : "Nota Fiscal Off-Line", 1);
+    f->VerificarCFO();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    // Told in the note's own box, not as a failure of the tax routine.
+    EXPECT_EQ(dialogos.Pedidos().back().titulo,
+              sitnfe == QLatin1String("1") ? "Não pode alterar" : "Nota Fiscal Off-Line");
+    EXPECT_FALSE(conexao->InTransaction());
+    EXPECT_EQ(CfopsDosItens(), "-,-,-");
+    EXPECT_EQ(Contar("select count(*) from impnf"), 0);
+    for (const auto& pedido : dialogos.Pedidos()) EXPECT_NE(pedido.titulo, "CFOP reconfigurado");
+    Exec("update notfis set sitnfe = null where c = 1");
+  }
+}
+
 }  // namespace

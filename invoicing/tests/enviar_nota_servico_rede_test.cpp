@@ -21,6 +21,7 @@
 #include "nfe/nfse/componente_nfse.h"
 #include "platform/dfe/dfe_ssl.h"
 #include "testsupport/impressao_falsa.h"
+#include "testsupport/outra_estacao.h"
 #include "testsupport/pasta_teste.h"
 #include "testsupport/saida_gravada.h"
 #include "testsupport/sefaz_falsa/certificados_dfe.h"
@@ -144,6 +145,27 @@ TEST_F(EnviarNotaServicoRede, CidadeSincronaConfirmaComNumeroEDanfse) {
   ASSERT_NE(ultima, nullptr);
   EXPECT_EQ(ultima->pedido.impressora, "Laser");
   EXPECT_EQ(ultima->paginas.size(), 2u);
+}
+
+// Another workstation's send is answered while this one is about to send
+// the same note: the mark "being sent" waits on the note the other holds
+// and, once it commits, finds it authorised; nothing goes to the city and
+// the authorisation is kept.
+TEST_F(EnviarNotaServicoRede, AutorizadaEmOutraEstacaoNaoEEnviadaDeNovo) {
+  Ajustes(QStringLiteral("4115200"));
+  auto f = AbrirRede();
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update notfis set imp = 1, sitnfe = 3, numnfs = 77 where c = 1");
+  dialogos.EsperarMensagem("Nota Fiscal Eletrônica Autorizada", 1);
+  ResultadoEnvio resultado = ResultadoEnvio::Enviada;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                     [&] { resultado = EnviarNota(*f, false); }));
+  EXPECT_EQ(resultado, ResultadoEnvio::Recusada);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(peer_.Pedidos().isEmpty());
+  EsperarNota(1, 3, 0, 77);
+  EXPECT_EQ(Lote(), QStringLiteral("7"));
 }
 
 TEST_F(EnviarNotaServicoRede, CidadeDeLoteConsultaOProtocolo) {

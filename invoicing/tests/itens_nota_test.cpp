@@ -20,6 +20,7 @@
 #include "masterdata/taxes/registro.h"
 #include "sales/order/itementry/movinspro.h"
 #include "sales/order/itementry/registro.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -176,6 +177,161 @@ TEST_F(ItensNota, NotaQueNaoPodeMudarRecusaItens) {
     Tentar([&] { f->SpeedButton1Click(); });
   }
   EXPECT_EQ(Texto("select count(*) from itenotfi"), "1");
+}
+
+// Another workstation changes the note (or deletes the item) after this
+// form read it, while the user is in the command: each command takes its
+// guard again on the note locked in its transaction, refuses with the
+// guard's words and writes nothing (no item, no tax row, no stock, no
+// totals, the plan kept).
+TEST_F(ItensNota, MudadaEmOutraEstacaoRecusaOsComandos) {
+  Nota(1, 10, "valbru = 10, valliq = 10, qua = 1");
+  Item(1, 1, "1", "10", "5102", 7);
+  Exec("insert into impnf (coditenotfis, codimp, valimp) values (1, 1, 1)");
+  Exec("insert into parnotfi (cnotfis, num, dat, val) values (1, '1', '2026-07-15', 10)");
+  auto noDialogo = [this](const char* sql) {
+    return [this, sql](FormNotaFiscal& f, const QString& mensagem) {
+      dialogos.EsperarModal("TmovInsPro", [this, sql](QWidget& w) {
+        OutraConexao()->ExecSQL(QString::fromLatin1(sql));
+        auto& d = static_cast<TmovInsPro&>(w);
+        d.sgQua->setColumnCount(2);
+        for (int c = 0; c < 2; ++c) {
+          d.sgQua->setItem(0, c, new QTableWidgetItem(QStringLiteral("8")));
+          d.sgQua->setItem(2, c, new QTableWidgetItem(QStringLiteral("1")));
+        }
+        d.eVal->setText(QStringLiteral("10,00"));
+        return int(mrOk);
+      });
+      dialogos.EsperarMensagem(mensagem, 1);
+      f.SpeedButton2->click();
+    };
+  };
+  auto excluirDepois = [this](const char* sql) {
+    return [this, sql](FormNotaFiscal& f, const QString& mensagem) {
+      OutraConexao()->ExecSQL(QString::fromLatin1(sql));
+      dialogos.EsperarMensagem(mensagem, 1);
+      f.SpeedButton1->click();
+    };
+  };
+  auto naoCadastrado = [this](FormNotaFiscal& f, const QString& mensagem) {
+    dialogos.EsperarModal("fCliFor", [this](QWidget& w) {
+      OutraConexao()->ExecSQL("update notfis set sitnfe = 1 where c = 1");
+      for (auto [nome, valor] : {std::pair{"eInsMer", "Avulso"}, std::pair{"eInsQua", "2"}, std::pair{"eInsVal", "5"}})
+        w.findChild<QLineEdit*>(QLatin1String(nome))->setText(QString::fromUtf8(valor));
+      return 1;
+    });
+    dialogos.EsperarMensagem(mensagem, 1);
+    f.InserirItemnocadastrado1->trigger();
+  };
+  const struct {
+    const char* nome;
+    std::function<void(FormNotaFiscal&, const QString&)> comando;
+    const char* mensagem;
+  } casos[] = {
+      {"inserido: autorizada durante o diálogo", noDialogo("update notfis set sitnfe = 3 where c = 1"),
+       "Nota Fiscal Eletrônica Autorizada"},
+      {"inserido: impressa durante o diálogo", noDialogo("update notfis set imp = 1 where c = 1"),
+       "Nota Fiscal Impressa"},
+      {"excluído: enviada antes", excluirDepois("update notfis set sitnfe = 1 where c = 1"), "Nota Fiscal em processo"},
+      {"excluído: cancelada antes", excluirDepois("update notfis set sitnfe = 5 where c = 1"),
+       "Nota Fiscal Eletrônica Cancelada"},
+      {"não cadastrado: enviada durante o painel", naoCadastrado, "Nota Fiscal em processo"},
+  };
+  const QString itens = Texto("select string_agg(cod || ':' || codmer, ',') from itenotfi");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto f = Abrir<tCadNotFisNew>();
+    Tentar([&] { c.comando(*f, QString::fromUtf8(c.mensagem)); });
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_FALSE(conexao->InTransaction());
+    EXPECT_EQ(Texto("select string_agg(cod || ':' || codmer, ',') from itenotfi"), itens);
+    EXPECT_EQ(Texto("select (select count(*) from impnf) || '/' || (select count(*) from parnotfi)"), "1/1");
+    EXPECT_EQ(Totais(), "10.00/10.00/1.0000");
+    EXPECT_EQ(Estoques(), "7=10.00,8=10.00");
+    f.reset();
+    Exec("update notfis set sitnfe = null, imp = 0 where c = 1");
+  }
+}
+
+// The item's description, remark and purchase order typed while another
+// workstation sends or prints the note: the statement decides on the note
+// as stored now, so the signed item keeps its texts and the window says why.
+TEST_F(ItensNota, TextosDoItemNaoMudamNaNotaEnviadaEmOutraEstacao) {
+  Exec("alter table itenotfi add column if not exists obs text");
+  Nota(1, 10, "valbru = 10, valliq = 10, qua = 1");
+  Item(1, 1, "1", "10", "5102", 7);
+  Exec("update itenotfi set mer = 'Meia', obs = 'azul', numpedcom = 'PC-1', numitepedcom = 1");
+  auto outra = [this](const char* sql) {
+    return [this, sql] { OutraConexao()->ExecSQL(QString::fromLatin1(sql)); };
+  };
+  const struct {
+    const char* nome;
+    std::function<void(FormNotaFiscal&, const QString&)> comando;
+    const char* mensagem;
+  } casos[] = {
+      {"pedido de compra",
+       [&](FormNotaFiscal& f, const QString& mensagem) {
+         dialogos.EsperarModal("fCliFor", [&](QWidget& w) {
+           outra("update notfis set imp = 1 where c = 1")();
+           w.findChild<QLineEdit*>("eNumPedCom")->setText("PC-9");
+           return 1;
+         });
+         dialogos.EsperarMensagem(mensagem, 1);
+         f.EditarDadosdoPedidodeCompraItemSelecionado1->trigger();
+       },
+       "Nota Fiscal Impressa."},
+      {"descrição",
+       [&](FormNotaFiscal& f, const QString& mensagem) {
+         dialogos.EsperarValor("Descrição", 1, "Meia longa", outra("update notfis set sitnfe = 1 where c = 1"));
+         dialogos.EsperarMensagem(mensagem, 1);
+         f.Alterardescriodoitem1->trigger();
+       },
+       "Nota Fiscal não está em digitação."},
+      {"observação",
+       [&](FormNotaFiscal& f, const QString& mensagem) {
+         dialogos.EsperarValor("Obs", 1, "verde", outra("update notfis set sitnfe = 3 where c = 1"));
+         dialogos.EsperarMensagem(mensagem, 1);
+         f.EditarObservacaoItens(true);
+       },
+       "Nota Fiscal Eletrônica Autorizada"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto f = Abrir<tCadNotFisNew>();
+    f->qIte->First();   // the row the user picks
+    c.comando(*f, QString::fromUtf8(c.mensagem));
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Texto("select mer || '/' || obs || '/' || numpedcom || '/' || numitepedcom from itenotfi"),
+              "Meia/azul/PC-1/1");
+    f.reset();
+    Exec("update notfis set sitnfe = null, imp = 0 where c = 1");
+  }
+}
+
+// Two workstations delete the same item at once: the second waits on the
+// note the first holds and, once the first commits, finds the item gone
+// and gives nothing back to stock a second time.
+TEST_F(ItensNota, MesmoItemExcluidoEmDuasEstacoesDevolveOEstoqueUmaVez) {
+  Nota(1, 10, "valbru = 20, valliq = 20, qua = 2");
+  Item(1, 1, "1", "10", "5102", 7);
+  Item(2, 1, "1", "10", "5102", 8);
+  auto f = Abrir<tCadNotFisNew>();
+  ASSERT_EQ(f->qIte->FieldByName("cod")->AsInteger(), 1);
+  // The other workstation's deletion, as its form writes it: the note
+  // first, then the stock and the item.
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update notfis set valbru = 10, valliq = 10, qua = 1 where c = 1");
+  outra->ExecSQL("update mercador set estfis = estfis + 1 where cod = 7");
+  outra->ExecSQL("delete from itenotfi where cod = 1");
+  dialogos.EsperarMensagem("Favor re-indexar os arquivos", 1);
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { f->SpeedButton1->click(); }));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_FALSE(conexao->InTransaction());
+  EXPECT_EQ(Estoques(), "7=11.00,8=10.00");
+  EXPECT_EQ(Totais(), "10.00/10.00/1.0000");
+  EXPECT_EQ(Texto("select string_agg(cod::text, ',') from itenotfi"), "2");
+  EXPECT_EQ(f->qIte->RecordCount(), 1);
 }
 
 TEST_F(ItensNota, GradeMostraTotalEstoqueEVermelho) {

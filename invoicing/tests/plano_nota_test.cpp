@@ -20,6 +20,7 @@ public:
   void PrepararCondicaoPadrao() override {}
   bool MostrarModal() override {
     ++mostrados;
+    if (enquanto) enquanto();
     return confirma;
   }
   CondicaoEscolhida cdsConPag() const override { return {}; }
@@ -43,6 +44,7 @@ public:
   static inline std::vector<ParcelaCondicao> linhas;
   static inline bool confirma = true;
   static inline int mostrados = 0;
+  static inline std::function<void()> enquanto;   // while the dialog is open
 };
 }  // namespace plano_falso
 
@@ -54,6 +56,11 @@ protected:
     plano_falso::TmovConPag::linhas.clear();
     plano_falso::TmovConPag::confirma = true;
     plano_falso::TmovConPag::mostrados = 0;
+    plano_falso::TmovConPag::enquanto = nullptr;
+  }
+  void TearDown() override {
+    plano_falso::TmovConPag::enquanto = nullptr;
+    NotaCabecalhoTeste::TearDown();
   }
   static void Registrar() {
     RegistrarFormulario(ClasseCondicoesPagamento,
@@ -156,6 +163,48 @@ TEST_F(PlanoNota, ExcluirPerguntaAntes) {
   f->SpeedButton10->click();
   EXPECT_EQ(Plano(), "");
   EXPECT_EQ(f->tParNotFis->RecordCount(), 0);
+}
+
+// Another workstation sends, prints or authorises the note while the
+// dialog or the question is open: the plan is written (or deleted) only
+// after the note is locked and its guard taken again, so the note keeps
+// its plan and the refusal is told after the rollback.
+TEST_F(PlanoNota, MudadaEmOutraEstacaoDuranteODialogoMantemOPlano) {
+  Registrar();
+  Nota(1, 10, "valliq = 100");
+  Exec("insert into parnotfi (cnotfis, num, dat, val) values (1, '1', '2026-07-01', 100)");
+  Linhas({"50", "50"});
+  const struct {
+    const char* outra;
+    const char* mensagem;
+    bool pergunta;
+    std::function<void(FormNotaFiscal&)> comando;
+  } casos[] = {
+      {"update notfis set sitnfe = 1 where c = 1", "Nota Fiscal em processo", false,
+       [](FormNotaFiscal& f) { f.CondiesdePagamento1->trigger(); }},
+      {"update notfis set imp = 1 where c = 1", "Nota Fiscal já foi impressa.", false,
+       [](FormNotaFiscal& f) { f.SpeedButton6->click(); }},
+      {"update notfis set sitnfe = 3 where c = 1", "Nota Fiscal Eletrônica Autorizada", true,
+       [](FormNotaFiscal& f) { f.SpeedButton10->click(); }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.outra);
+    auto f = Abrir<tCadNotFisNew>();
+    auto outra = [this, sql = c.outra] { OutraConexao()->ExecSQL(QString::fromLatin1(sql)); };
+    // The dialog's "A" and the menu, or the question of "E".
+    if (c.pergunta)
+      dialogos.EsperarMensagem("Confirma excluir todas as parcelas?", 1, outra);
+    else
+      plano_falso::TmovConPag::enquanto = outra;
+    dialogos.EsperarMensagem(QString::fromUtf8(c.mensagem), 1);
+    Tentar([&] { c.comando(*f); });
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_FALSE(conexao->InTransaction());
+    EXPECT_EQ(Plano(), "1:100.00:01/07");
+    EXPECT_EQ(f->tParNotFis->RecordCount(), 1);
+    plano_falso::TmovConPag::enquanto = nullptr;
+    Exec("update notfis set sitnfe = null, imp = 0 where c = 1");
+  }
 }
 
 }  // namespace

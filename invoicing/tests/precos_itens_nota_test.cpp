@@ -222,4 +222,58 @@ TEST_F(PrecosItensNota, CustoFiscalDosProdutos) {
   EXPECT_EQ(Texto("select valcusfis::numeric(12,4)::text from mercador where cod = 7"), "5.4550");
 }
 
+// Another workstation prints, sends or authorises the note while the
+// command's question or panel is open (or after the form read it): the
+// prices, the section swap and the half-cent correction lock the note and
+// take its guard again, refuse with its words and change nothing.
+TEST_F(PrecosItensNota, MudadaEmOutraEstacaoNaoMudaOsPrecos) {
+  Nota(1, 10, "valbru = 20, valliq = 20, qua = 2, valdes = 5");
+  Item(1, 1, "1", "10", "5102", 7);
+  Item(2, 1, "1", "10", "5102", 9);
+  Exec("update itenotfi i set codbar = m.codbar from mercador m where m.cod = i.codmer");
+  const QString itens = Texto("select string_agg(codmer || ':' || trim(codbar) || ':' || valven::numeric(12,5), ',' "
+                              "order by cod) from itenotfi");
+  const QString antes = Valores();
+  const struct {
+    const char* outra;
+    const char* mensagem;
+    std::function<void(FormNotaFiscal&, std::function<void()>)> comando;
+  } casos[] = {
+      {"update notfis set imp = 1 where c = 1", "Nota Fiscal já Impressa",
+       [this](FormNotaFiscal& f, std::function<void()> outra) {
+         dialogos.EsperarValor("Porcentual", 1, "10", outra);
+         f.AplicarPreoUltimaCompra1->trigger();
+       }},
+      {"update notfis set sitnfe = 3 where c = 1", "Nota Fiscal Eletrônica Autorizada",
+       [this](FormNotaFiscal& f, std::function<void()> outra) {
+         dialogos.EsperarModal("fCliFor", [outra](QWidget& w) {
+           outra();
+           return Painel("eCodSecMer", "02")(w);
+         });
+         f.AplicarSeo1->trigger();
+       }},
+      {"update notfis set sitnfe = 1 where c = 1", "Nota Fiscal em processo",
+       [](FormNotaFiscal& f, std::function<void()> outra) {
+         outra();
+         f.CorrigirArredondamento1->trigger();
+       }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.outra);
+    auto f = Abrir<tCadNotFisNew>();
+    auto outra = [this, sql = c.outra] { OutraConexao()->ExecSQL(QString::fromLatin1(sql)); };
+    c.comando(*f, [&] {
+      outra();
+      dialogos.EsperarMensagem(QString::fromUtf8(c.mensagem), 1);
+    });
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_FALSE(conexao->InTransaction());
+    EXPECT_EQ(Texto("select string_agg(codmer || ':' || trim(codbar) || ':' || valven::numeric(12,5), ',' "
+                    "order by cod) from itenotfi"),
+              itens);
+    EXPECT_EQ(Valores(), antes);
+    Exec("update notfis set sitnfe = null, imp = 0 where c = 1");
+  }
+}
+
 }  // namespace

@@ -168,6 +168,67 @@ TEST_F(ReferenciasNota, NotasReferenciadasUmaVezPorNumero) {
   f->InformarNotasFiscaisReferenciadas1->trigger();
 }
 
+// Another workstation sends or authorises the note while the panel of an
+// import declaration, a producer's note or a referenced document is open:
+// the row is written only once the note, locked, may still change; the
+// refusal is told with the note's words and nothing is written.
+TEST_F(ReferenciasNota, MudadaEmOutraEstacaoComOPainelAbertoNaoGravaNada) {
+  Nota(1, 10, "cfop = '3102', valbru = 10, qua = 1");
+  Item(1, 1, "1", "10", "3102");
+  auto outra = [this](const char* sql) { OutraConexao()->ExecSQL(QString::fromLatin1(sql)); };
+  const struct {
+    const char* nome;
+    const char* mensagem;
+    std::function<void(FormNotaFiscal&, const QString&)> comando;
+  } casos[] = {
+      {"declaração de importação", "Nota Fiscal Eletrônica Autorizada",
+       [&](FormNotaFiscal& f, const QString& mensagem) {
+         dialogos.EsperarModal("fCliFor", [&](QWidget& w) {
+           outra("update notfis set sitnfe = 3 where c = 1");
+           dialogos.EsperarMensagem(mensagem, 1);
+           return Preencher({{"eNumDecImp", "DI123"}, {"eNumAdi", "1"}, {"eCodFab", "ACME"}}, 1)(w);
+         });
+         f.DeclaraodeImportao1->trigger();
+       }},
+      {"nota do produtor", "Nota Fiscal em processo",
+       [&](FormNotaFiscal& f, const QString& mensagem) {
+         dialogos.EsperarModal("fCliFor", [&](QWidget& w) {
+           outra("update notfis set sitnfe = 1 where c = 1");
+           dialogos.EsperarMensagem(mensagem, 1);
+           return Preencher({{"eNumNotRur", "77"}, {"eSerRur", "1"}}, 1)(w);
+         });
+         f.DadosProdutorRural1->trigger();
+       }},
+      {"nota referenciada", "Nota Fiscal Off-Line",
+       [&](FormNotaFiscal& f, const QString& mensagem) {
+         dialogos.EsperarModal("fCliFor", [&](QWidget&) {
+           dialogos.EsperarModal("fCliFor", [&](QWidget& w) {
+             outra("update notfis set sitnfe = 7 where c = 1");
+             dialogos.EsperarMensagem(mensagem, 1);
+             return Preencher({{"eCodNotFisRef", "120"},
+                               {"eChaAceNotFisRef", "41260611222333000181550010000001201000001205"}},
+                              1)(w);
+           });
+           f.SpeedButton11->click();
+           return 1;
+         });
+         f.InformarNotasFiscaisReferenciadas1->trigger();
+       }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto f = Abrir<tCadNotFisNew>();
+    c.comando(*f, QString::fromUtf8(c.mensagem));
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_FALSE(conexao->InTransaction());
+    EXPECT_EQ(Texto("select (select count(*) from decimp) || '/' || (select count(*) from decimpadi) || '/' || "
+                    "(select count(*) from dadprorur) || '/' || (select count(*) from notfisref)"),
+              "0/0/0/0");
+    f.reset();
+    Exec("update notfis set sitnfe = null where c = 1");
+  }
+}
+
 TEST_F(ReferenciasNota, LinksCopiamAChaveEAbremOSite) {
   NavegadorGravado navegador;
   QDesktopServices::setUrlHandler("http", &navegador, "Abrir");

@@ -235,6 +235,61 @@ TEST_F(CascataManifesto, UmaFalhaNoMeioNaoExcluiNada) {
   EXPECT_EQ(Linhas("mandocfis"), 1);
 }
 
+// Another workstation authorises, prints, cancels or closes the manifest
+// while this form waits on a question or a dialog about it: the deletion and
+// the lists decide again on the manifest locked in their transaction, refuse
+// with the window's words and change nothing.
+TEST_F(CascataManifesto, MudadoEmOutraEstacaoNaoExcluiNemMudaAsListas) {
+  Montar();
+  const struct {
+    const char* outra;
+    const char* mensagem;
+    std::function<void(tCadManDocFisEle&, std::function<void()>)> comando;
+  } casos[] = {
+      {"update mandocfis set sitmdf = 3", "não é possível excluí-lo",
+       [this](tCadManDocFisEle& f, std::function<void()> outra) {
+         dialogos.EsperarMensagem("Confirma Exclusão?", 1, outra);
+         f.nav->Delete();
+       }},
+      {"update mandocfis set imp = 1", "Manifesto de Documentos Fiscais já foi Impresso.",
+       [this](tCadManDocFisEle& f, std::function<void()> outra) {
+         dialogos.EsperarMensagem("Confirma Exclusão?", 1, outra);
+         f.nav->Delete();
+       }},
+      {"update mandocfis set sitmdf = 7", "Autorizado, Cancelado ou Encerrado",
+       [this](tCadManDocFisEle& f, std::function<void()> outra) {
+         dialogos.EsperarMensagem("Deseja excluir o local de carregamento", 1, outra);
+         f.bExcLocCar->click();
+       }},
+      {"update mandocfis set sitmdf = 5", "Autorizado, Cancelado ou Encerrado",
+       [this](tCadManDocFisEle& f, std::function<void()> outra) {
+         dialogos.EsperarModal("fInsListaMdf", [outra](QWidget& w) {
+           outra();
+           w.findChild<tEditFind*>()->SetText("2");
+           return int(mrOk);
+         });
+         f.bInsLocCar->click();
+       }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.outra);
+    auto* f = Abrir();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->p->Locate("Cod", 30));
+    f->MostrarManifesto();
+    const QString mensagem = QString::fromUtf8(c.mensagem);
+    c.comando(*f, [&] {
+      OutraConexao()->ExecSQL(QString::fromLatin1(c.outra));
+      dialogos.EsperarMensagem(mensagem, 1);
+    });
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_FALSE(Conexao->InTransaction());
+    EXPECT_EQ(RestoDasListas(), 16);
+    EXPECT_EQ(Linhas("mandocfis"), 1);
+    Executar("update mandocfis set sitmdf = 0, imp = 0");
+  }
+}
+
 TEST_F(CascataManifesto, ExcluirUmMunicipioLevaSeusDocumentos) {
   Montar();
   auto* f = Abrir();
@@ -544,6 +599,41 @@ TEST_F(DocumentosManifesto, NotaPropriaComUnidadesEntraEVoltaAoSerExcluida) {
   f->bExcDocFis->click();
   EXPECT_EQ(LinhasDocumentos(), 0);
   EXPECT_EQ(Texto("select valtot::float8 from mandocfis where cod = 110"), "0");
+}
+
+// The manifest authorised at another workstation while the invoice dialog
+// or the deletion's question is open: the document is neither added nor
+// taken out, and the manifest's total stays.
+TEST_F(DocumentosManifesto, AutorizadoEmOutraEstacaoNaoMudaOsDocumentos) {
+  auto* f = AbrirNoManifesto();
+  ASSERT_NE(f, nullptr);
+  auto autorizar = [this] {
+    OutraConexao()->ExecSQL("update mandocfis set sitmdf = 3 where cod = 110");
+    dialogos.EsperarMensagem("Autorizado, Cancelado ou Encerrado", 1);
+  };
+  dialogos.EsperarModal("fInsNFeMdf", [&](QWidget& w) {
+    Digitar(w, "eNumNotFis", "300");
+    autorizar();
+    return int(mrOk);
+  });
+  f->bInsDocFis->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(LinhasDocumentos(), 0);
+  EXPECT_EQ(Texto("select valtot::float8 from mandocfis where cod = 110"), "0");
+
+  Executar("update mandocfis set sitmdf = 0 where cod = 110");
+  f->p->Refresh();
+  Nota("300", true);
+  Sair("fInsNFeMdf");
+  f->bInsDocFis->click();
+  const int linhas = LinhasDocumentos();
+  ASSERT_GT(linhas, 0);
+  dialogos.EsperarMensagem("Deseja excluir a Nota Fiscal Eletrônica 300", 1, autorizar);
+  f->bExcDocFis->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(LinhasDocumentos(), linhas);
+  EXPECT_EQ(Texto("select valtot::float8 from mandocfis where cod = 110"), "150.5");
+  EXPECT_FALSE(Conexao->InTransaction());
 }
 
 TEST_F(DocumentosManifesto, NotaQueNaoEPropriaOuSemUnidadesERecusada) {

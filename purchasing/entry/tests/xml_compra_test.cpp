@@ -255,6 +255,29 @@ TEST_F(XmlCompra, UmaCompraEUmaVendaNosMesmosProdutosEsperamUmaPelaOutra) {
             "10:98 11:117 12:110 13:100");
 }
 
+// Two workstations enter the same file of a supplier not yet registered:
+// the other one, ahead, holds the supplier's CNPJ while it registers the
+// supplier and the purchase.  This one waits on it and, once it commits,
+// finds the purchase entered: one supplier, one purchase, nothing written
+// here.
+TEST_F(XmlCompra, MesmoXmlDeFornecedorNovoEmDuasEstacoesEntraUmaVez) {
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("select pg_advisory_xact_lock(hashtext('forneced.cgc.11.444.777/0001-61'))");
+  outra->ExecSQL("insert into forneced (cod, raz, cgc, codcid) values (7, 'DISTRIBUIDORA ALFA LTDA', "
+                 "'11.444.777/0001-61', 40)");
+  outra->ExecSQL("insert into pedent (codfor, numnot, numped, bai) values (7, '6601', '6601', 0)");
+  const QStringList csts{"0", "50", "1"};
+  Escolher({Copia()});
+  for (const char* ref : {"PAR-001", "FUR-001", "LAM-001"})
+    dialogos.EsperarModal("fCliFor", VinculoXmlCompra(QString::fromLatin1(ref), 1, csts));
+  dialogos.EsperarMensagem(QStringLiteral("A compra foi importada em outra estação."), 1);
+  dialogos.EsperarMensagem(kFalhouXml, 1);
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { Importar(); }));
+  EXPECT_EQ(Contagens(), "1 0 0 0 1");
+  EXPECT_EQ(Texto("select string_agg(estest::float8::text, ' ' order by codmer) from iteest"), "100 100 100");
+}
+
 // A new CNPJ: the supplier registered with its IBGE city, each code linked
 // in the dialog (a reference of no product refused) and the links written
 // with the purchase.
