@@ -138,7 +138,9 @@ void InstalarEnvioNotaServico(EnvioNotaServico envio) {
   EnvioServicoInstalado() = envio ? std::move(envio) : EnvioNotaServico(EnvioServicoCidade);
 }
 
-ResultadoEnvio EnviarNotaFiscalEletronica(FormNotaFiscal& f, const QString& chaves);
+// lidaEmProcesso: the note was read in process (an interrupted send whose
+// protocol query left it so) and is sent again as it is.
+ResultadoEnvio EnviarNotaFiscalEletronica(FormNotaFiscal& f, const QString& chaves, bool lidaEmProcesso);
 ResultadoEnvio EnviarNotaOffLineArquivada(FormNotaFiscal& f);
 
 ResultadoEnvio EnviarNota(FormNotaFiscal& f, bool pTod) {
@@ -153,10 +155,12 @@ ResultadoEnvio EnviarNota(FormNotaFiscal& f, bool pTod) {
   CriarPastasEnvio();
   if (f.p->Editando()) f.p->Post();
   if (!ConsultarInterrompidaEnvio(f)) return ResultadoEnvio::Recusada;
+  // The selection of every note of the day lists none in process.
+  const bool lidaEmProcesso = !pTod && CampoInteiroEnvio(f, "SitNfe") == 1;
   const bool eletronica = gModNotFis == QLatin1String("55") || gModNotFis == QLatin1String("65");
   if (eletronica) MarcarSubstituicaoTributaria(f);
   const QString chaves = pTod ? SelecionarNotasEnvio(f) : f.p->FieldByName(QStringLiteral("c"))->AsString();
   if (chaves.isEmpty()) return ResultadoEnvio::Recusada;
-  if (eletronica) return EnviarNotaFiscalEletronica(f, chaves);
+  if (eletronica) return EnviarNotaFiscalEletronica(f, chaves, lidaEmProcesso);
   return EnvioServicoInstalado()(f, chaves);
 }

@@ -4,8 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QMetaObject>
+#include <algorithm>
+#include <optional>
 
+#include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/vetor_pg.h"
+#include "foundation/geral/transacao.h"
+#include "foundation/geral/transacao_gravacao.h"
 #include "foundation/mensagem.h"
 #include "invoicing/form/cadnotfis.h"
 #include "invoicing/nfe/arquivo_envio.h"
@@ -77,20 +83,111 @@ bool GerarDocumentosEnvio(FormNotaFiscal& f) {
   }
 }
 
-// Each listed note found again and marked as being sent, then each document
-// archived; false when a note is gone.
-bool ArquivarDocumentosEnvio(FormNotaFiscal& f, const QStringList& lista) {
+// Why a listed note, as stored now, may not be sent; nothing when it may.
+// lidaEmProcesso: the window read it already in process (an interrupted
+// send, its protocol queried just before): sent again as it is.  In
+// process only now, another workstation is sending it.
+std::optional<RecusaNaTransacao> RecusaEnvioBloqueada(const EstadoNota& e, const QString& numero, bool lidaEmProcesso) {
+  const QString nota = QStringLiteral("A Nota Fiscal ") + numero;
+  switch (e.sitNfe) {
+    case 1:
+      if (lidaEmProcesso) return std::nullopt;
+      return RecusaNaTransacao(QStringLiteral("Nota Fiscal em processo"),
+                               nota + QStringLiteral(" está sendo enviada em outra estação. Nota Fiscal em processo, "
+                                                     "favor enviar novamente para verificar o status da nota."));
+    case 3:
+      return RecusaNaTransacao(QStringLiteral("Nota Fiscal Eletrônica Autorizada"),
+                               nota + QStringLiteral(" já foi enviada para Receita Estadual em outra estação e não "
+                                                     "será enviada novamente."));
+    case 5:
+      return RecusaNaTransacao(QStringLiteral("Nota Fiscal Eletrônica Cancelada"),
+                               nota + QStringLiteral(" foi cancelada em outra estação e não será enviada."));
+    case 6:
+      return RecusaNaTransacao(QStringLiteral("Nota Fiscal Eletrônica Denegada"),
+                               nota + QStringLiteral(" foi denegada em outra estação e não será enviada."));
+    case 7:
+      return RecusaNaTransacao(QStringLiteral("Nota Fiscal Off-Line"),
+                               nota + QStringLiteral(" foi emitida off-line em outra estação, favor enviar "
+                                                     "novamente para transmitir o XML arquivado."));
+    default:
+      return std::nullopt;
+  }
+}
+
+// The listed notes locked (code order) and marked as being sent in one
+// transaction, each decided again as stored now: a note authorised,
+// cancelled, denied, emitted off-line or being sent at another workstation
+// since it was listed is not sent again (an answer of duplicity would
+// otherwise mark it refused and take its archive file).  Then each
+// document archived.  lidaEmProcesso: the send began on a note read in
+// process.  Nothing when the send goes on; otherwise its result (a note
+// gone, or refused), told after the rollback.
+std::optional<ResultadoEnvio> ArquivarDocumentosEnvio(FormNotaFiscal& f, const QStringList& lista,
+                                                      bool lidaEmProcesso) {
+  QList<int> codigos;
   for (const QString& c : lista) {
     if (!LocalizarNotaEnvio(f, QStringLiteral("c"), c.toInt())) {
       ExibirMensagem(QStringLiteral("Nota gerada não encontrada"),
                      QStringLiteral("O sistema não encontrou a nota que foi gerada"), 1, 1);
-      return false;
+      return ResultadoEnvio::Falhou;
     }
-    f.MudaStatusNotFis(0, 1, 0);
+    codigos << c.toInt();
+  }
+  std::sort(codigos.begin(), codigos.end());
+  std::optional<RecusaNaTransacao> recusa;
+  ResultadoEnvio resultado = ResultadoEnvio::Recusada;
+  {
+    TransacaoGuarda t;
+    for (int c : codigos) {
+      const std::optional<EstadoNota> e = f.EstadoNotaBloqueada(c);
+      if (!e) {
+        resultado = ResultadoEnvio::Falhou;
+        recusa = RecusaNaTransacao(QStringLiteral("Nota gerada não encontrada"),
+                                   QStringLiteral("O sistema não encontrou a nota que foi gerada"));
+        break;
+      }
+      const QString numero =
+          TextoEm(ExecutarMeu(QStringLiteral("select coalesce(cod::text, '') from notfis where c = $1"), {c}), 0, 0);
+      recusa = RecusaEnvioBloqueada(*e, numero, lidaEmProcesso);
+      if (recusa) break;
+    }
+    if (!recusa) {
+      ExecutarMeu(QStringLiteral("update notfis set imp = 0, sitnfe = 1, can = 0 where c = any($1::integer[])"),
+                  {VetorPg(codigos)});
+      t.Confirmar();
+    }
+  }
+  f.p->Refresh();
+  // The send goes on from the last listed note, where the marks left it.
+  LocalizarNotaEnvio(f, QStringLiteral("c"), lista.last().toInt());
+  if (recusa) {
+    recusa->Mostrar();
+    return resultado;
   }
   TNotasFiscais& notas = f.VAZaNFe1->NotasFiscais();
   for (int i = 0; i < notas.Count(); ++i) GravarDocumentoEnvio(f, notas.Items(i));
-  return true;
+  return std::nullopt;
+}
+
+// A document refused by the authority marks its note refused, the note
+// locked first: one authorised, cancelled, denied or emitted off-line at
+// another workstation meanwhile (the refusal then being of duplicity)
+// keeps its status and its archive file.  True when marked.
+bool MarcarRecusadaEnvio(FormNotaFiscal& f) {
+  const int c = f.p->FieldByName(QStringLiteral("c"))->AsInteger();
+  bool marcada = false;
+  {
+    TransacaoGuarda t;
+    const std::optional<EstadoNota> e = f.EstadoNotaBloqueada(c);
+    if (e && e->sitNfe != 3 && e->sitNfe != 5 && e->sitNfe != 6 && e->sitNfe != 7) {
+      ExecutarMeu(QStringLiteral("update notfis set imp = 0, sitnfe = 2, can = 0 where c = $1"), {c});
+      t.Confirmar();
+      marcada = true;
+    }
+  }
+  f.p->Refresh();
+  LocalizarNotaEnvio(f, QStringLiteral("c"), c);
+  return marcada;
 }
 
 // Settles one document; true when it was authorised.  A document emitted
@@ -115,8 +212,7 @@ bool AssentarDocumentoEnvio(FormNotaFiscal& f, NotaFiscal& nota, int cStatLote, 
       RegistrarAutorizadaEnvio(cod, texto);
       return true;
     case DesfechoEnvio::Recusada:
-      f.MudaStatusNotFis(0, 2, 0);
-      QFile::remove(ArquivoXmlEnvio(f.vPasNot, ChaveDocumentoEnvio(nota)));
+      if (MarcarRecusadaEnvio(f)) QFile::remove(ArquivoXmlEnvio(f.vPasNot, ChaveDocumentoEnvio(nota)));
       return false;
     case DesfechoEnvio::Inalterada:
       GravarDocumentoEnvio(f, nota);
@@ -136,7 +232,7 @@ bool TransmitirEnvio(FormNotaFiscal& f, QString& guardado, bool offLine = false)
     if (c.reparoCertificado && RepararCertificadoNota(f)) FecharAposReparoEnvio(f);
     if (c.forma == Conselho::Forma::Caixa) ExibirMensagem(CabecalhoEletronica, c.texto, 1, 1);
     if (c.forma == Conselho::Forma::Guardado) guardado = c.texto;
-    if (!offLine) f.MudaStatusNotFis(0, 2, 0);
+    if (!offLine) MarcarRecusadaEnvio(f);
     return false;
   }
 }
@@ -183,7 +279,7 @@ ResultadoEnvio EnviarNotaOffLineArquivada(FormNotaFiscal& f) {
   return ConcluirEnvio(f, enviada, guardado, true);
 }
 
-ResultadoEnvio EnviarNotaFiscalEletronica(FormNotaFiscal& f, const QString& chaves) {
+ResultadoEnvio EnviarNotaFiscalEletronica(FormNotaFiscal& f, const QString& chaves, bool lidaEmProcesso) {
   if (!f.PrepararComponente(chaves)) return ResultadoEnvio::Falhou;
   if (!f.ConferirCertificadoEnvio()) return ResultadoEnvio::Falhou;
   TNotasFiscais& notas = f.VAZaNFe1->NotasFiscais();
@@ -192,7 +288,7 @@ ResultadoEnvio EnviarNotaFiscalEletronica(FormNotaFiscal& f, const QString& chav
   if (!GerarDocumentosEnvio(f)) return ResultadoEnvio::Falhou;
   if (ArquivoJaExisteEnvio(f, notas)) return ResultadoEnvio::Recusada;
   const QStringList lista = chaves.split(u';', Qt::SkipEmptyParts);
-  if (!ArquivarDocumentosEnvio(f, lista)) return ResultadoEnvio::Falhou;
+  if (const std::optional<ResultadoEnvio> r = ArquivarDocumentosEnvio(f, lista, lidaEmProcesso)) return *r;
   if (f.VAZaNFe1->Configuracoes().Geral().FormaEmissao == TnfTipoEmissao::teOffLine) {
     // Every listed note is emitted off-line, so none is later taken as lost.
     for (const QString& c : lista)

@@ -43,6 +43,7 @@
 #include "invoicing/printing/relatorio_danfe.h"
 #include "invoicing/printing/relatorios_danfe.h"
 #include "testsupport/impressao_falsa.h"
+#include "testsupport/outra_estacao.h"
 #include "testsupport/saida_gravada.h"
 #include "testsupport/sefaz_falsa/certificados_dfe.h"
 #include "testsupport/sefaz_falsa/sefaz_falsa.h"
@@ -209,6 +210,85 @@ TEST_F(EnviarNotaRede, ServidorForaDoArAconselhaSemInternet) {
                            1);
   EXPECT_EQ(EnviarNota(*f, false), ResultadoEnvio::Falhou);
   EXPECT_EQ(Situacao(), 2);
+}
+
+// Another workstation authorises, cancels or is sending the note while
+// this one is about to send it: the send waits on the note the other holds
+// and, once it commits, finds it changed.  Nothing goes to the authority,
+// nothing is archived and the note keeps its status.
+TEST_F(EnviarNotaRede, MudadaEmOutraEstacaoNaoEEnviada) {
+  const struct {
+    const char* mudanca;
+    int situacao;
+    const char* texto;
+  } casos[] = {
+      {"imp = 1, sitnfe = 3", 3,
+       "A Nota Fiscal 501 já foi enviada para Receita Estadual em outra estação e não será enviada novamente."},
+      {"imp = 1, sitnfe = 5, can = 1", 5, "A Nota Fiscal 501 foi cancelada em outra estação e não será enviada."},
+      {"sitnfe = 1", 1,
+       "A Nota Fiscal 501 está sendo enviada em outra estação. Nota Fiscal em processo, favor enviar novamente para "
+       "verificar o status da nota."}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.situacao);
+    Exec("update notfis set sitnfe = 0, imp = 0, can = 0 where c = 12");
+    QDir(PastaXmlEnvio(QStringLiteral("NFe"))).removeRecursively();
+    auto f = AbrirRede();
+    QString chave, digest;
+    ChaveEDigest(*f, chave, digest);
+    const QString arquivo = ArquivoXmlEnvio(QStringLiteral("NFe"), chave);
+    std::unique_ptr<TConexao> outra = OutraConexao();
+    outra->StartTransaction();
+    outra->ExecSQL(QStringLiteral("update notfis set %1 where c = 12").arg(QLatin1String(c.mudanca)));
+    dialogos.EsperarMensagem(QString::fromUtf8(c.texto), 1);
+    ResultadoEnvio resultado = ResultadoEnvio::Enviada;
+    EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                       [&] { resultado = EnviarNota(*f, false); }));
+    EXPECT_EQ(resultado, ResultadoEnvio::Recusada);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_TRUE(peer_.Pedidos().isEmpty());
+    EXPECT_EQ(Situacao(), c.situacao);
+    EXPECT_FALSE(QFile::exists(arquivo));
+  }
+}
+
+// A send interrupted before its document was archived: the protocol query
+// finds no file, and the note, read in process, is sent again.
+TEST_F(EnviarNotaRede, InterrompidaSemArquivoEEnviadaDeNovo) {
+  Exec("update notfis set sitnfe = 1 where c = 12");
+  auto f = AbrirRede();
+  QString chave, digest;
+  ChaveEDigest(*f, chave, digest);
+  peer_.Responder(QStringLiteral("enviNFe"), {LoteRecebidoEnvio()});
+  peer_.Responder(QStringLiteral("consReciNFe"), {ProtocoloEnvio(chave, digest, 100)});
+  dialogos.EsperarMensagem(QStringLiteral("XML não encontrado, cancele essa nota e gere outra"), 1);
+  EXPECT_EQ(EnviarNota(*f, false), ResultadoEnvio::Enviada);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Situacao(), 3);
+  EXPECT_TRUE(QFile::exists(ArquivoXmlEnvio(QStringLiteral("NFe"), chave)));
+}
+
+// The note authorised at another workstation while this one waited for the
+// authority's answer, which is then a refusal (of duplicity): the note
+// stays authorised and its archive file stays.
+TEST_F(EnviarNotaRede, RecusaDepoisDeAutorizadaEmOutraEstacaoGuardaAAutorizacao) {
+  auto f = AbrirRede();
+  QString chave, digest;
+  ChaveEDigest(*f, chave, digest);
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  bool autorizada = false;
+  Relogio::DefinirDormir([&](int) {
+    if (autorizada) return;
+    autorizada = true;
+    outra->ExecSQL("update notfis set imp = 1, sitnfe = 3 where c = 12");
+  });
+  peer_.Responder(QStringLiteral("enviNFe"), {LoteRecebidoEnvio()});
+  peer_.Responder(QStringLiteral("consReciNFe"), {ProtocoloEnvio(chave, digest, 539)});
+  dialogos.EsperarMensagem(QStringLiteral("501->539-Resposta"), 1);
+  EXPECT_EQ(EnviarNota(*f, false), ResultadoEnvio::Falhou);
+  Relogio::DefinirDormir([](int) {});
+  EXPECT_TRUE(autorizada);
+  EXPECT_EQ(Situacao(), 3);
+  EXPECT_TRUE(QFile::exists(ArquivoXmlEnvio(QStringLiteral("NFe"), chave)));
 }
 
 // A note emitted off-line is transmitted later as it was archived: the same
