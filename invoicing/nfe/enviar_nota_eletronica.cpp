@@ -87,7 +87,8 @@ bool GerarDocumentosEnvio(FormNotaFiscal& f) {
 // lidaEmProcesso: the window read it already in process (an interrupted
 // send, its protocol queried just before): sent again as it is.  In
 // process only now, another workstation is sending it.
-std::optional<RecusaNaTransacao> RecusaEnvioBloqueada(const EstadoNota& e, const QString& numero, bool lidaEmProcesso) {
+std::optional<RecusaNaTransacao> RecusaEnvioBloqueada(const EstadoNota& e, const QString& numero,
+                                                      bool lidaEmProcesso) {
   const QString nota = QStringLiteral("A Nota Fiscal ") + numero;
   switch (e.sitNfe) {
     case 1:
