@@ -494,12 +494,22 @@ class Percurso:
                            % ((w, h, x, y) + self.area[2:] + self.area[:2]))
         elif sobrepoe(r, self.barra):
             self.falha(caminho, "janela %dx%d em %d,%d cobre a barra do menu principal" % (w, h, x, y))
-        nos = list(a.percorrer(janela, itens=False))
-        cortes = rotulos_cortados(nos) + cabecalhos_cortados(nos) + sobrepostos_e_cortados(janela)
+        cortes = self.cortes(janela)
+        if cortes:
+            # A window still laying itself out (a panel growing after the window stood still) reads as cut
+            # for a moment on a loaded machine: what is still cut once it has had time to settle is a fault.
+            time.sleep(0.5)
+            assentada(s, janela)
+            cortes = self.cortes(janela)
         for f in cortes:
             self.falha(caminho, f)
         if cortes:
             s.foto("cortes_" + "_".join(caminho))
+
+    @staticmethod
+    def cortes(janela):
+        nos = list(a.percorrer(janela, itens=False))
+        return rotulos_cortados(nos) + cabecalhos_cortados(nos) + sobrepostos_e_cortados(janela)
 
     def fechar_todas(self, caminho, antes):
         """Closes what the item opened, the newest first; a window that stays is a fault, and the program
