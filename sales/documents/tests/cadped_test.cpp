@@ -28,6 +28,14 @@
 
 namespace {
 
+// Orders exported to the given folder, as the settings switch it on.
+void LigarExportacaoPedidos(const QString& destino) {
+  QDir().mkpath(destino);
+  TIni config("\\ini\\config.ini");
+  config.WriteString("Geral", "ExpPed", "1");
+  config.WriteString("Geral", "LocExp", destino);
+}
+
 TEST_F(FormPedido, MenuAbreOPedidoComSuaGrade) {
   AbrirPeloMenu([&](tcadPed& f) {
     EXPECT_EQ(f.objectName(), "cadPed");
@@ -366,12 +374,7 @@ TEST_F(FormPedido, ComparativoComTabela) {
 }
 
 TEST_F(FormPedido, ExportarEImportarPedidoTxt) {
-  QDir().mkpath(pasta.Arquivo("exp"));
-  {
-    TIni config("\\ini\\config.ini");
-    config.WriteString("Geral", "ExpPed", "1");
-    config.WriteString("Geral", "LocExp", pasta.Arquivo("exp"));
-  }
+  LigarExportacaoPedidos(pasta.Arquivo("exp"));
   ExecutarVariosPedido(*conexao,
       "update cliente set cgc = '11.222.333/0001-81', rua = 'RUA A', cep = '88000-000', datcad = '2020-01-15' "
       "where cod = 1;"
@@ -412,12 +415,7 @@ TEST_F(FormPedido, ExportarEImportarPedidoTxt) {
 // the file carries the item added, and neither the order nor any item is
 // left behind.
 TEST_F(FormPedido, ExportacaoEsperaItemGravadoEmOutraEstacao) {
-  QDir().mkpath(pasta.Arquivo("exp"));
-  {
-    TIni config("\\ini\\config.ini");
-    config.WriteString("Geral", "ExpPed", "1");
-    config.WriteString("Geral", "LocExp", pasta.Arquivo("exp"));
-  }
+  LigarExportacaoPedidos(pasta.Arquivo("exp"));
   ExecutarVariosPedido(*conexao,
       "update ped set valbru = 20 where cod = 4;"
       "insert into iteped (cod, codped, codmer, quaped, quaent, val) values (1, 4, 1, 2, 0, 10)");

@@ -25,6 +25,7 @@
 #include "foundation/ui/registro.h"
 #include "masterdata/parties/tests/banco_parceiros.h"
 #include "sales/order/tests/form_venda_teste.h"
+#include "sales/order/tests/servidor_caixa_falso.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/cadpedsainew.h"
 #include "sales/order/itementry/registro.h"
@@ -87,14 +88,7 @@ protected:
     // The server answers at the third second.
     Relogio::DefinirDormir([this](int) {
       if (++sonos != 3) return;
-      QFile prn(PastaImpressao + "/Req.prn");
-      if (!prn.open(QIODevice::ReadOnly)) return;
-      requisicao = prn.readAll();
-      prn.close();
-      prn.remove();
-      QFile res(PastaImpressao + "/Req.res");
-      ASSERT_TRUE(res.open(QIODevice::WriteOnly));
-      for (const QString& l : resposta) res.write(Cp1252::CodificarSubstituindo(l) + "\r\n");
+      ResponderComoServidorCaixa(PastaImpressao, resposta, requisicao);
     });
   }
   void TearDown() override {

@@ -29,6 +29,7 @@
 #include "sales/documents/movleipedsai.h"
 #include "sales/documents/registro.h"
 #include "sales/order/tests/form_venda_teste.h"
+#include "sales/order/tests/servidor_caixa_falso.h"
 #include "testsupport/outra_estacao.h"
 #include "testsupport/saida_gravada.h"
 
@@ -85,14 +86,7 @@ protected:
   // The central workstation answers at the third second.
   void ServidorResponde() {
     if (++sonos != 3 || resposta.empty()) return;
-    QFile prn(PastaImpressao + "/Req.prn");
-    if (!prn.open(QIODevice::ReadOnly)) return;
-    requisicao = prn.readAll();
-    prn.close();
-    prn.remove();
-    QFile res(PastaImpressao + "/Req.res");
-    ASSERT_TRUE(res.open(QIODevice::WriteOnly));
-    for (const char* l : resposta) res.write(Cp1252::CodificarSubstituindo(QString::fromUtf8(l)) + "\r\n");
+    ResponderComoServidorCaixa(PastaImpressao, resposta, requisicao);
   }
   void TearDown() override {
     Relogio::DefinirDormir({});
@@ -145,7 +139,7 @@ protected:
   }
 
   QString pastaAnterior;
-  std::vector<const char*> resposta;
+  QStringList resposta;
   QByteArray requisicao;
   int sonos = 0;
 };
