@@ -21,14 +21,14 @@
 
 namespace {
 
-// Receitas 1 (C) with 1.01 Vendas and 1.02 Serviços, Despesas 2 (D) with
-// 2.01 Aluguel (blocked 2.02), Outros 3 (no nature) with 3.01; cost centres
+// Receitas 1 (C) with 1.1.01 Vendas and 1.1.02 Serviços, Despesas 2 (D) with
+// 2.1.01 Aluguel (blocked 2.1.02), Outros 3 (no nature) with 3.1.01; cost centres
 // 1 Loja and 2 Fábrica (blocked 3 Depósito).
 const char* const kPlanoTeste =
     "insert into placon (cod, codseq, placon, codplacon, credeb, blo) values "
-    "(1, '1', 'Receitas', 0, 'C', 0), (2, '1.01', 'Vendas', 1, null, 0), (3, '1.02', 'Serviços', 1, null, 0),"
-    "(4, '2', 'Despesas', 0, 'D', 0), (5, '2.01', 'Aluguel', 4, null, 0), (6, '2.02', 'Antigo', 4, null, 1),"
-    "(7, '3', 'Outros', 0, null, 0), (8, '3.01', 'Diversos', 7, null, 0);"
+    "(1, '1', 'Receitas', 0, 'C', 0), (2, '1.1.01', 'Vendas', 1, null, 0), (3, '1.1.02', 'Serviços', 1, null, 0),"
+    "(4, '2', 'Despesas', 0, 'D', 0), (5, '2.1.01', 'Aluguel', 4, null, 0), (6, '2.1.02', 'Antigo', 4, null, 1),"
+    "(7, '3', 'Outros', 0, null, 0), (8, '3.1.01', 'Diversos', 7, null, 0);"
     "insert into cencus (cod, cencus, blo) values (1, 'Loja', 0), (2, 'Fábrica', 0), (3, 'Depósito', 1)";
 
 QString ArvoreTexto(QTreeWidgetItem* item, int nivel) {
@@ -67,8 +67,8 @@ TEST(RateioPlanoRegras, RepetidoComparaContaCentroEVenda) {
 
 TEST(RateioPlanoRegras, ArvorePorCentroDeCustoEContaPai) {
   const QMap<int, ContaPlano> contas{{4, {QStringLiteral("2"), QStringLiteral("Despesas"), 0}},
-                                     {5, {QStringLiteral("2.01"), QStringLiteral("Aluguel"), 4}},
-                                     {9, {QStringLiteral("2.03"), QStringLiteral("Luz"), 4}},
+                                     {5, {QStringLiteral("2.1.01"), QStringLiteral("Aluguel"), 4}},
+                                     {9, {QStringLiteral("2.1.03"), QStringLiteral("Luz"), 4}},
                                      {7, {QStringLiteral("3"), QStringLiteral("Outros"), 0}}};
   QTreeWidget arvore;
   PreencherArvore(&arvore,
@@ -80,14 +80,14 @@ TEST(RateioPlanoRegras, ArvorePorCentroDeCustoEContaPai) {
                   contas);
   EXPECT_EQ(ArvoreTexto(arvore), QStringLiteral("Loja\n"
                                                 "  2  Despesas\n"
-                                                "    2.01  Aluguel\n"
-                                                "    2.03  Luz\n"
+                                                "    2.1.01  Aluguel\n"
+                                                "    2.1.03  Luz\n"
                                                 "Fábrica\n"
                                                 "  2  Despesas\n"
-                                                "    2.01  Aluguel\n"
+                                                "    2.1.01  Aluguel\n"
                                                 "3  Outros\n"
                                                 "2  Despesas\n"
-                                                "  2.01  Aluguel\n"));
+                                                "  2.1.01  Aluguel\n"));
   EXPECT_TRUE(arvore.topLevelItem(0)->child(0)->isExpanded());
 }
 
@@ -140,8 +140,8 @@ TEST_F(MovPlaConTeste, CancelarDepoisDeInserirEExcluirDeixaAsLinhas) {
   NoDialogo(2, 40, Decimal(100), [](TMovPlaCon& d) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Movimentar Plano de Contas"));
     EXPECT_EQ(d.eVal->text(), QStringLiteral("100,0000"));
-    EXPECT_EQ(ArvoreTexto(*d.tv), QStringLiteral("Loja\n  2  Despesas\n    2.01  Aluguel\n"));
-    Inserir(d, "3.01", "2", "40");
+    EXPECT_EQ(ArvoreTexto(*d.tv), QStringLiteral("Loja\n  2  Despesas\n    2.1.01  Aluguel\n"));
+    Inserir(d, "3.1.01", "2", "40");
     EXPECT_EQ(d.eVal->text(), QStringLiteral("-40,0000"));
     EXPECT_EQ(d.eValTot->text(), QStringLiteral("    140,00"));
     d.tMovPlaCon->First();
@@ -154,12 +154,12 @@ TEST_F(MovPlaConTeste, CancelarDepoisDeInserirEExcluirDeixaAsLinhas) {
 
 TEST_F(MovPlaConTeste, ConfirmaSoComTotalIgualAQuatroCasas) {
   NoDialogo(2, 41, Decimal::DeBruto(1000001), [this](TMovPlaCon& d) {
-    Inserir(d, "2.01", "1", "60");
-    Inserir(d, "3.01", "", "40");
+    Inserir(d, "2.1.01", "1", "60");
+    Inserir(d, "3.1.01", "", "40");
     dialogos.EsperarMensagem(QStringLiteral("Valor dos Planos diferente do valor da conta"), 1);
     d.bConClick();
     EXPECT_EQ(d.ModalResult(), int(mrNone));
-    Inserir(d, "2.01", "2", "0,0001", "55");
+    Inserir(d, "2.1.01", "2", "0,0001", "55");
     d.bConClick();
   });
   EXPECT_EQ(resultado, int(mrOk));
@@ -175,7 +175,7 @@ TEST_F(MovPlaConTeste, ContaAlteradaNaOutraEstacaoRecusaORateio) {
   Preparar("insert into pagar (cod, datemi) values (42, '2026-06-01');"
            "insert into parpag (cod, codpag, vlrpag, vlrdif, pag) values (421, 42, 60, 0, 0), (422, 42, 40, 0, 0)");
   NoDialogo(2, 42, Decimal(100), [this](TMovPlaCon& d) {
-    Inserir(d, "2.01", "1", "100");
+    Inserir(d, "2.1.01", "1", "100");
     std::unique_ptr<TConexao> outra = OutraConexao();
     outra->StartTransaction();
     outra->ExecSQL("update parpag set pag = 1, vlrdif = 5 where cod = 421");
@@ -206,13 +206,13 @@ TEST_F(MovPlaConTeste, RecusasDeInsercao) {
     const char* venda;
     const char* mensagem;
   } casos[] = {
-      {"9.99", "", "", "Selecione Plano de Contas"},
-      {"2.01", "8", "", "Selecione um Centro de Custo válido"},
-      {"2.02", "", "", "Plano de Contas Bloqueado"},
-      {"2.01", "3", "", "Centro de Custos Bloqueado"},
-      {"2.01", "1", "", "Esse Plano de Contas e Centro de Custo já existem nesta conta."},
-      {"2.01", "1", "12a", "Número da venda inválido"},
-      {"1.01", "", "", "Esse Plano de Contas não corresponde à operação."},
+      {"9.9.99", "", "", "Selecione Plano de Contas"},
+      {"2.1.01", "8", "", "Selecione um Centro de Custo válido"},
+      {"2.1.02", "", "", "Plano de Contas Bloqueado"},
+      {"2.1.01", "3", "", "Centro de Custos Bloqueado"},
+      {"2.1.01", "1", "", "Esse Plano de Contas e Centro de Custo já existem nesta conta."},
+      {"2.1.01", "1", "12a", "Número da venda inválido"},
+      {"1.1.01", "", "", "Esse Plano de Contas não corresponde à operação."},
   };
   NoDialogo(2, 40, Decimal(100), [&](TMovPlaCon& d) {
     for (const auto& c : casos) {
@@ -229,7 +229,7 @@ TEST_F(MovPlaConTeste, DireitoDoPlanoSoParaContasAPagar) {
   for (const int tipo : {2, 3}) {
     NoDialogo(tipo, 50, Decimal(10), [&](TMovPlaCon& d) {
       if (tipo == 2) dialogos.EsperarMensagem(QStringLiteral("Plano de contas não permitido"), 1);
-      Inserir(d, "3.01", "", "10");
+      Inserir(d, "3.1.01", "", "10");
       d.bConClick();
     });
   }
@@ -241,7 +241,7 @@ TEST_F(MovPlaConTeste, SemCentrosDeCustoOPainelSome) {
   Preparar("delete from movplaco; delete from cencus");
   NoDialogo(3, 60, Decimal(5), [](TMovPlaCon& d) {
     EXPECT_TRUE(d.pCenCus->isHidden());
-    Inserir(d, "1.01", "", "5");
+    Inserir(d, "1.1.01", "", "5");
     d.bConClick();
   });
   EXPECT_EQ(Rateio(3, 60), QStringLiteral("2|-|-|-|5.0000|01/06/2026"));
@@ -255,7 +255,7 @@ TEST_F(MovPlaConTeste, ModosDeProjeto) {
     EXPECT_TRUE(d.lPro->isHidden());
     EXPECT_EQ(d.eEtaPro->count(), 2);
     d.eEtaPro->setCurrentIndex(1);
-    Inserir(d, "2.01", "", "8");
+    Inserir(d, "2.1.01", "", "8");
     d.bConClick();
   });
   EXPECT_EQ(Rateio(4, 70), QStringLiteral("5|-|-|5|8.0000|01/06/2026"));
@@ -271,7 +271,7 @@ TEST_F(MovPlaConTeste, ModosDeProjeto) {
     EXPECT_EQ(d.lPro->text(), QStringLiteral("Galpão Norte"));
     ASSERT_EQ(d.eEtaPro->count(), 1);
     EXPECT_EQ(d.eEtaPro->currentText(), QStringLiteral("Telhado"));
-    Inserir(d, "2.01", "2", "8");
+    Inserir(d, "2.1.01", "2", "8");
     d.eCodCenCus->setText(QStringLiteral("1"));
     EXPECT_EQ(d.lPro->text(), QStringLiteral("Não vinculado a projeto."));
     d.bConClick();
@@ -299,11 +299,11 @@ TEST_F(MovPlaConPeloCadRec, PlanoDeContasDoMenuDoCadastroDeReceitas) {
     dialogos.EsperarModal("MovPlaCon", [](QWidget& w) {
       auto& d = dynamic_cast<TMovPlaCon&>(w);
       EXPECT_EQ(d.eVal->text(), QStringLiteral("330,5000"));
-      d.eCodPlaCon->setText(QStringLiteral("1.01"));
+      d.eCodPlaCon->setText(QStringLiteral("1.1.01"));
       d.eCodCenCus->setText(QStringLiteral("1"));
       d.eVal->setText(QStringLiteral("300"));
       d.bInsClick();
-      d.eCodPlaCon->setText(QStringLiteral("1.02"));
+      d.eCodPlaCon->setText(QStringLiteral("1.1.02"));
       d.bInsClick();
       d.bConClick();
       return d.ModalResult();
