@@ -18,7 +18,6 @@
 #include "business/gbd.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/permissoes.h"
-#include "foundation/ini/cp1252.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"

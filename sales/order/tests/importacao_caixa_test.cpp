@@ -21,7 +21,6 @@
 #include "foundation/db/conexao.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/transacao.h"
-#include "foundation/ini/cp1252.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
