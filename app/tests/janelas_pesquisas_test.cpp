@@ -321,8 +321,10 @@ TEST_F(PesquisasDasCaixas, MovimentacaoFinanceiraPorTipoDeBusca) {
 // without leaving the contract: "Inserir" and "Cadastro" answer, "Inserir"
 // opens the categories' register on a new row (over the look-up, which
 // stays open), the category written there comes back as the look-up's
-// current row and, chosen, into the contract's box; a user without the
-// register's right is told so when he presses it, and nothing opens.
+// current row and, chosen, into the contract's box, which the user leaves
+// without a word: the new company's right came with it, granted to every
+// user; a user without the register's right is told so when he presses
+// it, and nothing opens.
 TEST_F(PesquisasDasCaixas, CategoriaDoContratoInsereOuDizQueNaoPode) {
   if (HasFatalFailure()) return;
   for (const char* sql : {"insert into cliente (cod, fan) values (2, 'Beto')",
@@ -371,7 +373,15 @@ TEST_F(PesquisasDasCaixas, CategoriaDoContratoInsereOuDizQueNaoPode) {
       }
       if (w.inherits("tMovNovCon")) {
         Pesquisar(w, "eCodCat");
-        if (auto* caixa = w.findChild<tEditFind*>(QStringLiteral("eCodCat"))) escolhida = caixa->EditCodigo()->text();
+        if (auto* caixa = w.findChild<tEditFind*>(QStringLiteral("eCodCat"));
+            caixa && !caixa->EditCodigo()->text().isEmpty()) {
+          escolhida = caixa->EditCodigo()->text();
+          // The box is left for the next one, which checks the company.
+          usuario::Ativar(w);
+          caixa->EditCodigo()->setFocus();
+          usuario::TeclaNoFoco(Qt::Key_Tab);
+          Processar();
+        }
       }
     };
     std::unique_ptr<TForm> f(CriarFormulario(QStringLiteral("tMovNovCon")));
@@ -390,6 +400,10 @@ TEST_F(PesquisasDasCaixas, CategoriaDoContratoInsereOuDizQueNaoPode) {
       EXPECT_EQ(visto.join(u'\n'), esperado.join(u'\n'));
       EXPECT_FALSE(codigo.isEmpty());
       EXPECT_EQ(escolhida, codigo);
+      EXPECT_EQ(Texto(QStringLiteral("select count(*) || ' de ' || (select count(*) from usuario) from acesso a "
+                                     "join cadastro k on k.cod = a.codcad where k.cad = 'CadCat.Mov-%1' and a.lib = 1")
+                          .arg(codigo)),
+                Texto(QStringLiteral("select count(*) || ' de ' || count(*) from usuario")));
     } else {
       const QStringList esperado = {QStringLiteral("Encontrar Empresas: Inserir sim, Cadastro sim"),
                                     QStringLiteral("mensagem: Você não tem permissão")};

@@ -65,6 +65,9 @@ DireitoUsuario DireitoDoUsuario(const QString& codUsuario, const QString& chave)
 // code no company has) when none is, so that no caller reads it as "all".
 // Empty too when the table `Categori` does not exist.
 QString ListarCategoriasPermitidas(const QString& codUsuario);
+// A company just granted to the logged-in user joins CategoriasPermitidas
+// when that list restricts him (an empty list already permits it).
+void AcrescentarCategoriaPermitida(const QString& cod);
 
 // Every code of the comma list categorias occurs in permitidas (codes
 // compared whole).  An empty permitidas permits everything; an empty
