@@ -81,9 +81,9 @@ public:
       return;
     }
     // Earlier starts wrote a right's raw key as its caption: such a row (or
-    // one without a caption) takes the caption; any other text was given
-    // on purpose and stays.
-    const QString novaDes = MostraChaveCrua(*it, chave) ? des : it->des;
+    // one without a caption) takes the caption; a form the menu names takes
+    // the menu's; any other text was given on purpose and stays.
+    const QString novaDes = MostraChaveCrua(*it, chave) || LegendaDoMenu(chave) ? des : it->des;
     const QString novoMod = mod.isEmpty() ? it->mod : mod;
     if (novaDes == it->des && novoMod == it->mod) return;
     if (Gravar(QStringLiteral("update cadastro set des = $1, mod = $2 where cod = $3"), {novaDes, novoMod, it->cod})) {
