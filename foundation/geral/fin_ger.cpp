@@ -188,9 +188,10 @@ TDataSet* TFinGer::DataSetAtual() const { return cad.sql.isEmpty() ? static_cast
 
 bool TFinGer::Consultando() const { return !cad.sql.isEmpty(); }
 
-QString TFinGer::ValorEscolhido(const QString& forestKey) const {
+QString TFinGer::ValorEscolhido(const QString& forestKey, const QString& campoDaCaixa) const {
   const TDataSet* ds = DataSetAtual();
   if (!ds->Active() || ds->IsEmpty()) return {};
+  if (const TField* f = campoDaCaixa.isEmpty() ? nullptr : ds->FindField(campoDaCaixa)) return f->AsString();
   QString campo = ParteCampo(cad.Resultado);
   if (campo.isEmpty()) campo = forestKey;
   if (campo.isEmpty() && !campos_.empty()) campo = campos_.front().nome;

@@ -68,9 +68,10 @@ public:
 
   // The data set shown: the table component or the query.
   TDataSet* DataSetAtual() const;
-  // What the lookup hands back when confirmed: the field Resultado, or the
-  // link's key, or the first grid field, of the current row.
-  QString ValorEscolhido(const QString& forestKey) const;
+  // What the lookup hands back when confirmed, of the current row: the
+  // field the asking box takes (campoDaCaixa, when the row has it), else the
+  // field Resultado, or the link's key, or the first grid field.
+  QString ValorEscolhido(const QString& forestKey, const QString& campoDaCaixa = {}) const;
   bool ModoInsercao() const { return modoInsercao_; }
 
   // The searches and handlers, public so that the program's timers and

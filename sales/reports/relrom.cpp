@@ -12,6 +12,7 @@
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/mensagem.h"
@@ -84,6 +85,7 @@ trelRom::trelRom(QWidget* dono) : TForm(dono) {
   Ui::trelRom ui;
   ui.setupUi(this);
   eRom = ui.eRom, eSepMer = ui.eSepMer, eCodMer = ui.eCodMer, eMer = ui.eMer;
+  MarcarCaixaDeReferencia(eCodMer);
   eCodSecMer = ui.eCodSecMer, eSecMer = ui.eSecMer;
   Button1 = ui.Button1, Button2 = ui.Button2, Button3 = ui.Button3, Button4 = ui.Button4, Button6 = ui.Button6;
   Button7 = ui.Button7, Button8 = ui.Button8, Button9 = ui.Button9, Button10 = ui.Button10;

@@ -12,6 +12,7 @@
 #include "business/envio_producao.h"
 #include "business/sql_meu.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/geral/pesquisar_tabela.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
@@ -178,14 +179,12 @@ QString TMovComMer::PesquisarReferencia(bool porReferencia) {
     campo = new QLineEdit(this);
     campo->setObjectName(QStringLiteral("eCodMer"));
     campo->setToolTip(QStringLiteral("@mercador.Cod;"));
+    MarcarCaixaDeReferencia(campo);
     campo->hide();
   }
   campo->setProperty(PropriedadeOrdemPesquisa, porReferencia ? QStringLiteral("codbar") : QStringLiteral("mer"));
   campo->clear();
-  const int cod = PesquisarTabela(campo).toInt();
-  if (cod <= 0) return {};
-  const ResultadoPg r = ExecutarMeu(QStringLiteral("select codbar from mercador where cod = $1"), {cod});
-  return r.Linhas() ? TextoEm(r, 0, 0) : QString();
+  return PesquisarTabela(campo).trimmed();
 }
 
 void TMovComMer::Localizar(bool porReferencia) {
