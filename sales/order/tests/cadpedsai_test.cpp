@@ -33,6 +33,7 @@
 #include "foundation/sessao/sessao.h"
 #include "business/gbd.h"
 #include "business/secoes.h"
+#include "inventory/counts/tests/pelo_menu.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/editbarr.h"
 #include "foundation/ui/filtro.h"
@@ -48,7 +49,6 @@
 #include "shell/chaves_permissao.h"
 #include "shell/despachante.h"
 #include "shell/menu_principal.h"
-#include "testsupport/menu_teste.h"
 #include "masterdata/parties/tests/banco_parceiros.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/modulos_teste.h"
@@ -199,19 +199,9 @@ TEST_F(FormVenda, VendaDoPedidoMostraOLiquidoNasCasasDoPrograma) {
        "values (4, '2026-05-04', 1, 1, 126, 5, 0, 0, 0)");
   Exec("insert into iteped (cod, codped, codmer, quaped, quaent, val) values (1, 4, 7, 1, 0, 126)");
   QString visto;
-  QMainWindow janela;
-  auto* area = new QMdiArea;
-  QMdiArea* anterior = AreaMdi();
-  janela.setCentralWidget(area);
-  DefinirAreaMdi(area);
-  {
-    Despachante despachante(janela);
-    CriarMenuPrincipal(janela);
-    QAction* pedido = AcaoDoMenu(janela, {QStringLiteral("Comercial"), QStringLiteral("Pedido")});
-    ASSERT_NE(pedido, nullptr);
-    pedido->trigger();
-    ASSERT_EQ(area->subWindowList().size(), 1);
-    auto* f = qobject_cast<tcadPed*>(area->subWindowList().first()->widget());
+  AbrirPeloMenuPrincipal({QStringLiteral("Comercial"), QStringLiteral("Pedido")}, [&](QMdiArea& area) {
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    auto* f = qobject_cast<tcadPed*>(area.subWindowList().first()->widget());
     ASSERT_NE(f, nullptr);
     dialogos.EsperarModal("fCliFor", [f](QWidget&) {
       f->bGerVen->click();
@@ -223,9 +213,7 @@ TEST_F(FormVenda, VendaDoPedidoMostraOLiquidoNasCasasDoPrograma) {
     });
     f->GerarVenda1->trigger();
     EXPECT_EQ(dialogos.Pendentes(), 0u);
-    for (TForm* form : FormulariosDaAplicacao()) delete form;
-  }
-  DefinirAreaMdi(anterior);
+  });
   EXPECT_EQ(visto, "119,7000");
   EXPECT_EQ(Texto("select valliq::text from pedsai where codped = 4"), "119.7000");
   Exec("update pedsai set valliq = 126 - 5 * 126 / 100.0 where codped = 4");
