@@ -162,6 +162,7 @@ void TcadDocumento::FormCreate() {
   DBEdit3->setVisible(comissao), lPorCom->setVisible(comissao);
   PrepararGrades();
   if (Membro.LargurasSalvas) AplicarLargurasSalvas();
+  if (Membro.CabecalhoProprio) Membro.CabecalhoProprio(*this);
   CriarCamposUsuario();
   LigarCamposDoMembro();
   PrepararFormulario(*this);
