@@ -8,6 +8,10 @@
 #include <QString>
 #include <vector>
 
+// The table of the party a mode names: customers (customer mode) or
+// suppliers.
+QString TabelaParteConsignado(bool venCon);
+
 enum class MudancaConsignado { InserirItem, ExcluirItem, ExcluirMovimento, Editar };
 
 struct RecusaConsignado {
