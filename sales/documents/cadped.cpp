@@ -104,7 +104,7 @@ int tcadPed::Campo(const char* nome) const {
 
 bool tcadPed::PodeMudarItens() {
   if (Campo("Pro") == 1) {
-    ExibirMensagem(QStringLiteral("Não pode alterar"), QStringLiteral("Este Pedido já foi enviado para Produção"), 1, 1);
+    ExibirMensagem(Membro.TituloItensFechados, Membro.TextoItensFechados, 1, 1);
     return false;
   }
   return true;
