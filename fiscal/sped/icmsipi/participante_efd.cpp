@@ -34,19 +34,18 @@ EnderecoParticipanteEfd EnderecoParticipanteDe(const QString& rua, const QString
   return {d.log.trimmed(), numero.isEmpty() ? cadastro : numero, d.comLog.trimmed()};
 }
 
-bool NumerosCadastroEfd::Fornecedor(const QString& clifor) { return clifor.trimmed() == QLatin1String("F"); }
-
 void NumerosCadastroEfd::Pedir(const QString& clifor, int cod) {
-  if (cod > 0) (Fornecedor(clifor) ? fornecedores_ : clientes_).insert(cod, QString());
+  const QString parte = clifor.trimmed();
+  if ((parte == QLatin1String("F") || parte == QLatin1String("C")) && cod > 0) numeros_[parte].insert(cod, QString());
 }
 
 void NumerosCadastroEfd::Ler() {
-  LerNumerosEfd(QStringLiteral("forneced"), fornecedores_);
-  LerNumerosEfd(QStringLiteral("cliente"), clientes_);
+  LerNumerosEfd(QStringLiteral("forneced"), numeros_[QStringLiteral("F")]);
+  LerNumerosEfd(QStringLiteral("cliente"), numeros_[QStringLiteral("C")]);
 }
 
 QString NumerosCadastroEfd::Numero(const QString& clifor, int cod) const {
-  return (Fornecedor(clifor) ? fornecedores_ : clientes_).value(cod);
+  return numeros_.value(clifor.trimmed()).value(cod);
 }
 
 void Participantes0150Efd::Incluir(QStringList campos, const QString& rua, const QString& clifor, int cod) {

@@ -21,9 +21,9 @@ struct EnderecoParticipanteEfd {
 EnderecoParticipanteEfd EnderecoParticipanteDe(const QString& rua, const QString& numeroCadastro);
 
 // The numbers typed in the registers of the notes' parties: clifor "F" is a
-// supplier (`forneced`), anything else a customer (`cliente`), as the note
-// form reads it.  Asked for first, then read in one statement per register;
-// a register without the column gives none.
+// supplier (`forneced`), "C" a customer (`cliente`); a note that says
+// neither names no register.  Asked for first, then read in one statement
+// per register; a register without the column gives none.
 class NumerosCadastroEfd {
 public:
   void Pedir(const QString& clifor, int cod);
@@ -31,8 +31,8 @@ public:
   QString Numero(const QString& clifor, int cod) const;
 
 private:
-  static bool Fornecedor(const QString& clifor);
-  QHash<int, QString> fornecedores_, clientes_;
+  // By clifor: code, number.
+  QHash<QString, QHash<int, QString>> numeros_;
 };
 
 // A file's participants gathered in the order they are found, then written
