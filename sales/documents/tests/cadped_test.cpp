@@ -47,6 +47,16 @@ TEST_F(FormPedido, MenuAbreOPedidoComSuaGrade) {
   });
 }
 
+// "Enviar para Produção" reads the production's operations and writes its
+// transfers: a company without the module is not offered it.
+TEST_F(FormPedido, EnviarParaProducaoSoComOModulo) {
+  for (const bool producao : {false, true}) {
+    SCOPED_TRACE(producao);
+    (*modulos)->Producao = producao;
+    AbrirPeloMenu([&](tcadPed& f) { EXPECT_EQ(f.miPro->isVisible(), producao); });
+  }
+}
+
 // The customer's and the seller's names stand beside their codes.
 TEST_F(FormPedido, NomesDoClienteEDoVendedorAoLadoDosCodigos) {
   AbrirPeloMenu([&](tcadPed& f) {
