@@ -151,10 +151,10 @@ TEST_F(PedidosCompraForm, TresTamanhosDaoTresPedidosEExcluirNaListaVaziaNadaFaz)
 // conflict on the second leaves none of them; confirming again, as the
 // message asks, writes each once.
 TEST_F(PedidosCompraForm, ConflitoNoSegundoPedidoNaoGravaNenhumEAProximaConfirmacaoGrava) {
-  Preparar("create function conflito_reqcom() returns trigger language plpgsql as $$ begin "
+  Executar("create function conflito_reqcom() returns trigger language plpgsql as $$ begin "
            "if new.codmer = 3 then raise exception using errcode = '40001', message = 'conflito'; end if; "
-           "return new; end $$;"
-           "create trigger conflito_reqcom before insert on reqcom for each row execute function conflito_reqcom()");
+           "return new; end $$");
+  Executar("create trigger conflito_reqcom before insert on reqcom for each row execute function conflito_reqcom()");
   const auto confirmar = [](QWidget& w) {
     auto& d = dynamic_cast<TmovInsPro&>(w);
     d.sgQua->setRowCount(3);
