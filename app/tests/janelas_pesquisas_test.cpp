@@ -3,7 +3,6 @@
 // as main() starts it (the real field helpers installed by the start), the
 // window opened from the menu, F3 pressed in the box, the title of the
 // look-up that opens read, Escape.
-#include <QCheckBox>
 #include <QtTest/QTest>
 
 #include "app/tests/cliente_imobiliaria.h"
@@ -406,7 +405,7 @@ TEST_F(PesquisasDasCaixas, CategoriaDoContratoInsereOuDizQueNaoPode) {
 TEST_F(PesquisasDasCaixas, F3AbreATabelaLigadaPeloDicionario) {
   if (HasFatalFailure()) return;
   const auto proprietario = [](QWidget& w) {
-    if (auto* c = w.findChild<QCheckBox*>(QStringLiteral("cbProprietario"))) c->setChecked(true);
+    if (auto* c = w.findChild<QAbstractButton*>(QStringLiteral("cbProprietario"))) c->setChecked(true);
   };
   const CasoPesquisa casos[] = {
       {"Faturamento|Manifesto de Documentos Fiscais Eletrônico - MDF-e", "eCodTipCar", "Encontrar Tipos de Carroceria"},
