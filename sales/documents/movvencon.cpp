@@ -57,12 +57,10 @@ tmovVenCon::tmovVenCon(QWidget* dono) : TForm(dono) {
   eCodCat->setEnabled(CategoriaAtual == 0);
   eCat->setEnabled(CategoriaAtual == 0);
   OnShow = [this](TForm&) { CriarObjetoCodCliFor(); };
-  OnActivate = [this](TForm& f) {
-    AvisarNovoRecurso(f,
-                      QStringLiteral("Caso tenha dúvida em algum item basta dar um duplo click sobre ele que o sistema irá "
-                                     "mostrar os dias que esse produto entrou e saiu do consignado"),
-                      QStringLiteral("HisMovIteCon"));
-  };
+  AvisarNovoRecursoAoAtivar(*this,
+                            QStringLiteral("Caso tenha dúvida em algum item basta dar um duplo click sobre ele que o "
+                                           "sistema irá mostrar os dias que esse produto entrou e saiu do consignado"),
+                            QStringLiteral("HisMovIteCon"));
   OnClose = [this](TForm&, TCloseAction& acao) {
     if (Motor.vAceCon) Motor.Liberar();
     acao = NaoFechar ? TCloseAction::caHide : acao;
