@@ -122,7 +122,6 @@ TEST_F(JanelasAbertasPeloMenu, DialogosAbertosPelosBotoesDasJanelas) {
   GravarConcessao(Pg.gCodUsuario.toInt(), Texto("select cod from cadastro where cad = 'CadPedSai.MudValUniCim'").toInt(),
                   false, true, QString());
   ReabrirAcessos();
-  QMdiArea* area = janela->Area();
   for (const DialogoDeJanela& d : kDialogosDasJanelas) {
     const QString caminho = SemMnemonico(d.caminho);
     SCOPED_TRACE(caminho.toStdString() + " > " + d.comando);
@@ -136,21 +135,7 @@ TEST_F(JanelasAbertasPeloMenu, DialogosAbertosPelosBotoesDasJanelas) {
       AbrirEConferir(caminho + QStringLiteral(" > ") + comando.text(), &comando, d.painel ? &w : nullptr);
     };
     dialogos.janela = caminho;
-    dialogos.aoAbrirModal = naJanela;
-    const QList<QMdiSubWindow*> antes = area->subWindowList();
-    Item(QString::fromUtf8(d.caminho).split(u'|'))->trigger();
-    Processar();
-    for (QMdiSubWindow* s : area->subWindowList()) {
-      if (antes.contains(s) || !s->widget()) continue;
-      naJanela(*s->widget());
-      dialogos.fechando = true;
-      s->close();
-      Processar();
-      dialogos.fechando = false;
-      if (area->subWindowList().contains(s)) delete s;
-      Processar();
-    }
-    dialogos.aoAbrirModal = {};
+    NasJanelasDoItem(QString::fromUtf8(d.caminho).split(u'|'), naJanela);
     EXPECT_TRUE(feito) << "janela não aberta";
     EXPECT_TRUE(dialogos.noModal.empty()) << "passos não dados: " << dialogos.noModal.begin()->first.toStdString();
     dialogos.noModal.clear();
@@ -175,7 +160,7 @@ TEST_F(JanelasAbertasPeloMenu, AcertoDeConsignadoLeOTotalDoSeuModo) {
     SCOPED_TRACE(c.item);
     bool aberta = false;
     dialogos.janela = QStringLiteral("Comercial > ") + QString::fromUtf8(c.item);
-    dialogos.aoAbrirModal = [&](QWidget& w) {
+    NasJanelasDoItem({QStringLiteral("Comercial"), QString::fromUtf8(c.item)}, [&](QWidget& w) {
       auto* f = qobject_cast<tmovVenCon*>(&w);
       if (!f) return;
       aberta = true;
@@ -187,10 +172,7 @@ TEST_F(JanelasAbertasPeloMenu, AcertoDeConsignadoLeOTotalDoSeuModo) {
         if (l->isVisible() && l->text().startsWith(QStringLiteral("Efic"))) eficiencia << l->text();
       EXPECT_EQ(!eficiencia.isEmpty(), c.eficiencia) << eficiencia.join(u',').toStdString();
       EXPECT_EQ(f->ePorEfi->isVisible(), c.eficiencia);
-    };
-    Item({QStringLiteral("Comercial"), QString::fromUtf8(c.item)})->trigger();
-    Processar();
-    dialogos.aoAbrirModal = {};
+    });
     EXPECT_TRUE(aberta);
   }
   EXPECT_TRUE(falhas.empty());

@@ -732,6 +732,27 @@ protected:
     EXPECT_NE(a, nullptr) << caminho.join(" > ").toStdString();
     return a;
   }
+  // Triggers the menu's row and hands each window it shows, modal or in
+  // the area, to naJanela while it shows; the windows of the area are
+  // closed after it.
+  void NasJanelasDoItem(const QStringList& caminho, const std::function<void(QWidget&)>& naJanela) {
+    dialogos.aoAbrirModal = naJanela;
+    QMdiArea* area = janela->Area();
+    const QList<QMdiSubWindow*> antes = area->subWindowList();
+    if (QAction* acao = Item(caminho)) acao->trigger();
+    Processar();
+    for (QMdiSubWindow* s : area->subWindowList()) {
+      if (antes.contains(s) || !s->widget()) continue;
+      naJanela(*s->widget());
+      dialogos.fechando = true;
+      s->close();
+      Processar();
+      dialogos.fechando = false;
+      if (area->subWindowList().contains(s)) delete s;
+      Processar();
+    }
+    dialogos.aoAbrirModal = {};
+  }
   QMdiSubWindow* Filha(const char* classe) {
     for (QMdiSubWindow* s : janela->Area()->subWindowList())
       if (s->isVisible() && s->widget() && s->widget()->inherits(classe)) return s;
