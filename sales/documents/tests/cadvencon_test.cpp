@@ -268,6 +268,45 @@ TEST_F(RegistroConsignadoForm, MovimentoEmUsoEmOutraEstacaoRecusaMudancas) {
   EXPECT_EQ(Contar("select count(*) from vencon where cod = 21"), 1);
 }
 
+// Another workstation concludes or exports the movement while the item
+// dialog is open: the line is written only once the movement, locked, still
+// takes lines, so the refusal is told in the window's words, the line keeps
+// its pieces, no stock moves and the dialog is not offered again.
+TEST_F(RegistroConsignadoForm, MovimentoMudadoEmOutraEstacaoDuranteODialogoNaoGanhaLinha) {
+  MudarDireito(QStringLiteral("CadVenCon.SemLim"), 1);
+  const struct {
+    const char* outra;
+    const char* mensagem;
+  } casos[] = {
+      {"update vencon set pen = 0 where cod = 21", "Movimento já concluído"},
+      {"update vencon set exportou = 1 where cod = 21", "Pedido já exportado"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.outra);
+    const QString estoque = Estoque(1);
+    AbrirCliente([&](tcadVenCon& f) {
+      Ir(f, 21);
+      dialogos.EsperarModal("TmovInsPro", [&](QWidget& w) {
+        auto& d = static_cast<TmovInsPro&>(w);
+        d.sgQua->setColumnCount(1);
+        d.sgQua->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1")));
+        d.sgQua->setItem(2, 0, new QTableWidgetItem(QStringLiteral("3")));
+        d.eVal->setText(QStringLiteral("10"));
+        OutraConexao()->ExecSQL(QString::fromUtf8(c.outra));
+        return int(mrOk);
+      });
+      dialogos.EsperarMensagem(QString::fromUtf8(c.mensagem), 1);
+      f.BitBtn1->click();
+      EXPECT_EQ(dialogos.Pendentes(), 0u);
+      EXPECT_EQ(dialogos.Pedidos().back().titulo, QStringLiteral("Não pode Alterar"));
+      EXPECT_FALSE(conexao->InTransaction());
+    });
+    EXPECT_EQ(Texto("select string_agg(codmer || 'x' || qua::float8, ' ') from itevenco where codvencon = 21"), "1x5");
+    EXPECT_EQ(Estoque(1), estoque);
+    Executar("update vencon set pen = 1, exportou = 0 where cod = 21");
+  }
+}
+
 // The customer's movements settled into a sale: "Estornar Acerto" on the
 // register, and the same reversal run unseen as the sales forms run it
 // (the register created by class name, placed on the sale).
