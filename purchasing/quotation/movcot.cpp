@@ -28,6 +28,7 @@
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/editbarr.h"
 #include "foundation/ui/menu.h"
+#include "foundation/ui/menu_principal.h"
 #include "foundation/ui/paineis.h"
 #include "purchasing/quotation/cotacao.h"
 #include "purchasing/quotation/escolha_cotacao.h"
@@ -136,6 +137,7 @@ TMovCot::TMovCot(QWidget* dono) : TForm(dono) {
 
   Ui::TMovCot ui;
   ui.setupUi(this);
+  MenuPrincipal(*this);   // the bar in its slot above the panels, not laid over the first of them
   gCot = ui.gCot, gFor = ui.gFor, gReq = ui.gReq, pReq = ui.pReq, bCotar = ui.bCotar, bAlt = ui.bAlt, eArq = ui.eArq;
   pInsFor = ui.pInsFor, eCodFor = ui.eCodFor;
   LigarBotoesPainel(ui.bInsFor, ui.bCanInsFor);

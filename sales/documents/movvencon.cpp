@@ -113,11 +113,15 @@ void tmovVenCon::MontarTela() {
   const std::pair<const char*, QLineEdit**> campos[] = {
       {"Retirada:", &eQuaRet}, {"Devolvida:", &eQuaDev}, {"Saldo:", &eQuaTot}, {"Efic:          % ", &ePorEfi}};
   const char* nomes[] = {"eQuaRet", "eQuaDev", "eQuaTot", "ePorEfi"};
+  QLabel* legendas[4];
   for (int i = 0; i < 4; ++i) {
     *campos[i].second = EditTelaAcerto(this, nomes[i], true);
-    totais->addWidget(new QLabel(QString::fromUtf8(campos[i].first), this), 0, 2 * i);
+    legendas[i] = new QLabel(QString::fromUtf8(campos[i].first), this);
+    legendas[i]->setBuddy(*campos[i].second);
+    totais->addWidget(legendas[i], 0, 2 * i);
     totais->addWidget(*campos[i].second, 0, 2 * i + 1);
   }
+  lPorEfi = legendas[3];   // the efficiency's caption, shown and hidden with its box
   pSalVal = new QFrame(this);
   auto* valores = new QGridLayout(pSalVal);
   const std::pair<const char*, QLineEdit**> camposValor[] = {
@@ -132,6 +136,7 @@ void tmovVenCon::MontarTela() {
   lTotRet = new QLabel(this);
   eTotRet = EditTelaAcerto(this, "eTotRet", true);
   eTotRet->setEnabled(false);
+  lTotRet->setBuddy(eTotRet);   // read by its caption, whichever the mode
   totais->addWidget(lTotRet, 2, 0);
   totais->addWidget(eTotRet, 2, 1);
   raiz->addLayout(totais);
@@ -185,6 +190,7 @@ void tmovVenCon::CriarObjetoCodCliFor() {
   lCli->setText(cliente ? QStringLiteral("Cliente:") : QStringLiteral("Fornecedor:"));
   pSalVal->setVisible(cliente);
   ePorEfi->setVisible(cliente);
+  lPorEfi->setVisible(cliente);
   DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Referência"), QStringLiteral("Mercadoria"), QStringLiteral("Uni"),
                                       cliente ? QStringLiteral("Vendido") : QStringLiteral("Comprado"),
                                       QStringLiteral("Vlr Unit."), QStringLiteral("Tam"), QStringLiteral("Cód.Cor"),
