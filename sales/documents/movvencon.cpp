@@ -59,12 +59,10 @@ tmovVenCon::tmovVenCon(QWidget* dono) : TForm(dono) {
   eCodCat->setEnabled(CategoriaAtual == 0);
   eCat->setEnabled(CategoriaAtual == 0);
   OnShow = [this](TForm&) { CriarObjetoCodCliFor(); };
-  OnActivate = [this](TForm& f) {
-    AvisarNovoRecurso(f,
-                      QStringLiteral("Caso tenha dúvida em algum item basta dar um duplo click sobre ele que o sistema irá "
-                                     "mostrar os dias que esse produto entrou e saiu do consignado"),
-                      QStringLiteral("HisMovIteCon"));
-  };
+  AvisarNovoRecursoAoAtivar(*this,
+                            QStringLiteral("Caso tenha dúvida em algum item basta dar um duplo click sobre ele que o "
+                                           "sistema irá mostrar os dias que esse produto entrou e saiu do consignado"),
+                            QStringLiteral("HisMovIteCon"));
   OnClose = [this](TForm&, TCloseAction& acao) {
     if (Motor.vAceCon) Motor.Liberar();
     acao = NaoFechar ? TCloseAction::caHide : acao;
@@ -117,11 +115,15 @@ void tmovVenCon::MontarTela() {
   const std::pair<const char*, QLineEdit**> campos[] = {
       {"Retirada:", &eQuaRet}, {"Devolvida:", &eQuaDev}, {"Saldo:", &eQuaTot}, {"Efic:          % ", &ePorEfi}};
   const char* nomes[] = {"eQuaRet", "eQuaDev", "eQuaTot", "ePorEfi"};
+  QLabel* legendas[4];
   for (int i = 0; i < 4; ++i) {
     *campos[i].second = EditTelaAcerto(this, nomes[i], true);
-    totais->addWidget(new QLabel(QString::fromUtf8(campos[i].first), this), 0, 2 * i);
+    legendas[i] = new QLabel(QString::fromUtf8(campos[i].first), this);
+    legendas[i]->setBuddy(*campos[i].second);
+    totais->addWidget(legendas[i], 0, 2 * i);
     totais->addWidget(*campos[i].second, 0, 2 * i + 1);
   }
+  lPorEfi = legendas[3];   // the efficiency's caption, shown and hidden with its box
   pSalVal = new QFrame(this);
   auto* valores = new QGridLayout(pSalVal);
   const std::pair<const char*, QLineEdit**> camposValor[] = {
@@ -136,6 +138,7 @@ void tmovVenCon::MontarTela() {
   lTotRet = new QLabel(this);
   eTotRet = EditTelaAcerto(this, "eTotRet", true);
   eTotRet->setEnabled(false);
+  lTotRet->setBuddy(eTotRet);   // read by its caption, whichever the mode
   totais->addWidget(lTotRet, 2, 0);
   totais->addWidget(eTotRet, 2, 1);
   raiz->addLayout(totais);
@@ -190,6 +193,7 @@ void tmovVenCon::CriarObjetoCodCliFor() {
   eCodCli->setProperty(PropriedadeTabelaPesquisa, TabelaParteConsignado(cliente));
   pSalVal->setVisible(cliente);
   ePorEfi->setVisible(cliente);
+  lPorEfi->setVisible(cliente);
   DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Referência"), QStringLiteral("Mercadoria"), QStringLiteral("Uni"),
                                       cliente ? QStringLiteral("Vendido") : QStringLiteral("Comprado"),
                                       QStringLiteral("Vlr Unit."), QStringLiteral("Tam"), QStringLiteral("Cód.Cor"),
