@@ -7,6 +7,7 @@
 #include "foundation/geral/banco.h"
 #include "foundation/geral/dicionario_leitura.h"
 #include "foundation/geral/edit_find.h"
+#include "foundation/geral/pesquisar_tabela.h"
 #include "foundation/mensagem.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbedit.h"
@@ -76,6 +77,8 @@ tObjeto DescreverControle(QWidget* controle, const LeituraDicionario& dicionario
     o = PeloControle(controle);
     const int n = o.NomeCampo.indexOf(QLatin1String("_N"));
     if (n >= 0) o.NomeCampo.truncate(n);
+    if (const QString tabela = controle->property(PropriedadeTabelaPesquisa).toString(); !tabela.isEmpty())
+      o.Tabela = tabela;
   }
   if (const QVariant campo = controle->property(PropriedadeCampoDaCaixa); campo.isValid()) o.CampoDaCaixa = campo.toString();
   return o;

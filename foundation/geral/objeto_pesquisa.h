@@ -31,8 +31,10 @@ struct tObjeto {
 //     begins with "#" names the table by the edit's name and the field by
 //     the text (insert mode).
 // A field name holding "_N" is cut before it (CODCLI_N2 gives CODCLI).
-// A box that takes another field of the table than its key (a product's
-// reference) names it in the property PropriedadeCampoDaCaixa.
+// A control carrying PropriedadeTabelaPesquisa (pesquisar_tabela.h) names
+// its table whatever its kind.  A box that takes another field of the table
+// than its key (a product's reference) names it in the property
+// PropriedadeCampoDaCaixa.
 tObjeto DescreverControle(QWidget* controle, const LeituraDicionario& dicionario);
 inline constexpr char PropriedadeCampoDaCaixa[] = "CampoDaCaixa";
 // The box takes a product's reference (`mercador.codbar`): the products'
