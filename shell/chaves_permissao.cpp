@@ -629,15 +629,18 @@ QString AreaDasListas(const QString& chave) {
 // The window named as the menu items that open it name it: the area is the
 // list's own when the user passes through a menu of that caption on the
 // way (a report under "Relatórios"), else the top menu of the first item;
-// the name is each item's path below the area ("Outros Cadastros (Tipos)
-// > Conta Corrente"), the names of several items joined.
+// the name is each item's caption, followed by the submenus between the
+// area and it ("Conta Corrente - Outros Cadastros (Tipos)"), so the tree
+// is searched by what the menu's last step reads; several items' names
+// are joined.
 LugarChave LugarDosCaminhos(const QString& chave, const QList<QStringList>& caminhos) {
   const QString daLista = AreaDasListas(chave);
   const QString area = caminhos.front().contains(daLista) ? daLista : caminhos.front().front();
   QStringList nomes;
   for (const QStringList& caminho : caminhos) {
-    const int i = caminho.indexOf(area);
-    const QString nome = caminho.mid(i + 1).join(QStringLiteral(" > "));
+    const QStringList abaixo = caminho.mid(caminho.indexOf(area) + 1);
+    const QStringList submenus = abaixo.mid(0, abaixo.size() - 1);
+    const QString nome = abaixo.last() + (submenus.isEmpty() ? QString() : QStringLiteral(" - ") + submenus.join(QStringLiteral(" > ")));
     if (!nomes.contains(nome)) nomes << nome;
   }
   return {nomes.join(QStringLiteral(" / ")), area};

@@ -9,9 +9,10 @@
 // follow them with the default "1", so that an administrator sees them and
 // may deny them; a key a module list gives keeps that list's line.  A
 // form's key is named as the main menu names the form, through the
-// dispatcher, modally or through a command ("Vendas" for CadPedSai; the
-// path below its area for an item in a submenu, "Outros Cadastros (Tipos)
-// > Banco"; the names of every item that opens it, joined by " / "), under
+// dispatcher, modally or through a command ("Vendas" for CadPedSai; an
+// item in a submenu followed by the submenus below its area, "Banco -
+// Outros Cadastros (Tipos)"; the names of every item that opens it, joined
+// by " / "), under
 // the area the menu shows it in (the list's own where the menu passes
 // through a submenu of that caption, "Relatórios"); a key with a text of
 // its own (a form no menu item opens) by that text; a key a menu command

@@ -124,8 +124,9 @@ TEST_F(LegendasDireitos, SoAsChavesNomeadasFicamPelaPropriaChave) {
 }
 
 // The same with every module on (production, invoicing, real estate, the
-// hotel...); a form the menu opens reads as the menu names it (the path
-// below its area for an item in a submenu, cut to the catalogue's column).
+// hotel...); a form the menu opens reads as the menu names it (an item in a
+// submenu followed by the submenus below its area, cut to the catalogue's
+// column).
 TEST_F(LegendasDireitos, ComTodosOsModulosSoAsChavesNomeadasFicamPelaPropriaChave) {
   // The installation's switches, where the start reads them.
   QFile config(pasta.Arquivo("ini/config.ini"));
@@ -149,10 +150,10 @@ TEST_F(LegendasDireitos, ComTodosOsModulosSoAsChavesNomeadasFicamPelaPropriaChav
       {"RelCheEmi", "Cheques Emitidos"},
       {"RelCheDev", "Cheques Devolvidos"},
       {"CadResMer", "Reserva de Mercadoria"},
-      {"RelCc", "Relatórios > Movimentação Banc"},
+      {"RelCc", "Movimentação Bancária - Relató"},
       // A form the menu opens through a command or modally: the item's caption.
       {"CadUsu", "Usuários"},
-      {"CadTipPag", "Outros Cadastros (Tipos) > Pag"},
+      {"CadTipPag", "Pagamentos - Outros Cadastros"},
       {"RelVenCon", "Vendas por Convênio"},
       // A key a command checks: the caption of the item that runs it.
       {"ReInd", "Verificar Banco de Dados"},
