@@ -138,12 +138,18 @@ void TDataSet::Post() {
   if (!Editando())
     ErroEstado(QStringLiteral("O conjunto de dados não está em modo de edição ou inserção"));
   d_->Avisar(&TDataSet::atualizarRegistro);
-  d_->Chamar(BeforePost);
   int pos;
   try {
-    pos = GravarRegistro();
-  } catch (...) {
-    d_->Chamar(OnPostError);
+    d_->Chamar(BeforePost);
+    try {
+      pos = GravarRegistro();
+    } catch (...) {
+      d_->Chamar(OnPostError);
+      throw;
+    }
+  } catch (EDatabaseError& e) {
+    // A record posted from inside this one's handlers named itself first.
+    if (!e.DataSet) e.DataSet = this;
     throw;
   }
   d_->LiberarBloqueio();
