@@ -337,12 +337,14 @@ protected:
       dialogos.aoAbrirModal = {};
       for (QMdiSubWindow* s : janela->Area()->subWindowList()) {
         if (antes.contains(s) || !s->widget()) continue;
+        const QPointer<QMdiSubWindow> vigia(s);   // a check may close it
         if (s->isVisible()) ConferirJanela(caminho, *s->widget(), conferir);
+        if (!vigia) continue;
         dialogos.fechando = true;
         s->close();
         dialogos.fechando = false;
         Processar();
-        if (janela->Area()->subWindowList().contains(s)) delete s;
+        if (vigia && janela->Area()->subWindowList().contains(s)) delete s;
       }
     }
     std::cout << "Cadastros conferidos (" << cadastros.size() << "): " << cadastros.join("; ").toStdString() << "\n";
@@ -677,6 +679,35 @@ TEST_F(ObrigatoriosDosCadastros, RazaoSocialSoDeEspacosNaoEGravada) {
 }
 
 // Escape over typed work that only a confirm button writes asks
+// A new record the person has not touched holds no work of his: Escape
+// leaves it, and the register, without asking.  The defaults a register
+// writes as the record starts (the customer's and the payable's "Cadastro:"
+// date, a category, a seller) are the program's.  Every register of the
+// menu, with the modules on.
+TEST_F(MenusDosCadastros, EscNoRegistroNovoIntocadoSaiSemPerguntar) {
+  LigarModulos();
+  Iniciar();
+  if (HasFatalFailure()) return;
+  PercorrerCadastros([&](const QString& caminho, TForm& f) {
+    if (!Inserir(f)) return;
+    const QPointer<TForm> vivo(&f);
+    bool perguntou = false;
+    dialogos.responder = [&perguntou](const QString&, const QString& texto) -> std::optional<int> {
+      if (texto != QStringLiteral("Descartar o que foi digitado?")) return std::nullopt;
+      perguntou = true;
+      return 2;
+    };
+    Tecla(Qt::Key_Escape);
+    dialogos.responder = {};
+    if (perguntou)
+      faltas << caminho + QStringLiteral(": perguntou se descarta o que foi digitado");
+    else if (vivo && vivo->isVisible() && Registro(*vivo) && Registro(*vivo)->State() == TDataSetState::dsInsert)
+      faltas << caminho + QStringLiteral(": Esc deixou o registro novo");
+  });
+  EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+  EXPECT_TRUE(falhas.empty());
+}
+
 // "Descartar o que foi digitado?": Não leaves the window open with what was
 // typed, Sim closes it and nothing is written.  A message to another user,
 // the installation's options (which store as they close) and a new payable

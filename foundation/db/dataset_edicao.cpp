@@ -11,6 +11,7 @@
 using S = TDataSetState;
 
 bool TDataSet::Modified() const { return Editando() && d_->modificado; }
+bool TDataSet::AlteradoAposInicio() const { return Editando() && d_->alteradoAposInicio; }
 
 void TDataSet::CheckBrowseMode() {
   if (!Editando()) return;
@@ -54,6 +55,7 @@ void TDataSet::Impl::ComecarInsercao(bool noFim) {
   Chamar(ds.AfterInsert);
   Chamar(ds.AfterScroll);
   Avisar(&TDataSet::registroMudou);
+  alteradoAposInicio = false;
 }
 
 void TDataSet::Append() { d_->ComecarInsercao(true); }
@@ -92,6 +94,7 @@ void TDataSet::Edit() {
   d_->Avisar(&TDataSet::estadoMudou);
   d_->Avisar(&TDataSet::registroMudou);
   d_->Chamar(AfterEdit);
+  d_->alteradoAposInicio = false;
 }
 
 namespace {

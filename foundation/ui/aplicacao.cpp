@@ -44,10 +44,10 @@ std::vector<TDataSet*> EdicoesDoFormulario(TForm& f) {
 }
 
 // A record the person changed: a field set since it went into insert or
-// edit (the defaults of a new record are no change), or a box of it holding
+// edit (the defaults its handlers set are no change), or a box of it holding
 // text typed and not yet written to its field.
 bool RegistroAlterado(TForm& f, const TDataSet& ds) {
-  if (ds.Modified()) return true;
+  if (ds.AlteradoAposInicio()) return true;
   for (const TFieldDataLink* l : f.findChildren<TFieldDataLink*>())
     if (l->Modified() && l->DataSet() == &ds) return true;
   return false;
