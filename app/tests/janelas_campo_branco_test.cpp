@@ -97,8 +97,8 @@ protected:
     const auto* controle = dynamic_cast<const TControleDeCampo*>(foco);
     if (!foco || !f.isAncestorOf(foco) || !controle)
       return QStringLiteral("foco fora da janela: ") +
-             (foco ? QString::fromUtf8(foco->metaObject()->className()) + u' ' + foco->objectName() + QStringLiteral(" de ") +
-                         foco->window()->windowTitle()
+             (foco ? QString::fromUtf8(foco->metaObject()->className()) + u' ' + foco->objectName() +
+                         QStringLiteral(" de ") + foco->window()->windowTitle()
                    : QStringLiteral("nenhum"));
     if (!foco->isVisible()) return QStringLiteral("caixa oculta: ") + foco->objectName();
     const TField* campo = controle->Field();

@@ -273,7 +273,8 @@ TEST_F(PesquisasDasCaixas, InserirDaPesquisaAbreOCadastroNumaLinhaNova) {
       return 2;
     };
     Processar();
-    if (QWidget* foco = QApplication::focusWidget(); foco && w.isAncestorOf(foco)) QTest::keyClick(foco, Qt::Key_Escape);
+    if (QWidget* foco = QApplication::focusWidget(); foco && w.isAncestorOf(foco))
+      QTest::keyClick(foco, Qt::Key_Escape);
     Processar();
     dialogos.responder = {};
     if (vivo && nav && ds && ds->Editando()) usuario::PressionarNavegador(*nav, "fCancel");

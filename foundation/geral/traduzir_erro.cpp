@@ -135,7 +135,8 @@ TraducaoErro TabelaInexistente(const EDatabaseError& e) {
 
 TraducaoErro ForaDeFaixa(const EDatabaseError& e) {
   if (e.Minimo.isEmpty() || e.Maximo.isEmpty()) return NaoReconhecido(e.Mensagem());
-  return Reconhecido(QStringLiteral("O campo ") + LegendaCampo(e.Campo(), e.DataSet.data()) + QStringLiteral(" está incorreto."),
+  return Reconhecido(QStringLiteral("O campo ") + LegendaCampo(e.Campo(), e.DataSet.data()) +
+                         QStringLiteral(" está incorreto."),
                      QStringLiteral("Esse campo só aceita valores entre ") + Numero(e.Minimo) +
                          QStringLiteral(" e ") + Numero(e.Maximo));
 }

@@ -224,7 +224,8 @@ TEST_F(RelCcTeste, ContaDigitadaPreencheOuDizQueNaoExiste) {
   for (const auto& c : casos) {
     usuario::Digitar(f->eCodCc, QString::fromUtf8(c.digitado));
     if (!*c.digitado) QTest::keyClick(f->eCodCc, Qt::Key_Delete);
-    const QStringList vistas = {f->eCc->text(), f->eCodBan->text(), f->eBan->text(), f->eCodCat->text(), f->eCat->text()};
+    const QStringList vistas = {f->eCc->text(), f->eCodBan->text(), f->eBan->text(), f->eCodCat->text(),
+                                f->eCat->text()};
     EXPECT_EQ(vistas, c.caixas) << c.digitado;
   }
 }
