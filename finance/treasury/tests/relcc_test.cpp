@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
@@ -21,8 +20,6 @@
 #include "foundation/sessao/sessao.h"
 #include "reports/engine/rsof1.h"
 #include "shell/despachante.h"
-#include "shell/dicionario_inicio.h"
-#include "shell/menu_principal.h"
 #include "testsupport/menu_teste.h"
 #include "testsupport/usuario_teste.h"
 #include "testsupport/saida_gravada.h"
@@ -36,9 +33,6 @@ protected:
     if (HasFatalFailure()) return;
     razao_ = RegCli.Cadastro[EmpresaAtual].Razao;
     filial_ = NomeFilial;
-    // The installation's dictionary, whose links fill a typed account's bank
-    // and category.
-    IncorporarPartesDicionario([](const QString&) {}, [](const QString&) {});
     RegCli.Cadastro[EmpresaAtual].Razao = QStringLiteral("Comércio Exemplo Ltda");
     NomeFilial = QStringLiteral("Matriz");
     QFile layout(pasta->Arquivo(QStringLiteral("ini/RelCc.ini")));
@@ -202,9 +196,7 @@ TEST_F(RelCcTeste, ContaInexistenteAvisa) {
 // number, bank and category fill in beside it; a code that does not exist
 // reads "não encontrado" beside it, the rest empty; no code, all empty.
 TEST_F(RelCcTeste, ContaDigitadaPreencheOuDizQueNaoExiste) {
-  QMainWindow janela;
   Despachante despachante(janela);
-  CriarMenuPrincipal(janela);
   QAction* item = AcaoDoMenu(janela, {"Financeiro", "Relatórios", "Movimentação Bancária"});
   ASSERT_NE(item, nullptr);
   item->trigger();
