@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "business/filtro_faixa.h"
 #include "business/sql_meu.h"
 #include "ui_movinstabpre.h"
 
@@ -27,6 +28,7 @@ TmovInsTabPre::TmovInsTabPre(QWidget* dono) : TForm(dono) {
   Ui::TmovInsTabPre ui;
   ui.setupUi(this);
   eRef = ui.eRef;
+  eRef->setToolTip(DicaFiltroFaixa());
   eCodSec = ui.eCodSec;
   eCodSubSec = ui.eCodSubSec;
   eCodMar = ui.eCodMar;
