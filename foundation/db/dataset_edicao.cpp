@@ -13,6 +13,7 @@
 using S = TDataSetState;
 
 bool TDataSet::Modified() const { return Editando() && d_->modificado; }
+bool TDataSet::AlteradoAposInicio() const { return Editando() && d_->alteradoAposInicio; }
 
 void TDataSet::CheckBrowseMode() {
   if (!Editando()) return;
@@ -56,6 +57,7 @@ void TDataSet::Impl::ComecarInsercao(bool noFim) {
   Chamar(ds.AfterInsert);
   Chamar(ds.AfterScroll);
   Avisar(&TDataSet::registroMudou);
+  alteradoAposInicio = false;
 }
 
 void TDataSet::Append() { d_->ComecarInsercao(true); }
@@ -94,6 +96,7 @@ void TDataSet::Edit() {
   d_->Avisar(&TDataSet::estadoMudou);
   d_->Avisar(&TDataSet::registroMudou);
   d_->Chamar(AfterEdit);
+  d_->alteradoAposInicio = false;
 }
 
 namespace {
@@ -161,12 +164,18 @@ void TDataSet::Post() {
   if (!Editando())
     ErroEstado(QStringLiteral("O conjunto de dados não está em modo de edição ou inserção"));
   d_->Avisar(&TDataSet::atualizarRegistro);
-  d_->Chamar(BeforePost);
   int pos;
   try {
-    pos = GravarRegistro();
-  } catch (...) {
-    d_->Chamar(OnPostError);
+    d_->Chamar(BeforePost);
+    try {
+      pos = GravarRegistro();
+    } catch (...) {
+      d_->Chamar(OnPostError);
+      throw;
+    }
+  } catch (EDatabaseError& e) {
+    // A record posted from inside this one's handlers named itself first.
+    if (!e.DataSet) e.DataSet = this;
     throw;
   }
   d_->LiberarBloqueio();
