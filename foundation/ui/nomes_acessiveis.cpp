@@ -7,15 +7,19 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QFormLayout>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTextDocumentFragment>
@@ -55,13 +59,20 @@ QString TextoVisivel(const QLabel& l) {
   return t;
 }
 
+// Marks a label a caption names: a value shown in a box beside it.
+const char* const kCaixaDeValor = "_caixaDeValor";
+
 void NomearPeloRotulo(const QLabel& rotulo) {
   QWidget* alvo = rotulo.buddy();
   if (!alvo || !PodeNomear(*alvo)) return;
+  // A label's own accessible form reads its text as its name, so Qt's
+  // naming never reaches a value shown in a label beside its caption.
+  const bool valor = qobject_cast<QLabel*>(alvo);
+  alvo->setProperty(kCaixaDeValor, valor);
   // Qt itself names a control after a label that shares its parent, and
   // drops the "&" of a label with a buddy; the program's label draws it
   // without one too.
-  if (alvo->parentWidget() == rotulo.parentWidget() && !alvo->property(kNomeDado).toBool() &&
+  if (!valor && alvo->parentWidget() == rotulo.parentWidget() && !alvo->property(kNomeDado).toBool() &&
       !rotulo.text().contains(QLatin1Char('&')))
     return;
   Nomear(*alvo, TextoVisivel(rotulo).trimmed());
@@ -86,10 +97,10 @@ bool Painel(const QWidget& w) { return w.metaObject() == &QScrollArea::staticMet
 // The rectangle of w in the window's coordinates.
 QRect NaJanela(const QWidget& w, const QWidget& janela) { return QRect(w.mapTo(&janela, QPoint(0, 0)), w.size()); }
 
-// A grid or list with no caption beside it reads as the page or group that
-// holds it, else as the titles of its columns.
-QString NomeDaVisao(const QAbstractItemView& visao) {
-  for (const QWidget* w = &visao; w && !w->isWindow(); w = w->parentWidget()) {
+// A grid, list or text area with no caption beside it reads as the page or
+// group that holds it; a grid or list else as the titles of its columns.
+QString NomeDoQuadro(const QWidget& quadro) {
+  for (const QWidget* w = &quadro; w && !w->isWindow(); w = w->parentWidget()) {
     const QWidget* pai = w->parentWidget();
     if (const auto* grupo = qobject_cast<const QGroupBox*>(pai); grupo && !grupo->title().isEmpty())
       return SemMnemonico(grupo->title()).trimmed();
@@ -98,7 +109,8 @@ QString NomeDaVisao(const QAbstractItemView& visao) {
         if (const int i = abas->indexOf(const_cast<QWidget*>(w)); i >= 0 && !abas->tabText(i).isEmpty())
           return SemMnemonico(abas->tabText(i)).trimmed();
   }
-  const QAbstractItemModel* modelo = visao.model();
+  const auto* visao = qobject_cast<const QAbstractItemView*>(&quadro);
+  const QAbstractItemModel* modelo = visao ? visao->model() : nullptr;
   if (!modelo) return {};
   QStringList titulos;
   for (int c = 0; c < modelo->columnCount() && titulos.size() < 3; ++c) {
@@ -108,9 +120,31 @@ QString NomeDaVisao(const QAbstractItemView& visao) {
   return titulos.join(QStringLiteral(", "));
 }
 
+// In a form layout a box on a row without a caption continues the row
+// above (a customer's name under its code): it reads as that row's caption.
+QString LegendaDaLinhaAcima(const QWidget& controle) {
+  const QWidget* pai = controle.parentWidget();
+  if (!pai) return {};
+  for (const QFormLayout* formulario : pai->findChildren<QFormLayout*>()) {
+    if (formulario->parentWidget() != pai) continue;
+    int linha = -1;
+    QFormLayout::ItemRole papel{};
+    formulario->getWidgetPosition(const_cast<QWidget*>(&controle), &linha, &papel);
+    if (linha < 0 || papel != QFormLayout::FieldRole) continue;
+    for (int r = linha; r >= 0; --r) {
+      if (formulario->itemAt(r, QFormLayout::SpanningRole)) break;
+      if (const QLayoutItem* item = formulario->itemAt(r, QFormLayout::LabelRole))
+        if (const auto* rotulo = qobject_cast<const QLabel*>(item->widget()))
+          return rotulo->isVisibleTo(pai) ? TextoVisivel(*rotulo).trimmed() : QString();
+    }
+  }
+  return {};
+}
+
 // The caption a user reads for a control that no label names: the label at
-// its left on its row (the nearest one), else the title above it (a box
-// under a column's title), else its hint.
+// its left on its row (the nearest one), else the caption of the form's row
+// it continues, else the title above it (a box under a column's title),
+// else its hint.
 QString NomeAoRedor(QWidget& controle, const QWidget& janela, const QList<QLabel*>& rotulos) {
   const QRect c = NaJanela(controle, janela);
   const QLabel* esquerda = nullptr;
@@ -140,10 +174,12 @@ QString NomeAoRedor(QWidget& controle, const QWidget& janela, const QList<QLabel
     }
   }
   if (esquerda) return TextoVisivel(*esquerda).trimmed();
+  if (const QString linha = LegendaDaLinhaAcima(controle); !linha.isEmpty()) return linha;
   if (acima) return TextoVisivel(*acima).trimmed();
   QString dica = controle.toolTip();
-  if (dica.isEmpty())
-    if (const auto* visao = qobject_cast<const QAbstractItemView*>(&controle)) return NomeDaVisao(*visao);
+  if (dica.isEmpty() && (qobject_cast<const QAbstractItemView*>(&controle) ||
+                         qobject_cast<const QTextEdit*>(&controle) || qobject_cast<const QPlainTextEdit*>(&controle)))
+    if (const QString quadro = NomeDoQuadro(controle); !quadro.isEmpty()) return quadro;
   if (Qt::mightBeRichText(dica)) dica = QTextDocumentFragment::fromHtml(dica).toPlainText();
   if (dica.isEmpty()) dica = controle.statusTip();
   if (dica.isEmpty())
@@ -151,8 +187,8 @@ QString NomeAoRedor(QWidget& controle, const QWidget& janela, const QList<QLabel
   return SemMnemonico(dica.section(QLatin1Char('\n'), 0, 0)).trimmed();
 }
 
-// Every control that takes the focus and that no label or text of its own
-// names takes what a user reads around it.
+// Every control that takes the focus (by the Tab or a click) and that no
+// label or text of its own names takes what a user reads around it.
 void NomearPeloRedor(QWidget& janela) {
   const QList<QLabel*> rotulos = janela.findChildren<QLabel*>();
   for (QWidget* w : janela.findChildren<QWidget*>()) {
@@ -160,7 +196,7 @@ void NomearPeloRedor(QWidget& janela) {
       w->setFocusPolicy(Qt::NoFocus);
       continue;
     }
-    if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || qobject_cast<QLabel*>(w) ||
+    if (w->focusPolicy() == Qt::NoFocus || w->focusProxy() || qobject_cast<QLabel*>(w) ||
         ParteDeOutroControle(*w) || !PodeNomear(*w))
       continue;
     if (w->property(kNomeDado).toBool() ? !w->property(kNomeDoRedor).toBool() : !NomePublicado(*w).isEmpty())
@@ -239,8 +275,15 @@ public:
     return QAccessibleWidget::interface_cast(tipo);
   }
 
+  // A value a caption names is a read-only box: read by the caption, its
+  // text the box's content.
+  QAccessible::Role role() const override {
+    return CaixaDeValor() ? QAccessible::EditableText : QAccessibleWidget::role();
+  }
+
   QString text(QAccessible::Text tipo) const override {
     if (tipo == QAccessible::Name && widget()->accessibleName().isEmpty()) return TextoVisivel(Rotulo());
+    if (tipo == QAccessible::Value && CaixaDeValor()) return TextoVisivel(Rotulo());
     return QAccessibleWidget::text(tipo);
   }
 
@@ -299,6 +342,7 @@ public:
 
 private:
   const QLabel& Rotulo() const { return *static_cast<const QLabel*>(object()); }
+  bool CaixaDeValor() const { return Rotulo().property(kCaixaDeValor).toBool(); }
 
   // Lays the text out as the label draws it (font, wrapping, alignment,
   // margins) and hands each line with the point its line box starts at, in
@@ -339,13 +383,39 @@ private:
   }
 };
 
+// The window or the MDI window a control stands in.
+QWidget* Moldura(QWidget* w) {
+  while (!w->isWindow() && !qobject_cast<QMdiSubWindow*>(w)) w = w->parentWidget();
+  return w;
+}
+
+// A part shown once its window is up (a tab page chosen, a panel opened, a
+// row added) is named too: the window's walk runs again once the events of
+// the moment are done, once for all the parts shown together.
+void PublicarDepois(QWidget& moldura) {
+  const char* const pendente = "_nomesAcessiveisPendentes";
+  if (moldura.property(pendente).toBool()) return;
+  moldura.setProperty(pendente, true);
+  QMetaObject::invokeMethod(
+      &moldura,
+      [m = QPointer<QWidget>(&moldura), pendente] {
+        if (!m) return;
+        m->setProperty(pendente, false);
+        if (m->isVisible()) PublicarNomesAcessiveis(*m);
+      },
+      Qt::QueuedConnection);
+}
+
 class PublicarAoMostrar : public QObject {
 public:
   using QObject::QObject;
   bool eventFilter(QObject* objeto, QEvent* evento) override {
     if (evento->type() == QEvent::Show && objeto->isWidgetType()) {
       auto* w = static_cast<QWidget*>(objeto);
-      if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) PublicarNomesAcessiveis(*w);
+      if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w))
+        PublicarNomesAcessiveis(*w);
+      else if (QWidget* moldura = Moldura(w); moldura->isVisible())
+        PublicarDepois(*moldura);
     }
     return false;
   }
