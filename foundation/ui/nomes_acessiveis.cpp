@@ -29,18 +29,24 @@
 
 namespace {
 
-// Marks a name this file gave, so that a later walk may bring it up to date
-// without touching the names the program sets itself.
+// Keeps the name this file gave, so that a later walk may bring it up to
+// date without touching a name the program set itself, before or after.
 const char* const kNomeDado = "_nomeAcessivelDado";
 // Marks a name taken from around the control (no label names it): a label
 // or a hint found later wins over it.
 const char* const kNomeDoRedor = "_nomeAcessivelDoRedor";
 
-bool PodeNomear(const QWidget& w) { return w.accessibleName().isEmpty() || w.property(kNomeDado).toBool(); }
+// The control carries the name this file gave it.
+bool NomeDado(const QWidget& w) {
+  const QString dado = w.property(kNomeDado).toString();
+  return !dado.isEmpty() && w.accessibleName() == dado;
+}
+
+bool PodeNomear(const QWidget& w) { return w.accessibleName().isEmpty() || NomeDado(w); }
 
 void Nomear(QWidget& w, const QString& nome) {
   if (w.accessibleName() != nome) w.setAccessibleName(nome);
-  w.setProperty(kNomeDado, !nome.isEmpty());
+  w.setProperty(kNomeDado, nome);
   w.setProperty(kNomeDoRedor, false);
 }
 
@@ -72,7 +78,7 @@ void NomearPeloRotulo(const QLabel& rotulo) {
   // Qt itself names a control after a label that shares its parent, and
   // drops the "&" of a label with a buddy; the program's label draws it
   // without one too.
-  if (!valor && alvo->parentWidget() == rotulo.parentWidget() && !alvo->property(kNomeDado).toBool() &&
+  if (!valor && alvo->parentWidget() == rotulo.parentWidget() && !NomeDado(*alvo) &&
       !rotulo.text().contains(QLatin1Char('&')))
     return;
   Nomear(*alvo, TextoVisivel(rotulo).trimmed());
@@ -199,7 +205,7 @@ void NomearPeloRedor(QWidget& janela) {
     if (w->focusPolicy() == Qt::NoFocus || w->focusProxy() || qobject_cast<QLabel*>(w) ||
         ParteDeOutroControle(*w) || !PodeNomear(*w))
       continue;
-    if (w->property(kNomeDado).toBool() ? !w->property(kNomeDoRedor).toBool() : !NomePublicado(*w).isEmpty())
+    if (NomeDado(*w) ? !w->property(kNomeDoRedor).toBool() : !NomePublicado(*w).isEmpty())
       continue;
     const QString nome = NomeAoRedor(*w, janela, rotulos);
     if (nome.isEmpty()) continue;

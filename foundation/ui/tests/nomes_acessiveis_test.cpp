@@ -54,11 +54,23 @@ TEST(NomesAcessiveis, ControlInAnotherPanelIsNamedByItsLabelWhenTheWindowShows) 
   EXPECT_EQ(NomeAcessivel(j.campo), QStringLiteral("Município:"));
 }
 
+// Set before the window shows, or once it is up (a look-up names its list
+// by what it lists as it shows): a part shown later does not undo it.
 TEST(NomesAcessiveis, NameTheProgramSetIsKept) {
   JanelaPaineis j;
   j.campo->setAccessibleName(QStringLiteral("Cidade do cliente"));
   j.janela.show();
   EXPECT_EQ(NomeAcessivel(j.campo), QStringLiteral("Cidade do cliente"));
+  auto* lista = new QTableWidget(2, 1, &j.janela);
+  lista->setHorizontalHeaderLabels({QStringLiteral("Cidade")});
+  lista->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(NomeAcessivel(lista), QStringLiteral("Cidade"));
+  lista->setAccessibleName(QStringLiteral("Cidades"));
+  auto* painel = new QFrame(&j.janela);
+  painel->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(NomeAcessivel(lista), QStringLiteral("Cidades"));
 }
 
 TEST(NomesAcessiveis, SymbolButtonsAreNamedByTheirHintAndWordButtonsKeepTheirText) {
