@@ -259,14 +259,25 @@ TEST_F(PesquisasDasCaixas, InserirDaPesquisaAbreOCadastroNumaLinhaNova) {
     busca.inserir->click();
     (void)QTest::qWaitFor([&] { return visto.size() > vistos; }, 3000);
   };
-  // The register is left as the user leaves a row he gave up: "Cancelar",
-  // then Escape.
+  // The register is left as the user leaves a row he did not touch: by
+  // Escape, which asks nothing (the register's defaults are no typing of
+  // his); a row still there after it is cancelled.
   naJanelaDaPesquisa_ = [&](QWidget& w) {
     auto* nav = w.findChild<tNavigatorNew*>();
     const TDataSet* ds = nav ? nav->DataSet() : nullptr;
     visto << w.windowTitle() + (ds && ds->State() == TDataSetState::dsInsert ? QStringLiteral(" em inclusão")
                                                                           : QStringLiteral(" sem linha nova"));
-    if (nav) usuario::PressionarNavegador(*nav, "fCancel");
+    const QPointer<QWidget> vivo(&w);
+    dialogos.responder = [&visto](const QString&, const QString& texto) -> std::optional<int> {
+      visto << QStringLiteral("perguntou ") + texto;
+      return 2;
+    };
+    Processar();
+    if (QWidget* foco = QApplication::focusWidget(); foco && w.isAncestorOf(foco))
+      QTest::keyClick(foco, Qt::Key_Escape);
+    Processar();
+    dialogos.responder = {};
+    if (vivo && nav && ds && ds->Editando()) usuario::PressionarNavegador(*nav, "fCancel");
   };
   QStringList erradas;
   for (const CasoInsercao& c : casos) {
@@ -396,6 +407,38 @@ TEST_F(PesquisasDasCaixas, CategoriaDoContratoInsereOuDizQueNaoPode) {
       EXPECT_EQ(visto.join(u'\n'), esperado.join(u'\n'));
     }
   }
+}
+
+// Code boxes whose table only the dictionary's links name (the manifest's
+// vehicle, the vehicles' register, the rooms and inspections of the
+// properties, the product's CSOSN and detail list, the customer's bank):
+// F3 opens the linked table's look-up.
+TEST_F(PesquisasDasCaixas, F3AbreATabelaLigadaPeloDicionario) {
+  if (HasFatalFailure()) return;
+  const auto proprietario = [](QWidget& w) {
+    if (auto* c = w.findChild<QAbstractButton*>(QStringLiteral("cbProprietario"))) c->setChecked(true);
+  };
+  const CasoPesquisa casos[] = {
+      {"Faturamento|Manifesto de Documentos Fiscais Eletrônico - MDF-e", "eCodTipCar", "Encontrar Tipos de Carroceria"},
+      {"Faturamento|Manifesto de Documentos Fiscais Eletrônico - MDF-e", "eCodTipRod", "Encontrar Tipos de Rodado"},
+      {"Faturamento|Manifesto de Documentos Fiscais Eletrônico - MDF-e", "eCodUniFedVei", "Encontrar Estados"},
+      {"Faturamento|Manifesto de Documentos Fiscais Eletrônico - MDF-e", "eCodTipPro", "Encontrar Tipos de Proprietário",
+       proprietario},
+      {"Cadastros|Outros Cadastros (Tipos)|Veículos", "CodTipCar", "Encontrar Tipos de Carroceria"},
+      {"Cadastros|Outros Cadastros (Tipos)|Veículos", "CodUniFed", "Encontrar Estados"},
+      {"Cadastros|Cômodos dos Imóveis", "codimo", "Encontrar Imóveis"},
+      {"Cadastros|Cômodos dos Imóveis", "codtipcom", "Encontrar Tipos de Cômodo"},
+      {"Cadastros|Vistoria dos Imóveis", "codcomimo", "Encontrar Cômodos dos Imóveis"},
+      {"Cadastros|Vistoria dos Imóveis", "codparcomimo", "Encontrar Partes dos Cômodos"},
+      {"Cadastros|Produtos", "eCodSitOpeSimNac", "Encontrar Situações do Simples Nacional"},
+      {"Cadastros|Produtos", "CodDetMer", "Encontrar Detalhes de Mercadorias"},
+      {"Cadastros|Clientes", "codBanRec", "Encontrar Bancos"},
+  };
+  QStringList erradas;
+  for (const CasoPesquisa& c : casos)
+    if (const QString visto = Conferir(c); visto != QString::fromUtf8(c.titulo))
+      erradas << SemMnemonico(c.caminho) + QStringLiteral(" / ") + QString::fromLatin1(c.caixa) + QStringLiteral(": ") + visto;
+  EXPECT_TRUE(erradas.isEmpty()) << erradas.join(u'\n').toStdString();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/novo_recurso.h"
+#include "foundation/geral/pesquisar_tabela.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
@@ -25,6 +26,7 @@
 #include "business/sql_meu.h"
 #include "reports/engine/rsof1.h"
 #include "sales/documents/efetivacao_consignado.h"
+#include "sales/documents/registro_consignado.h"
 #include "sales/documents/impressao_consignado.h"
 
 namespace {
@@ -188,6 +190,7 @@ void tmovVenCon::CriarObjetoCodCliFor() {
   bEfeVen->setText(cliente ? QStringLiteral("Efetivar Venda") : QStringLiteral("Efetivar Compra"));
   lTotRet->setText(cliente ? QStringLiteral("Total a Receber:") : QStringLiteral("Total a Pagar:"));
   lCli->setText(cliente ? QStringLiteral("Cliente:") : QStringLiteral("Fornecedor:"));
+  eCodCli->setProperty(PropriedadeTabelaPesquisa, TabelaParteConsignado(cliente));
   pSalVal->setVisible(cliente);
   ePorEfi->setVisible(cliente);
   lPorEfi->setVisible(cliente);
@@ -200,7 +203,7 @@ void tmovVenCon::CriarObjetoCodCliFor() {
 void tmovVenCon::eCodCliChange() {
   Motor.TrocarParte();
   Motor.eCodCli = eCodCli->text().trimmed();
-  PreencherPorCodigo(Motor.VenCon ? QStringLiteral("cliente") : QStringLiteral("forneced"), {QStringLiteral("cod")},
+  PreencherPorCodigo(TabelaParteConsignado(Motor.VenCon), {QStringLiteral("cod")},
                      {eCli}, {QStringLiteral("fan")}, {Motor.eCodCli});
   MostrarAcerto();
 }
@@ -341,7 +344,7 @@ void tmovVenCon::SpeedButton16Click() {
   const int parte = eCodCli->text().trimmed().toInt(&ok);
   if (ok) {
     const ResultadoPg e = ExecutarMeu(QStringLiteral("select coalesce(email, '') from %1 where cod = $1")
-                                          .arg(Motor.VenCon ? QStringLiteral("cliente") : QStringLiteral("forneced")),
+                                          .arg(TabelaParteConsignado(Motor.VenCon)),
                                       {parte});
     if (e.Linhas()) email = TextoEm(e, 0, 0);
   }

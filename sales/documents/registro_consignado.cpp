@@ -70,6 +70,10 @@ QString BloquearMovimentoConsignado(int codVenCon) {
 
 }  // namespace
 
+QString TabelaParteConsignado(bool venCon) {
+  return venCon ? QStringLiteral("cliente") : QStringLiteral("forneced");
+}
+
 RecusaConsignado GuardaMovimentoConsignado(int codVenCon, MudancaConsignado mudanca) {
   ResultadoPg r;
   const RecusaConsignado estado = GuardaEstadoConsignado(codVenCon, false, r);

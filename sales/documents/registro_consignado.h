@@ -9,6 +9,10 @@
 #include <functional>
 #include <vector>
 
+// The table of the party a mode names: customers (customer mode) or
+// suppliers.
+QString TabelaParteConsignado(bool venCon);
+
 enum class MudancaConsignado { InserirItem, ExcluirItem, ExcluirMovimento, Editar };
 
 struct RecusaConsignado {

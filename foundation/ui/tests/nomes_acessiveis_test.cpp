@@ -261,9 +261,12 @@ TEST(NomesAcessiveis, PartsShownAfterTheWindowAreNamedToo) {
       {[&] { abas->setCurrentWidget(notas); }, [&] { return observacao; }, "Observações"},
       {[&] { painel->show(); }, [&] { return entrada; }, "Vlr Entrada:"},
       {[&] {
-         linha = new QLineEdit(&janela);
-         linha->setGeometry(8, 232, 54, 22);
-         linha->show();
+         // A row as the registers add theirs: a panel holding its boxes.
+         auto* painelLinha = new QWidget(&janela);
+         painelLinha->setGeometry(8, 232, 400, 22);
+         linha = new QLineEdit(painelLinha);
+         linha->setGeometry(0, 0, 54, 22);
+         painelLinha->show();
        },
        [&] { return linha; }, "Locatário(s):"},
   };
