@@ -68,6 +68,7 @@ TEST(NomesAcessiveis, NameTheProgramSetIsKept) {
   EXPECT_EQ(NomeAcessivel(lista), QStringLiteral("Cidade"));
   lista->setAccessibleName(QStringLiteral("Cidades"));
   auto* painel = new QFrame(&j.janela);
+  new QLineEdit(painel);
   painel->show();
   QCoreApplication::processEvents();
   EXPECT_EQ(NomeAcessivel(lista), QStringLiteral("Cidades"));
