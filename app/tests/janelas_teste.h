@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -51,9 +52,12 @@
 #include "foundation/geral/abrir_tabela_generica.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/fin_ger.h"
 #include "foundation/geral/menu_tabelas.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/senha.h"
+#include "foundation/db/dataset.h"
+#include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/form.h"
 #include "production/orders/movgerreqmattra.h"
 #include "realestate/registers/cadcli.h"
@@ -408,8 +412,10 @@ protected:
       for (const letras_janela::LetraRepetida& l : letras_janela::Repeticoes(form))
         falhas.push_back({caminho, QStringLiteral("letra repetida"), l.Texto(), l.nomes.join(u", ")});
       // Of the windows one item opens, the last one shown holds the keys.
-      if (moldura.isWindow() || area->activeSubWindow() == &moldura) ConferirFocoAbertura(caminho, form, falhas);
+      const bool comAsTeclas = moldura.isWindow() || area->activeSubWindow() == &moldura;
+      if (comAsTeclas) ConferirFocoAbertura(caminho, form, falhas);
       ConferirSobreposicao(caminho, form, falhas);
+      if (comAsTeclas) ConferirF3(caminho, form);   // it moves the focus: once the focus on opening was read
       QMenuBar* barra = BarraMenuPrincipal(*janela);
       if (!barra || !barra->isVisible()) falhas.push_back({caminho, QStringLiteral("menu principal oculto"), {}, {}});
     };
@@ -461,6 +467,52 @@ protected:
       return false;
     }
     return true;
+  }
+
+  // F3 in every box of the window a user types in, pressed where he presses
+  // it (the window active, the focus in the box): what opens (a look-up, the
+  // calendar, the calculator) is left with Escape.  Where nothing opens, the
+  // field helper is called on the same box: what it opens F3 never reached,
+  // a fault naming it.  A row the answer began is given up, as the user
+  // gives it up.
+  void ConferirF3(const QString& caminho, QWidget& form) {
+    TForm* dono = FormularioDe(&form);
+    if (!dono || qobject_cast<TFinGer*>(dono)) return;
+    std::vector<QPointer<QLineEdit>> caixas;
+    for (QLineEdit* e : form.findChildren<QLineEdit*>())
+      if (e->isVisibleTo(&form) && e->isEnabled() && !e->isReadOnly() && !ParteDeOutroControle(*e) &&
+          FormularioDe(e) == dono)
+        caixas.emplace_back(e);
+    std::vector<std::pair<QPointer<TDataSet>, TDataSetState>> estados;
+    for (TDataSet* ds : dono->findChildren<TDataSet*>()) estados.emplace_back(ds, ds->State());
+    QString aberta;
+    const auto anterior = dialogos.aoAbrirModal;
+    dialogos.aoAbrirModal = [&aberta](QWidget& w) { aberta = w.windowTitle(); };
+    const bool fechandoAntes = dialogos.fechando;
+    for (const QPointer<QLineEdit>& e : caixas) {
+      if (!e || !e->isVisible() || !e->isEnabled() || e->isReadOnly()) continue;
+      ++f3Caixas;
+      // What the box left behind says as the focus leaves it (a required
+      // code left empty) is the window's own, not F3's.
+      dialogos.fechando = true;
+      QApplication::setActiveWindow(e->window());
+      e->setFocus(Qt::OtherFocusReason);
+      dialogos.fechando = fechandoAntes;
+      aberta.clear();
+      QTest::keyClick(e, Qt::Key_F3);
+      if (!aberta.isEmpty()) ++f3Abertas;
+      if (aberta.isEmpty() && e) {
+        AbrirAuxiliarCampo(e);
+        if (!aberta.isEmpty())
+          falhas.push_back({caminho, QStringLiteral("F3 não abre o auxílio"), e->objectName(), aberta});
+      }
+      // A row the answer began (an empty register, a box of a data set) is given up.
+      dialogos.fechando = true;
+      for (auto& [ds, estado] : estados)
+        if (ds && estado == TDataSetState::dsBrowse && ds->Editando()) ds->Cancel();
+      dialogos.fechando = fechandoAntes;
+    }
+    dialogos.aoAbrirModal = anterior;
   }
 
   // Escape, as a user presses it where the focus is, closes the window: a
@@ -557,6 +609,7 @@ protected:
   // longer occurs).
   void Relatar() {
     std::cout << "Janelas conferidas (" << abertas.size() << "): " << abertas.join("; ").toStdString() << "\n";
+    std::cout << "\nF3 pressionado em " << f3Caixas << " caixas; abriu uma janela em " << f3Abertas << "\n";
     std::cout << "\nMensagens de abertura respondidas (" << dialogos.respondidas.size()
               << "): " << dialogos.respondidas.join("; ").toStdString() << "\n";
     std::vector<Falha> dados;
@@ -612,6 +665,7 @@ protected:
   std::optional<NomesCrus> crus_;   // read once the program folder is the test's
   std::vector<Falha> falhas;
   QStringList abertas;
+  int f3Caixas = 0, f3Abertas = 0;   // boxes F3 was pressed in; those it opened something in
   bool encerrou = false;
 };
 

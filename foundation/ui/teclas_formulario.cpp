@@ -125,6 +125,17 @@ bool LetraAbreBusca(QWidget* ativo, int tecla, Qt::KeyboardModifiers estado) {
   return false;
 }
 
+// A letter that opens the lookup: the lookup starts its search with it and
+// the code field does not get it (the key is swallowed).
+bool BuscaPelaLetra(QWidget* ativo, int& tecla, Qt::KeyboardModifiers estado) {
+  if (!LetraAbreBusca(ativo, tecla, estado)) return false;
+  TeclaPendente = static_cast<std::uint16_t>(tecla);
+  AbrirAuxiliarCampo(ativo);
+  TeclaPendente = 0;   // taken by the lookup; one that did not open must not pass it to the next
+  tecla = 0;
+  return true;
+}
+
 // A button the person pressed Enter on: a push or tool button, not a check
 // box or an option, whose Enter moves on like any box.
 QAbstractButton* BotaoDeComando(QWidget* w) {
@@ -196,12 +207,7 @@ void TratarTeclasFormulario(TForm& f, int& tecla, Qt::KeyboardModifiers estado) 
     AbrirAuxiliarCampo(ativo);
     return;
   }
-  if (LetraAbreBusca(ativo, tecla, estado)) {
-    TeclaPendente = static_cast<std::uint16_t>(tecla);
-    AbrirAuxiliarCampo(ativo);
-    tecla = 0;   // the lookup starts its search with it; the code field does not get it
-    return;
-  }
+  if (BuscaPelaLetra(ativo, tecla, estado)) return;
   if (tecla == Qt::Key_H && (estado & Qt::ControlModifier)) PreencherDataAtual(ativo);
   if (TeclaEnter(tecla)) {
     if (QAbstractButton* botao = BotaoDeComando(ativo);
@@ -222,6 +228,19 @@ bool AuxiliarCampoPorF3(TForm& f, int& tecla) {
   tecla = 0;
   if (QWidget* ativo = ControleAtivo(f)) AbrirAuxiliarCampo(ativo);
   return true;
+}
+
+bool AuxiliarCampoPorTecla(TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
+  if (AuxiliarCampoPorF3(f, tecla)) return true;
+  QWidget* ativo = ControleAtivo(f);
+  return ativo && BuscaPelaLetra(ativo, tecla, estado);
+}
+
+void AnexarTeclasFormulario(TForm& f) {
+  if (!f.OnKeyPress) f.OnKeyPress = AnularEnter;
+  if (f.OnKeyDown) return;
+  f.OnKeyDown = TratarTeclasFormulario;
+  f.KeyPreview = true;
 }
 
 void AnularEnter(TForm&, QChar& tecla) {

@@ -44,6 +44,13 @@ bool TeclaEnter(int tecla);
 // For the dialogs with key handlers of their own: F3 opens the field aid
 // of the active control and is swallowed (true); other keys are left.
 bool AuxiliarCampoPorF3(TForm& formulario, int& tecla);
+// The same for F3 and for a letter typed where it opens a lookup (the
+// letter starts its search): swallowed (true); other keys are left.
+bool AuxiliarCampoPorTecla(TForm& formulario, int& tecla, Qt::KeyboardModifiers estado);
+// The shared keys on a dialog its creator owns (CriarFormulario gives them
+// to the application's forms): the key handlers it lacks, and key preview
+// on, through which alone they see the keys.
+void AnexarTeclasFormulario(TForm& formulario);
 
 // The control of the form that has the focus (or had it last); nullptr when
 // none.

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "business/sql_meu.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_movinstabpre.h"
 
 namespace {
@@ -26,6 +27,8 @@ void MostrarNomeInsTabPre(QLineEdit* codigo, QLabel* nome, const QString& sql) {
 TmovInsTabPre::TmovInsTabPre(QWidget* dono) : TForm(dono) {
   Ui::TmovInsTabPre ui;
   ui.setupUi(this);
+  // Made by its caller, not by CriarFormulario: the shared keys given here.
+  AnexarTeclasFormulario(*this);
   eRef = ui.eRef;
   eCodSec = ui.eCodSec;
   eCodSubSec = ui.eCodSubSec;

@@ -27,10 +27,14 @@ namespace {
 // The field aids, recorded instead of run.
 struct AuxiliaresGravados {
   QStringList chamadas;   // "abrir:<control>" / "data:<control>"
+  std::uint16_t letra = 0;   // the letter pending as the aid opened
   AuxiliaresCampo anteriores;
   AuxiliaresGravados() {
     anteriores = InstalarAuxiliaresCampo(
-        {[this](QWidget* c) { chamadas << "abrir:" + c->objectName(); },
+        {[this](QWidget* c) {
+           chamadas << "abrir:" + c->objectName();
+           letra = TeclaPendente;
+         },
          [this](QWidget* c) { chamadas << "data:" + c->objectName(); }});
   }
   ~AuxiliaresGravados() { InstalarAuxiliaresCampo(anteriores); }
@@ -169,6 +173,7 @@ TEST_F(TeclasFormulario, LetraNoCampoDeCodigoAbreABusca) {
     LetraAbreBuscaCor = c.cor;
     TeclaPendente = 0;
     aux.chamadas.clear();
+    aux.letra = 0;
     auto* e = static_cast<QLineEdit*>(f.C(c.foco));
     e->setText(c.texto);
     Focar(c.foco);
@@ -178,7 +183,8 @@ TEST_F(TeclasFormulario, LetraNoCampoDeCodigoAbreABusca) {
     QTest::keyClick(e, Qt::Key_K, Qt::ShiftModifier);
     if (c.abre) {
       EXPECT_EQ(aux.chamadas, QStringList{"abrir:" + QString(c.foco)});
-      EXPECT_EQ(TeclaPendente, Qt::Key_K);
+      EXPECT_EQ(aux.letra, Qt::Key_K);
+      EXPECT_EQ(TeclaPendente, 0);   // taken by the lookup, or gone with one that did not open
       EXPECT_EQ(e->text(), c.texto);   // the lookup starts with the letter; the field does not get it
     } else {
       EXPECT_TRUE(aux.chamadas.isEmpty());
