@@ -202,6 +202,16 @@ void AlterarDocumentoNovo(QWidget& w) {
   if (auto* nav = w.findChild<tNavigatorNew*>(); nav && nav->isVisible()) usuario::PressionarNavegador(*nav, "fEdit");
 }
 
+// A dialog of the window, opened by its command (a button or a menu item,
+// by name) as the user opens it.
+std::function<void(QWidget&)> Abrindo(const char* janela, const char* comando) {
+  return [janela, comando](QWidget& w) {
+    if (!w.inherits(janela)) return;
+    if (auto* b = w.findChild<QAbstractButton*>(QLatin1String(comando))) b->click();
+    else if (auto* a = w.findChild<QAction*>(QLatin1String(comando))) a->trigger();
+  };
+}
+
 // The new sale's panel, as "Novo" opens it.
 void NovaVenda(QWidget& w) {
   auto* f = qobject_cast<tcadPedSai*>(&w);
@@ -247,6 +257,9 @@ TEST_F(PesquisasDasCaixas, F3AbreAPesquisaDeCadaCaixa) {
       // A report window and a movement window.
       {"Comercial|Relatórios|Vendas", "eCodCli", "Encontrar Clientes"},
       {"Comercial|Acerto de Consignado (Fecha Movimento)", "eCodVen", "Encontrar Vendedores"},
+      // Dialogs the windows open, made by the window itself.
+      {"Financeiro|Receitas (Contas a Receber)", "eCodCid", "Encontrar Cidades", Abrindo("TcadRec", "BitBtn7")},
+      {"Comercial|Tabela de Preço", "eCodSec", "Encontrar Seções de Mercadorias", Abrindo("TcadTabPre", "TabelaPreco1")},
       // Every document form, its header as "Novo" starts it.
       {"Comercial|Orçamento", "eCodCli_n1", "Encontrar Clientes", NovoDocumento},
       {"Comercial|Orçamento", "eCodCli_n1", "Encontrar Clientes", NovoDocumento, "A"},
