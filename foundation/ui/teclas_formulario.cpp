@@ -180,6 +180,27 @@ void SetasSemTabela(TForm& f, QWidget* ativo, int tecla) {
 
 bool TeclaEnter(int tecla) { return tecla == Qt::Key_Return || tecla == Qt::Key_Enter; }
 
+namespace {
+const char* const kTeclasDoControle = "TeclasDoControle";
+
+int TeclaUnica(int tecla) { return tecla == Qt::Key_Enter ? int(Qt::Key_Return) : tecla; }
+
+bool TeclaDoControle(const QWidget* w, int tecla) {
+  return w && w->property(kTeclasDoControle).toList().contains(TeclaUnica(tecla));
+}
+}  // namespace
+
+void DeixarTeclaAoControle(QWidget* controle, int tecla) {
+  QVariantList teclas = controle->property(kTeclasDoControle).toList();
+  if (!teclas.contains(TeclaUnica(tecla))) teclas << TeclaUnica(tecla);
+  controle->setProperty(kTeclasDoControle, teclas);
+}
+
+void AoEnter(QLineEdit* caixa, std::function<void()> acao) {
+  DeixarTeclaAoControle(caixa, Qt::Key_Return);
+  QObject::connect(caixa, &QLineEdit::returnPressed, caixa, std::move(acao));
+}
+
 QWidget* ControleAtivo(const TForm& f) {
   QWidget* w = QApplication::focusWidget();
   if (w && w != &f && FormularioDe(w) == &f) return w;
@@ -201,7 +222,7 @@ QWidget* FocarVizinho(TForm& f, bool proximo) {
 
 void TratarTeclasFormulario(TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
   QWidget* ativo = ControleAtivo(f);
-  if (!ativo) return;
+  if (!ativo || TeclaDoControle(ativo, tecla)) return;
   Tabela* p = TabelaPrincipal(f);
   if (tecla == Qt::Key_F3) {
     AbrirAuxiliarCampo(ativo);
@@ -225,15 +246,17 @@ void TratarTeclasFormulario(TForm& f, int& tecla, Qt::KeyboardModifiers estado) 
 
 bool AuxiliarCampoPorF3(TForm& f, int& tecla) {
   if (tecla != Qt::Key_F3) return false;
+  QWidget* ativo = ControleAtivo(f);
+  if (TeclaDoControle(ativo, tecla)) return false;
   tecla = 0;
-  if (QWidget* ativo = ControleAtivo(f)) AbrirAuxiliarCampo(ativo);
+  if (ativo) AbrirAuxiliarCampo(ativo);
   return true;
 }
 
 bool AuxiliarCampoPorTecla(TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
   if (AuxiliarCampoPorF3(f, tecla)) return true;
   QWidget* ativo = ControleAtivo(f);
-  return ativo && BuscaPelaLetra(ativo, tecla, estado);
+  return ativo && !TeclaDoControle(ativo, tecla) && BuscaPelaLetra(ativo, tecla, estado);
 }
 
 void AnexarTeclasFormulario(TForm& f) {
@@ -243,6 +266,6 @@ void AnexarTeclasFormulario(TForm& f) {
   f.KeyPreview = true;
 }
 
-void AnularEnter(TForm&, QChar& tecla) {
-  if (tecla == QChar(13)) tecla = QChar();
+void AnularEnter(TForm& f, QChar& tecla) {
+  if (tecla == QChar(13) && !TeclaDoControle(ControleAtivo(f), Qt::Key_Return)) tecla = QChar();
 }
