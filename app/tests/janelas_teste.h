@@ -486,8 +486,12 @@ protected:
     std::vector<std::pair<QPointer<TDataSet>, TDataSetState>> estados;
     for (TDataSet* ds : dono->findChildren<TDataSet*>()) estados.emplace_back(ds, ds->State());
     QString aberta;
+    QStringList classes;   // of the windows one F3 opened
     const auto anterior = dialogos.aoAbrirModal;
-    dialogos.aoAbrirModal = [&aberta](QWidget& w) { aberta = w.windowTitle(); };
+    dialogos.aoAbrirModal = [&](QWidget& w) {
+      aberta = w.windowTitle();
+      classes << QString::fromLatin1(w.metaObject()->className());
+    };
     const bool fechandoAntes = dialogos.fechando;
     for (const QPointer<QLineEdit>& e : caixas) {
       if (!e || !e->isVisible() || !e->isEnabled() || e->isReadOnly()) continue;
@@ -499,8 +503,13 @@ protected:
       e->setFocus(Qt::OtherFocusReason);
       dialogos.fechando = fechandoAntes;
       aberta.clear();
+      classes.clear();
       QTest::keyClick(e, Qt::Key_F3);
       if (!aberta.isEmpty()) ++f3Abertas;
+      // The shared aid and a box's own both answering the one key (a notice
+      // the look-up shows is a window of another kind).
+      if (classes.removeDuplicates() > 0)
+        falhas.push_back({caminho, QStringLiteral("F3 abre a mesma janela duas vezes"), e->objectName(), aberta});
       if (aberta.isEmpty() && e) {
         AbrirAuxiliarCampo(e);
         if (!aberta.isEmpty())

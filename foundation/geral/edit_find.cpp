@@ -16,7 +16,6 @@
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/calen.h"
 #include "foundation/ui/mascara.h"
-#include "foundation/ui/teclas_formulario.h"
 
 namespace {
 constexpr int Altura = 26;
@@ -83,10 +82,8 @@ tEditFind::tEditFind(QWidget* pai) : QFrame(pai) {
   connect(fEditCodigo, &QLineEdit::textChanged, this, &tEditFind::CodigoMudou);
   connect(fDatIni, &QLineEdit::textChanged, this, &tEditFind::DatasMudaram);
   connect(fDatFin, &QLineEdit::textChanged, this, &tEditFind::DatasMudaram);
-  for (QLineEdit* data : {fDatIni, fDatFin}) {
-    data->installEventFilter(this);
-    DeixarTeclaAoControle(data, Qt::Key_F3);   // its calendar (eventFilter below)
-  }
+  fDatIni->installEventFilter(this);
+  fDatFin->installEventFilter(this);
   connect(this, &QObject::destroyed, fLabel, &QObject::deleteLater);
   Reposicionar();
 }
