@@ -54,3 +54,8 @@ QString MontarFiltroFaixa(const QString& Coluna, const QString& Texto) {
     return {};
   }
 }
+
+QString DicaFiltroFaixa() {
+  return QStringLiteral("Utilize \",\" para separar os códigos e \" ate \" para definir grupos. "
+                        "Ex.: 100 ate 200 , 203 , 204 , 205 , 300 ate 400");
+}

@@ -11,3 +11,7 @@
 // (bounds compared as text) or anything fails.  Only capital "ATE" makes a
 // range; a last range with an empty bound is dropped.
 QString MontarFiltroFaixa(const QString& Coluna, const QString& Texto);
+
+// The hint of a box that takes such a list.  The box hands its text over
+// upper-cased, so that the " ate " the hint shows makes a range.
+QString DicaFiltroFaixa();

@@ -146,6 +146,9 @@ private:
     if (crus_.Cru(base) || PareceNomeDeCampo(base)) Falhar(QStringLiteral("rótulo com nome de coluna"), NomeDe(&l), l.text());
     if (!l.buddy() && l.text().remove(QStringLiteral("&&")).contains(u'&'))
       Falhar(QStringLiteral("rótulo mostra &"), NomeDe(&l), l.text());
+    // A caption whose box was hidden captions nothing (or another box laid in its place).
+    if (l.buddy() && !texto.isEmpty() && !l.buddy()->isVisible())
+      Falhar(QStringLiteral("legenda sem sua caixa"), NomeDe(&l), l.text());
   }
 
   // A title that is a column name, a name as the program writes one, or

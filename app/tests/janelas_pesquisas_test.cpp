@@ -531,4 +531,36 @@ TEST_F(PesquisasDasCaixas, CategoriaDoContratoInsereOuDizQueNaoPode) {
   }
 }
 
+// Code boxes whose table only the dictionary's links name (the manifest's
+// vehicle, the vehicles' register, the rooms and inspections of the
+// properties, the product's CSOSN and detail list, the customer's bank):
+// F3 opens the linked table's look-up.
+TEST_F(PesquisasDasCaixas, F3AbreATabelaLigadaPeloDicionario) {
+  if (HasFatalFailure()) return;
+  const auto proprietario = [](QWidget& w) {
+    if (auto* c = w.findChild<QAbstractButton*>(QStringLiteral("cbProprietario"))) c->setChecked(true);
+  };
+  const CasoPesquisa casos[] = {
+      {"Faturamento|Manifesto de Documentos Fiscais Eletrônico - MDF-e", "eCodTipCar", "Encontrar Tipos de Carroceria"},
+      {"Faturamento|Manifesto de Documentos Fiscais Eletrônico - MDF-e", "eCodTipRod", "Encontrar Tipos de Rodado"},
+      {"Faturamento|Manifesto de Documentos Fiscais Eletrônico - MDF-e", "eCodUniFedVei", "Encontrar Estados"},
+      {"Faturamento|Manifesto de Documentos Fiscais Eletrônico - MDF-e", "eCodTipPro", "Encontrar Tipos de Proprietário",
+       proprietario},
+      {"Cadastros|Outros Cadastros (Tipos)|Veículos", "CodTipCar", "Encontrar Tipos de Carroceria"},
+      {"Cadastros|Outros Cadastros (Tipos)|Veículos", "CodUniFed", "Encontrar Estados"},
+      {"Cadastros|Cômodos dos Imóveis", "codimo", "Encontrar Imóveis"},
+      {"Cadastros|Cômodos dos Imóveis", "codtipcom", "Encontrar Tipos de Cômodo"},
+      {"Cadastros|Vistoria dos Imóveis", "codcomimo", "Encontrar Cômodos dos Imóveis"},
+      {"Cadastros|Vistoria dos Imóveis", "codparcomimo", "Encontrar Partes dos Cômodos"},
+      {"Cadastros|Produtos", "eCodSitOpeSimNac", "Encontrar Situações do Simples Nacional"},
+      {"Cadastros|Produtos", "CodDetMer", "Encontrar Detalhes de Mercadorias"},
+      {"Cadastros|Clientes", "codBanRec", "Encontrar Bancos"},
+  };
+  QStringList erradas;
+  for (const CasoPesquisa& c : casos)
+    if (const QString visto = Conferir(c); visto != QString::fromUtf8(c.titulo))
+      erradas << SemMnemonico(c.caminho) + QStringLiteral(" / ") + QString::fromLatin1(c.caixa) + QStringLiteral(": ") + visto;
+  EXPECT_TRUE(erradas.isEmpty()) << erradas.join(u'\n').toStdString();
+}
+
 }  // namespace

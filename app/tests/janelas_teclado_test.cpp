@@ -337,7 +337,9 @@ protected:
       dialogos.aoAbrirModal = {};
       for (QMdiSubWindow* s : janela->Area()->subWindowList()) {
         if (antes.contains(s) || !s->widget()) continue;
+        const QPointer<QMdiSubWindow> vigia(s);
         if (s->isVisible()) ConferirJanela(caminho, *s->widget(), conferir);
+        if (!vigia) continue;   // a check that closed it
         dialogos.fechando = true;
         s->close();
         dialogos.fechando = false;
@@ -379,6 +381,7 @@ protected:
         {"Comercial > Movimento Consignado (Entrada/Saída)", "asks the kind of movement first; the walk answers none"},
         {"Comercial > Consignação de Fornecedor", "asks the kind of movement first; the walk answers none"},
         {"Comercial > Requisição de Materiais", "asks the kind of movement first; the walk answers none"},
+        {"Produção > Requisição de Materiais", "the same register from the production menu"},
         {"Comercial > Diferenças de Estoque", "asks which kind of count first; the walk answers none"},
         {"Financeiro > Cheques Emitidos", "a cheque is inserted through its own dialog"},
         {"Financeiro > Cheques Recebidos", "a cheque is inserted through its own dialog"},
@@ -452,12 +455,41 @@ TEST_F(MenusDosCadastros, CancelarEscolhidoPorEnterEspacoELetra) {
   Relatar();
 }
 
+// Every module on, as an installation that bought them all has them: each
+// register of the menu starts a new record by its keys (a right its
+// navigator checks missing from the catalogue refuses the insert), and one
+// Alt+F on that blank record tells whatever it tells once (a close bound
+// twice refuses twice).
+TEST_F(CadastrosDoMenu, ComOsModulosLigadosCadaCadastroIniciaUmRegistro) {
+  LigarModulos();
+  Iniciar();
+  QStringList fechados;
+  PercorrerCadastros([&](const QString& caminho, TForm& f) {
+    if (!Inserir(f)) return;
+    QStringList mensagens;
+    const auto aoFalhar = dialogos.aoFalhar;
+    dialogos.aoFalhar = [&mensagens](const QString& t) { mensagens << t; };
+    const QPointer<TForm> vivo(&f);
+    Tecla(Qt::Key_F, Qt::AltModifier);
+    dialogos.aoFalhar = aoFalhar;
+    if (!vivo || !vivo->isVisible()) fechados << caminho;
+    for (const QString& m : mensagens)
+      if (mensagens.count(m) > 1) {
+        faltas << caminho + QStringLiteral(" Alt+F: dito ") + QString::number(mensagens.count(m)) +
+                      QStringLiteral(" vezes: ") + m;
+        break;
+      }
+  });
+  std::cout << "Fechados por Alt+F (" << fechados.size() << "): " << fechados.join("; ").toStdString() << "\n";
+  Relatar();
+}
+
 // The fields without which a row means nothing, each with a register of the
 // menu that stores that table: a new record left blank (Ctrl+Insert, or
 // "Novo") is stored neither by "Confirmar" (Ctrl+Shift+Enter) nor by
 // "Fechar" (Alt+F), whose close posts what is pending, whatever the invoice
-// switch: the framework's "Cadastro Incompleto" names one of the fields,
-// the register stays open and the table keeps its rows.  A register added
+// switch: the framework's "Cadastro Incompleto", told once per key, names
+// one of the fields, the register stays open and the table keeps its rows.  A register added
 // later with such a field belongs here.
 struct CampoExigido {
   const char* caminho;
@@ -561,11 +593,13 @@ protected:
             if (!vivo) break;
             QStringList mensagens;
             QString falta = GravarEmBranco(f, c, m.tecla, m.mod, mensagens);
-            const auto incompleto = std::find_if(mensagens.begin(), mensagens.end(), [](const QString& t) {
-              return t.startsWith(QStringLiteral("Cadastro Incompleto"));
-            });
+            const auto eIncompleto = [](const QString& t) { return t.startsWith(QStringLiteral("Cadastro Incompleto")); };
+            const auto incompleto = std::find_if(mensagens.begin(), mensagens.end(), eIncompleto);
+            const auto recusas = std::count_if(mensagens.begin(), mensagens.end(), eIncompleto);
             if (falta.isEmpty() && incompleto == mensagens.end())
               falta = QStringLiteral("sem \"Cadastro Incompleto\"");
+            else if (falta.isEmpty() && recusas > 1)
+              falta = QStringLiteral("\"Cadastro Incompleto\" dito ") + QString::number(recusas) + QStringLiteral(" vezes");
             else if (falta.isEmpty() && std::none_of(rotulos.begin(), rotulos.end(),
                                                      [&](const QString& r) { return incompleto->contains(r); }))
               falta = QStringLiteral("a mensagem não nomeia ") + rotulos.join(QStringLiteral(" nem "));

@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <iostream>
@@ -109,9 +110,9 @@ const std::set<QString> kComandosQueAbremJanela{
     "SinteticoPorTipo", "ImpressaoDuplicata", "ImpressaoNotaFiscal",
 };
 
-// The messages a window shows as it opens on a fresh installation or as it
-// closes, as its own description has it, and the answer given: menu path,
-// excerpt of the heading or text, answer.
+// The messages a window shows as it opens on a fresh installation, as one
+// of its pages is chosen, or as it closes, as its own description has it,
+// and the answer given: menu path, excerpt of the heading or text, answer.
 struct MensagemAbertura {
   const char* caminho;
   const char* trecho;
@@ -133,6 +134,10 @@ const MensagemAbertura kMensagensAbertura[] = {
     {"Utilitários|Outros Utilitários|Rotinas Específicas|Velínto Alimentos|Lançar Cortes", "Instalação completada", 1},
     {"Utilitários|Outros Utilitários|Rotinas Específicas|Velínto Alimentos|Lançar Cortes", "Erro ao abrir porta", 1},
     {"Utilitários|Outros Utilitários|Rotinas Específicas|Velínto Alimentos|Lançar Cortes", "Erro ao abrir programa", 1},
+    // The sales reports' page "Total por mês/ano" needs a period, and says
+    // so when chosen without one.
+    {"Comercial|Relatórios|Vendas", "Intervalo de datas não informado", 1},
+    {"Comercial|Relatórios|Resumo Loja de Atacado", "Intervalo de datas não informado", 1},
 };
 
 // The modal questions a window asks as it opens, answered as its own
@@ -150,7 +155,8 @@ const DialogoAbertura kDialogosAbertura[] = {
 
 // Grid titles and captions that are also column names, as the window's own
 // description gives them ("Uni" over the unit of every item grid, "Qua" over
-// the calendar's Wednesdays): menu path (empty: any window) and component.
+// the calendar's Wednesdays): menu path (empty: any window; a window's path
+// also covers the dialogs and panels opened from it) and component.
 struct TextoDado {
   const char* caminho;
   const char* componente;
@@ -160,6 +166,18 @@ const TextoDado kTextosDados[] = {
     {"Faturamento|Sintegra", "grNot.Ipi"},
     {"Fiscal|Sintegra", "grNot.Ipi"},
     {"", "sgIte.Uni"},
+    {"", "sgIteTroDev.Uni"},
+    {"", "sgIteTra.Uni"},
+    // The collection wallets' grid titles its columns with the fields' names.
+    {"Cadastros|Conta Corrente", "gCar.DiaProtesto"},
+    {"Cadastros|Conta Corrente", "gCar.TipoDia"},
+    {"Cadastros|Conta Corrente", "gCar.DiasBaixa"},
+    // The payment-form summary's value column reads "Vlr".
+    {"Comercial|Relatórios|Vendas", "QTableWidget.Vlr"},
+    {"Comercial|Relatórios|Resumo Loja de Atacado", "QTableWidget.Vlr"},
+    // The accountant's address reads "Cep:".
+    {"Fiscal|Sped Fiscal - ICMS/IPI", "lCepEsc"},
+    {"Fiscal|Sped Fiscal - EFD PIS/COFINS", "lCepEsc"},
     {"Comercial|Vendas", "sgIte.Ref"},
     {"Comercial|Acerto de Consignado (Fecha Movimento)", "DBGrid1.Uni"},
     {"Comercial|Acerto de Consignado de Fornecedor (Fecha Movimento)", "DBGrid1.Uni"},
@@ -194,6 +212,11 @@ const FalhaConhecida kFalhasConhecidas[] = {
 namespace {
 
 QString SemMnemonico(const char* caminho) { return QString::fromUtf8(caminho).remove(u'&').replace(u'|', QStringLiteral(" > ")); }
+
+// The window's path, or the path of a dialog or panel opened from it.
+bool DaJanela(const QString& caminho, const QString& janela) {
+  return caminho == janela || caminho.startsWith(janela + QStringLiteral(" > "));
+}
 
 // The seam during the check: the login is the user's; each modal window is
 // checked and cancelled; the opening messages of the window are answered
@@ -240,7 +263,19 @@ public:
   }
   int ExecutarModal(QWidget& w) override {
     if (auto* l = qobject_cast<TfGetSen*>(&w)) return login && login(*l) ? int(mrOk) : int(mrCancel);
-    if (aoAbrirModal) aoAbrirModal(w);
+    // A copy: the check may open a window whose own check replaces it.
+    if (const std::function<void(QWidget&)> conferir = aoAbrirModal) conferir(w);
+    // What the user does in this dialog once it is checked (a look-up's
+    // "Inserir"), once.
+    auto passo = noModal.find(w.objectName());
+    if (passo == noModal.end()) passo = noModal.find(QStringLiteral("*"));   // whichever opens next
+    if (passo != noModal.end()) {
+      const std::function<void(QWidget&)> fazer = std::move(passo->second);
+      noModal.erase(passo);
+      fazer(w);
+      // Closed by the user's step ("OK"): its answer.
+      if (auto* f = qobject_cast<TForm*>(&w); f && !f->Modal()) return f->ModalResult();
+    }
     for (const DialogoAbertura& d : kDialogosAbertura)
       if (SemMnemonico(d.caminho) == janela && w.objectName() == QLatin1String(d.nome)) {
         respondidas << janela + QStringLiteral(": ") + w.windowTitle();
@@ -258,6 +293,8 @@ public:
     return mrCancel;
   }
   std::function<void(QWidget&)> aoNaoFecharComEsc;
+  // By the dialog's name, what the user does in it after the check.
+  std::map<QString, std::function<void(QWidget&)>> noModal;
 };
 
 bool VisivelNoMenu(QAction* acao) {
@@ -397,27 +434,36 @@ protected:
     return continua;
   }
 
-  bool AbrirEConferir(const QString& caminho, QAction* acao) {
+  // mesmaJanela: the window whose command acao is, when the command shows a
+  // panel of that window instead of a window of its own: the window is
+  // checked again once it shows the panel.
+  bool AbrirEConferir(const QString& caminho, QAction* acao, QWidget* mesmaJanela = nullptr) {
     QMdiArea* area = janela->Area();
+    // Opened from a window being checked, the answers are that window's again afterwards.
+    struct Restaurar {
+      DialogosConferencia& d;
+      QString janela = d.janela;
+      std::function<void(QWidget&)> aoAbrirModal = d.aoAbrirModal, aoNaoFecharComEsc = d.aoNaoFecharComEsc;
+      ~Restaurar() {
+        d.janela = janela;
+        d.aoAbrirModal = aoAbrirModal;
+        d.aoNaoFecharComEsc = aoNaoFecharComEsc;
+      }
+    } restaurar{dialogos};
     dialogos.janela = caminho;
     int vistas = 0;
-    auto conferir = [&](QWidget& form, QWidget& moldura, QSize limite) {
+    auto conferir = [&](QWidget& form, QWidget& moldura, QSize limite, bool abrindo = true) {
       ++vistas;
       Processar();
-      InspecaoJanela(caminho, *crus_, limite, falhas).Conferir(form, moldura);
       ConferirPosicao(caminho, moldura, *janela, kTamanhoTela, falhas);
-      ConferirCorte(caminho, form, moldura, *janela, limite, kTamanhoTela, falhas);
-      ConferirDicas(caminho, form, falhas);
-      // Two commands on one Alt letter leave one of them without its key.
-      for (const letras_janela::LetraRepetida& l : letras_janela::Repeticoes(form))
-        falhas.push_back({caminho, QStringLiteral("letra repetida"), l.Texto(), l.nomes.join(u", ")});
+      ConferirDesenho(caminho, form, moldura, limite, falhas);
       // Of the windows one item opens, the last one shown holds the keys.
-      const bool comAsTeclas = moldura.isWindow() || area->activeSubWindow() == &moldura;
+      const bool comAsTeclas = abrindo && (moldura.isWindow() || area->activeSubWindow() == &moldura);
       if (comAsTeclas) ConferirFocoAbertura(caminho, form, falhas);
-      ConferirSobreposicao(caminho, form, falhas);
       if (comAsTeclas) ConferirF3(caminho, form);   // it moves the focus: once the focus on opening was read
       QMenuBar* barra = BarraMenuPrincipal(*janela);
       if (!barra || !barra->isVisible()) falhas.push_back({caminho, QStringLiteral("menu principal oculto"), {}, {}});
+      ConferirAbas(caminho, form, moldura, limite, comAsTeclas);
     };
     dialogos.aoAbrirModal = [&](QWidget& w) { conferir(w, w, kTamanhoTela); };
     dialogos.aoNaoFecharComEsc = [&](QWidget& w) {
@@ -432,6 +478,11 @@ protected:
       falhas.push_back({caminho, QStringLiteral("exceção"), QString::fromUtf8(e.what()), {}});
     }
     Processar();
+    if (mesmaJanela) {
+      auto* sub = qobject_cast<QMdiSubWindow*>(mesmaJanela->parentWidget());
+      conferir(*mesmaJanela, sub ? static_cast<QWidget&>(*sub) : *mesmaJanela,
+               sub ? area->viewport()->size() : kTamanhoTela, false);
+    }
     for (QMdiSubWindow* s : area->subWindowList()) {
       if (antes.contains(s) || !s->widget()) continue;
       conferir(*s->widget(), *s, area->viewport()->size());
@@ -522,6 +573,64 @@ protected:
       dialogos.fechando = fechandoAntes;
     }
     dialogos.aoAbrirModal = anterior;
+  }
+
+  // What a window draws as it shows now: captions, titles, sizes, cuts,
+  // overlaps, hints and Alt letters.
+  void ConferirDesenho(const QString& caminho, QWidget& form, QWidget& moldura, QSize limite,
+                       std::vector<Falha>& saida) {
+    InspecaoJanela(caminho, *crus_, limite, saida).Conferir(form, moldura);
+    ConferirCorte(caminho, form, moldura, *janela, limite, kTamanhoTela, saida);
+    ConferirDicas(caminho, form, saida);
+    // Two commands on one Alt letter leave one of them without its key.
+    for (const letras_janela::LetraRepetida& l : letras_janela::Repeticoes(form))
+      saida.push_back({caminho, QStringLiteral("letra repetida"), l.Texto(), l.nomes.join(u", ")});
+    ConferirSobreposicao(caminho, form, saida);
+  }
+
+  // Every page of every tab the window shows, selected as a user clicks its
+  // tab, drawn as the window is (a page shown only on a click is drawn over
+  // as often as the first); the pages of a tab inside a page as that page
+  // shows.  In the window that holds the keys, F3 is pressed in the page's
+  // boxes as well.  The window is left on the pages it opened with.  A fault
+  // seen before in the window is told once.
+  void ConferirAbas(const QString& caminho, QWidget& form, QWidget& moldura, QSize limite, bool teclas) {
+    std::set<const QTabWidget*> vistas;
+    ConferirAbasMostradas(caminho, form, moldura, limite, teclas, vistas);
+  }
+
+  void ConferirAbasMostradas(const QString& caminho, QWidget& form, QWidget& moldura, QSize limite, bool teclas,
+                             std::set<const QTabWidget*>& vistas) {
+    for (QTabWidget* abas : form.findChildren<QTabWidget*>()) {
+      if (!abas->isVisible() || abas->window() != form.window() || !vistas.insert(abas).second) continue;
+      QPointer<QTabWidget> vigia(abas);
+      const int inicial = abas->currentIndex();
+      for (int i = 0; vigia && i < abas->count(); ++i) {
+        if (i == inicial || !abas->isTabEnabled(i) || !abas->isTabVisible(i)) continue;
+        abas->setCurrentIndex(i);
+        Processar();
+        if (!vigia || !abas->isVisible()) break;
+        std::vector<Falha> pagina;
+        ConferirDesenho(caminho, form, moldura, limite, pagina);
+        Acrescentar(pagina, QStringLiteral("aba ") + TextoVisivel(abas->tabText(i)));
+        if (teclas && vigia && abas->widget(i)) ConferirF3(caminho, *abas->widget(i));
+        ConferirAbasMostradas(caminho, form, moldura, limite, teclas, vistas);
+      }
+      if (vigia && abas->currentIndex() != inicial) {
+        abas->setCurrentIndex(inicial);
+        Processar();
+      }
+    }
+  }
+
+  // The faults of a page or a dialog not told yet, with where they show.
+  void Acrescentar(const std::vector<Falha>& novas, const QString& onde) {
+    for (Falha f : novas) {
+      const QString chave = f.Chave();
+      if (std::any_of(falhas.begin(), falhas.end(), [&](const Falha& g) { return g.Chave() == chave; })) continue;
+      f.detalhe = f.detalhe.isEmpty() ? onde : onde + QStringLiteral(": ") + f.detalhe;
+      falhas.push_back(f);
+    }
   }
 
   // Escape, as a user presses it where the focus is, closes the window: a
@@ -626,7 +735,7 @@ protected:
       if (f.tipo != QStringLiteral("coluna com nome de campo") && f.tipo != QStringLiteral("rótulo com nome de coluna"))
         return false;
       for (const TextoDado& t : kTextosDados)
-        if ((!*t.caminho || SemMnemonico(t.caminho) == f.janela) && f.componente == QString::fromUtf8(t.componente)) {
+        if ((!*t.caminho || DaJanela(f.janela, SemMnemonico(t.caminho))) && f.componente == QString::fromUtf8(t.componente)) {
           dados.push_back(f);
           return true;
         }
@@ -686,6 +795,27 @@ protected:
     QAction* a = AcaoDoMenu(static_cast<const QWidget&>(*janela), caminho);
     EXPECT_NE(a, nullptr) << caminho.join(" > ").toStdString();
     return a;
+  }
+  // Triggers the menu's row and hands each window it shows, modal or in
+  // the area, to naJanela while it shows; the windows of the area are
+  // closed after it.
+  void NasJanelasDoItem(const QStringList& caminho, const std::function<void(QWidget&)>& naJanela) {
+    dialogos.aoAbrirModal = naJanela;
+    QMdiArea* area = janela->Area();
+    const QList<QMdiSubWindow*> antes = area->subWindowList();
+    if (QAction* acao = Item(caminho)) acao->trigger();
+    Processar();
+    for (QMdiSubWindow* s : area->subWindowList()) {
+      if (antes.contains(s) || !s->widget()) continue;
+      naJanela(*s->widget());
+      dialogos.fechando = true;
+      s->close();
+      Processar();
+      dialogos.fechando = false;
+      if (area->subWindowList().contains(s)) delete s;
+      Processar();
+    }
+    dialogos.aoAbrirModal = {};
   }
   QMdiSubWindow* Filha(const char* classe) {
     for (QMdiSubWindow* s : janela->Area()->subWindowList())

@@ -5,7 +5,9 @@
 // typing blind), and whole where it shows (a button cut in half at the edge of
 // its scroll box or panel).  What counts is the part a user sees: a control
 // is clipped by every box it lies in, so a row scrolled out of a small scroll
-// box covers nothing below it.
+// box covers nothing below it.  The texts a widget draws of its own count as
+// controls: the items of a window's own menu bar and the title of a group box,
+// which nothing may cover, the group's own contents included.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -15,7 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextEdit>
@@ -34,12 +39,14 @@ public:
   void Conferir(const QWidget& form) {
     std::vector<Controle> controles;
     for (const QWidget* w : form.findChildren<QWidget*>()) {
-      if (!w->isVisible() || w->window() != form.window() || !Controle::Conta(*w) || ParteDeOutro(*w, form)) continue;
+      if (!w->isVisible() || w->window() != form.window()) continue;
+      AcrescentarDesenhados(*w, form, controles);
+      if (!Controle::Conta(*w) || ParteDeOutro(*w, form)) continue;
       const QRect r(w->mapTo(&form, QPoint(0, 0)), w->size());
       if (r.isEmpty()) continue;
       const QWidget* corta = nullptr;
       const QRect visto = Visto(*w, form, r, corta);
-      controles.push_back({w, r, visto, Rolado(*w, form)});
+      controles.push_back({w, NomeDe(w), r, visto, Rolado(*w, form), false});
       // Scrolled wholly out of its box: a user scrolls to it and sees it whole.
       if (visto.isEmpty() || !corta) continue;
       const bool cortadoNaLargura = r.width() - visto.width() > kFolga;
@@ -51,14 +58,14 @@ public:
     }
     for (const Controle& c : controles)
       if (!c.rolado && !form.rect().adjusted(-kFolga, -kFolga, kFolga, kFolga).contains(c.r))
-        Falhar(QStringLiteral("fora da janela"), NomeDe(c.w), Onde(c.r) + QStringLiteral(" em ") + Tamanho(form.size()));
+        Falhar(QStringLiteral("fora da janela"), c.nome, Onde(c.r) + QStringLiteral(" em ") + Tamanho(form.size()));
     for (size_t i = 0; i < controles.size(); ++i)
       for (size_t j = i + 1; j < controles.size(); ++j) {
         const Controle &a = controles[i], &b = controles[j];
         const QRect comum = a.visto.intersected(b.visto);
         if (comum.width() <= kFolga || comum.height() <= kFolga) continue;
-        if (a.w->isAncestorOf(b.w) || b.w->isAncestorOf(a.w)) continue;
-        Falhar(QStringLiteral("controles sobrepostos"), NomeDe(a.w) + u'/' + NomeDe(b.w),
+        if (a.Contem(b) || b.Contem(a)) continue;
+        Falhar(QStringLiteral("controles sobrepostos"), a.nome + u'/' + b.nome,
                Onde(a.visto) + QStringLiteral(" e ") + Onde(b.visto));
       }
   }
@@ -68,10 +75,18 @@ private:
   static constexpr int kFolga = 2;
 
   struct Controle {
-    const QWidget* w;
+    const QWidget* w;   // for a text a widget draws: that widget
+    QString nome;
     QRect r;        // in the window's coordinates
     QRect visto;    // the part of r its boxes leave to be seen
     bool rolado;    // inside a scrolled area: it may lie past the window's edge
+    bool desenhado; // a text w draws of its own: what w holds may not cover it
+    // A widget holds what lies inside it (a panel its boxes); a text a widget
+    // draws is covered by anything but the widgets that hold it.
+    bool Contem(const Controle& outro) const {
+      if (desenhado) return false;
+      return w == outro.w || w->isAncestorOf(outro.w);
+    }
     // What a user reads or uses: captions with a text, buttons, boxes, lists.
     static bool Conta(const QWidget& w) {
       if (const auto* l = qobject_cast<const QLabel*>(&w)) return !l->text().trimmed().isEmpty() && l->pixmap().isNull();
@@ -81,6 +96,46 @@ private:
              qobject_cast<const QPlainTextEdit*>(&w);
     }
   };
+
+  // The texts w draws of its own: each item of a window's own menu bar, the
+  // title of a group box (with its tick box when it has one).
+  void AcrescentarDesenhados(const QWidget& w, const QWidget& form, std::vector<Controle>& controles) const {
+    const auto acrescentar = [&](const QRect& local, const QString& nome) {
+      if (local.isEmpty()) return;
+      const QRect r(w.mapTo(&form, local.topLeft()), local.size());
+      const QWidget* corta = nullptr;
+      controles.push_back({&w, nome, r, Visto(w, form, r, corta).intersected(Caixa(w, form)), Rolado(w, form), true});
+    };
+    if (const auto* barra = qobject_cast<const QMenuBar*>(&w)) {
+      for (QAction* a : barra->actions())
+        if (a->isVisible() && !a->isSeparator())
+          acrescentar(barra->actionGeometry(a), NomeDe(barra) + u'.' + TextoVisivel(a->text()));
+    } else if (const auto* grupo = qobject_cast<const QGroupBox*>(&w); grupo && !grupo->title().trimmed().isEmpty()) {
+      acrescentar(TituloDoGrupo(*grupo), NomeDe(grupo) + QStringLiteral(".título"));
+    }
+  }
+
+  static QRect Caixa(const QWidget& w, const QWidget& form) { return QRect(w.mapTo(&form, QPoint(0, 0)), w.size()); }
+
+  // Where the style draws a group's title, as the group box paints it.
+  static QRect TituloDoGrupo(const QGroupBox& grupo) {
+    QStyleOptionGroupBox o;
+    o.initFrom(&grupo);
+    o.text = grupo.title();
+    o.lineWidth = 1;
+    o.midLineWidth = 0;
+    o.textAlignment = grupo.alignment();
+    o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (grupo.isFlat()) o.features |= QStyleOptionFrame::Flat;
+    if (grupo.isCheckable()) {
+      o.subControls |= QStyle::SC_GroupBoxCheckBox;
+      o.state |= grupo.isChecked() ? QStyle::State_On : QStyle::State_Off;
+    }
+    const QStyle* estilo = grupo.style();
+    QRect r = estilo->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, &grupo);
+    if (grupo.isCheckable()) r |= estilo->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxCheckBox, &grupo);
+    return r;
+  }
 
   // The pieces of a composite control (a combo's editor, a grid's cells and
   // headers, a tab bar's scroll buttons, a calendar's navigation) and the

@@ -27,6 +27,7 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QTableWidget;
 class QWidget;
 class Tabela;
 class TDataSet;
@@ -125,6 +126,7 @@ public:
   void sbDelClick();
   void btpagarClick();
   void btParcelasClick();
+  void GravarDivisaoParcela(const QTableWidget& grade);
   void BitBtn7Click();
   void SpeedButton2Click();   // "&Inserir"
   void SpeedButton3Click();   // "&Alterar"

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "business/cor_botao.h"
+#include "business/quadro.h"
 #include "business/grade_celulas.h"
 #include "business/pagar_contas.h"
 #include "business/receber_contas.h"
@@ -21,6 +22,8 @@
 #include "foundation/db/dataset.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/geral/transacao.h"
+#include "foundation/erros.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/substituir.h"
@@ -87,22 +90,41 @@ void TCadPag::btParcelasClick() {
   gerador->lbValor->setText(valor);
   gerador->vcto = tParPag->FieldByName(QStringLiteral("DatVen"))->AsDate();
   gerador->edIncPar->setText(tParPag->FieldByName(QStringLiteral("NumPar"))->AsString().trimmed());
-  if (gerador->ShowModal() == mrOk) {
-    const QTableWidget* grade = gerador->sgParcelas;
-    for (int i = 1; i < grade->rowCount(); ++i) {
-      if (i == 1) {
-        tParPag->Edit();
-      } else {
-        tParPag->Append();
-      }
+  if (gerador->ShowModal() == mrOk) GravarDivisaoParcela(*gerador->sgParcelas);
+  AlternarCorBotao(btParcelas);
+}
+
+// The wizard's rows as one transaction: the first overwrites the current
+// instalment (its edit refused when it was paid meanwhile, read on the row
+// as stored), the others are appended; a failure or a refusal keeps the
+// instalment as it was and none of the new ones.
+void TCadPag::GravarDivisaoParcela(const QTableWidget& grade) {
+  try {
+    tParPag->Edit();
+  } catch (const tMeuErro& e) {
+    if (!e.Silencioso()) throw;
+    return;
+  }
+  try {
+    TransacaoGuarda t;
+    // Locked first, so the post's paid check reads the row as it stays.
+    ExecutarMeu(QStringLiteral("select 1 from parpag where cod = $1 for update"), {CodigoParcela()});
+    for (int i = 1; i < grade.rowCount(); ++i) {
+      if (i > 1) tParPag->Append();
       tParPag->FieldByName(QStringLiteral("VlrPag"))
-          ->SetAsString(RemoverTexto(QString(SeparadorMilhar), Celula(grade, i, 2), 0));
-      tParPag->FieldByName(QStringLiteral("DatVen"))->SetAsString(Celula(grade, i, 1));
-      tParPag->FieldByName(QStringLiteral("NumPar"))->SetAsString(Celula(grade, i, 0));
+          ->SetAsString(RemoverTexto(QString(SeparadorMilhar), Celula(&grade, i, 2), 0));
+      tParPag->FieldByName(QStringLiteral("DatVen"))->SetAsString(Celula(&grade, i, 1));
+      tParPag->FieldByName(QStringLiteral("NumPar"))->SetAsString(Celula(&grade, i, 0));
       tParPag->Post();
     }
+    t.Confirmar();
+  } catch (const std::exception& e) {
+    if (tParPag->Editando()) tParPag->Cancel();
+    tParPag->Refresh();
+    const auto* recusa = dynamic_cast<const tMeuErro*>(&e);
+    if (!recusa || !recusa->Silencioso())
+      ExibirMensagem(QStringLiteral("Erro ao gravar as parcelas"), TextoDaFalha(e), 1, 1);
   }
-  AlternarCorBotao(btParcelas);
 }
 
 void TCadPag::BitBtn7Click() {

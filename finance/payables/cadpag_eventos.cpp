@@ -43,9 +43,10 @@ void TCadPag::MontarEventos() {
   gEve->SetDataSource(dsMovEveFin);
   disposicao->addWidget(gEve);
   auto* botoes = new QHBoxLayout();
-  spInsEve = new QPushButton(QStringLiteral("&Inserir"), tsEve);
+  // Letters of their own: "&Inserir" and "E&xcluir" are the instalments' on the same screen.
+  spInsEve = new QPushButton(QStringLiteral("In&serir"), tsEve);
   spInsEve->setObjectName(QStringLiteral("spInsEve"));
-  spExcEve = new QPushButton(QStringLiteral("E&xcluir"), tsEve);
+  spExcEve = new QPushButton(QStringLiteral("Exc&luir"), tsEve);
   spExcEve->setObjectName(QStringLiteral("spExcEve"));
   botoes->addWidget(spInsEve);
   botoes->addWidget(spExcEve);

@@ -54,6 +54,7 @@ TMovImpChe::TMovImpChe(QWidget* dono) : TForm(dono) {
   Ui::TMovImpChe ui;
   ui.setupUi(this);
   eDatIni = ui.eDatIni; eDatFin = ui.eDatFin; eChe = ui.eChe;
+  eChe->setToolTip(DicaFiltroFaixa());
   eCodCc = ui.eCodCc; eCodBan = ui.eCodBan; eCc = ui.eCc;
   cbVen = ui.cbVen; cbFav = ui.cbFav; cbDatPre = ui.cbDatPre;
   BitBtn1 = ui.BitBtn1; BitBtn2 = ui.BitBtn2; sgDes = ui.sgDes;

@@ -12,8 +12,10 @@
 #include <memory>
 #include <vector>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/grade_celulas.h"
 #include "business/grades_financeiro.h"
+#include "business/receber_contas.h"
 #include "business/sql_meu.h"
 #include "finance/receivables/cadrec.h"
 #include "finance/receivables/gerparcelas.h"
@@ -191,10 +193,21 @@ void TcadRec::Despesas1Click() {
   PostarPendentes();
   TmovDesAdi dialogo(this);
   dialogo.Preparar(static_cast<int>(parcela), 5);
+  // The instalment's difference goes with the dialog's rows, on the
+  // instalment locked and read open again: received at another workstation
+  // while the dialog was open, it keeps what was received.
+  const int conta = CodigoConta();
+  dialogo.DefinirGravacaoDocumento([parcela, conta](const Decimal& total) {
+    const ResultadoPg r =
+        ExecutarMeu(QStringLiteral("select coalesce(pag, 0) from parrec where cod = $1 for update"), {parcela});
+    if (r.Linhas() == 0)
+      throw RecusaSobBloqueio{QStringLiteral("Não pode Alterar Despesas"), TextoParcelaExcluidaOutraEstacao(parcela)};
+    if (InteiroEm(r, 0, 0) >= 1)
+      throw RecusaSobBloqueio{QStringLiteral("Não pode Alterar Despesas"), QStringLiteral("Conta já paga")};
+    ExecutarMeu(QStringLiteral("update parrec set vlrdif = $2 where cod = $1"), {parcela, QVariant::fromValue(total)});
+    CorrigirPlanoContasParcela(conta, 3);
+  });
   if (dialogo.ShowModal() != mrOk) return;
-  tParRec->Edit();
-  tParRec->FieldByName(QStringLiteral("VlrDif"))->SetAsCurrency(dialogo.vValDes());
-  tParRec->Post();
   ParcelasAlteradas(parcela);
 }
 

@@ -44,7 +44,8 @@ struct LinhaDivisaoParcela {
 };
 // "&Gerar Parcelas": row 1 overwrites the instalment, the others are new
 // instalments of the same receivable; sale-contract receivables number them
-// after the old number with "a", "b", ...
+// after the old number with "a", "b", ...  The instalment, locked, must
+// still be open: one received meanwhile refuses ("Conta já recebida").
 bool GravarDivisaoParcela(long long parcela, const std::vector<LinhaDivisaoParcela>& linhas);
 
 // "Desfazer Reparcelamento": the batch that created the instalment is

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/sql_meu.h"
 #include "finance/receivables/grade_recebimento.h"
 #include "foundation/db/dataset.h"
@@ -105,11 +106,15 @@ bool TmovDesAdi::eventFilter(QObject* alvo, QEvent* evento) {
   return TForm::eventFilter(alvo, evento);
 }
 
-// The rows of the movement in one transaction: a failure keeps none.
+// The rows of the movement and the document's total in one transaction: a
+// failure keeps none, and a document its caller finds changed meanwhile
+// (locked first) refuses them all.
 void TmovDesAdi::bOkClick() {
   Decimal total;
+  for (const Despesa& d : tDes) total += ConverterMoeda(d.Val->text());
   try {
     TransacaoProcedimento t;
+    if (gravacaoDocumento_) gravacaoDocumento_(total);
     for (Despesa& d : tDes) {
       const Decimal valor = ConverterMoeda(d.Val->text());
       if (valor == Decimal()) {
@@ -122,9 +127,12 @@ void TmovDesAdi::bOkClick() {
                       QVariantList(campos) << d.CodDesRec)
                   .Afetadas() == 0)
         ExecutarMeu(QStringLiteral("insert into desrec (codmov, tipmov, codmer, val) values ($1, $2, $3, $4)"), campos);
-      total += valor;
     }
     t.Confirmar();
+  } catch (const RecusaSobBloqueio& r) {
+    MostrarRecusaSobBloqueio(r);
+    FecharComResultado(*this, mrCancel);
+    return;
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Despesas Adicionais"), TextoDaFalha(e), 1, 1);
     return;

@@ -1,10 +1,13 @@
 #pragma once
 // "Despesas Adicionais": one value per active expense kind (table `Des`)
 // for a movement (vCodMov, of kind vTipMov: 1 purchase entry, 2 sale, 5
-// receivable instalment), kept in `DesRec`; "Gravar" writes them and gives
+// receivable instalment), kept in `DesRec`; "Gravar" writes them, with the
+// document's own part given by its caller, in one transaction, and gives
 // their total in vValDes.  Enter goes to the next value (after the last to
 // "Gravar"); Escape cancels.
 #include <QList>
+#include <functional>
+#include <utility>
 
 #include "foundation/decimal.h"
 #include "foundation/ui/form.h"
@@ -44,11 +47,15 @@ public:
   // DespesasAdicionais
   void Preparar(int codMov, int tipMov) override;
   Decimal vValDes() const override { return vValDes_; }
+  void DefinirGravacaoDocumento(std::function<void(const Decimal& total)> gravar) override {
+    gravacaoDocumento_ = std::move(gravar);
+  }
 
 protected:
   bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
+  std::function<void(const Decimal&)> gravacaoDocumento_;
   QWidget* c_;   // the panels, one per expense
   QVBoxLayout* linhas_;
 };

@@ -3,11 +3,15 @@
 #include <exception>
 #include <optional>
 
+#include <QStringList>
+
+#include "business/bloqueio_parcelas.h"
 #include "business/configuracao.h"
 #include "business/juros.h"
 #include "business/sql_meu.h"
 #include "finance/collection/alteracao_boleto.h"
 #include "finance/receivables/manutencao_parcelas.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
@@ -55,6 +59,22 @@ void ProrrogarParcela(const LinhaProrrogacao& l, const QDate& nova, bool renumer
     RegistrarLogOperacao(QStringLiteral("Parcela"), QString::number(l.cod), QStringLiteral("AltVencimento"), {}, {}, {});
 }
 
+// The dialog postpones open instalments: they are locked in code order and
+// one received since the dialog listed it (here or at another workstation)
+// keeps its slip and its values.
+void BloquearParcelasProrrogadas(const std::vector<LinhaProrrogacao>& linhas) {
+  QStringList codigos;
+  for (const LinhaProrrogacao& l : linhas) codigos << QString::number(l.cod);
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select trim(coalesce(numpar, '')), coalesce(pag, 0) from parrec where cod = any($1::bigint[]) "
+                     "order by cod for update"),
+      {VetorPg(codigos)});
+  for (int i = 0; i < r.Linhas(); ++i)
+    if (InteiroEm(r, i, 1) != 0)
+      throw RecusaSobBloqueio{QStringLiteral("Não pode prorrogar"),
+                              QStringLiteral("A parcela %1 já está paga").arg(TextoEm(r, i, 0))};
+}
+
 }  // namespace
 
 bool GravarProrrogacao(const std::vector<LinhaProrrogacao>& linhas, const QDate& nova) {
@@ -75,9 +95,12 @@ bool GravarProrrogacao(const std::vector<LinhaProrrogacao>& linhas, const QDate&
     std::optional<MotivoLogAntecipado> motivo;
     if (RegCli.Cadastro[EmpresaAtual].Imobiliario()) motivo.emplace(QStringLiteral("Parcela"), QStringLiteral("AltVencimento"));
     TransacaoProcedimento t;
+    BloquearParcelasProrrogadas(linhas);
     for (const LinhaProrrogacao& l : linhas) ProrrogarParcela(l, nova, renumerar);
     t.Confirmar();
     return true;
+  } catch (const RecusaSobBloqueio& r) {
+    return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Não pode prorrogar"), TextoDaFalha(e), 1, 1);
     return false;

@@ -23,5 +23,8 @@ Decimal EncargosProrrogacao(Decimal valor, const QDate& vencimento, const QDate&
 
 // "&Concluir": a total below its value refuses the whole postponement
 // before anything is written; the rows are written in one transaction (the
-// caller's, when one is open).  False after a refusal or a failure (shown).
+// caller's, when one is open), once the instalments, locked, are still
+// open: one received since the dialog listed it refuses the whole
+// postponement ("A parcela N já está paga").  False after a refusal or a
+// failure (shown).
 bool GravarProrrogacao(const std::vector<LinhaProrrogacao>& linhas, const QDate& nova);

@@ -94,7 +94,6 @@ void TRelRec::PrepararHistoricoCobranca() {
   pHisCob->setVisible(visivel);
   cbImpHIs->setVisible(visivel);
   cbHisCom->setVisible(RegCli.Cadastro[EmpresaAtual].Loteamento);
-  if (!cbHisCom->isVisibleTo(pHisCob)) cbHisCom->setChecked(false);
   dgHisCob->installEventFilter(new FiltroInsercaoHisCob(dgHisCob, [this] { InserirHistoricoCobranca(); }));
   connect(dsHisCob, &TDataSource::registroMudou, this, [this] {
     mHisCob->setPlainText(tHisCob->Active() && !tHisCob->IsEmpty()

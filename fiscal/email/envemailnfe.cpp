@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -70,7 +71,7 @@ TformEnvEmailNFE::TformEnvEmailNFE(QWidget* dono) : TForm(dono) {
   connect(ui.bConfirmar, &QPushButton::clicked, this, [this] {
     if (TForm* dialogo = FormularioDe(pConfig); dialogo && dialogo != this) FecharComResultado(*dialogo, mrOk);
   });
-  connect(ui.bAnexo, &QPushButton::clicked, this, [this] { EscolherAnexo(); });
+  connect(ui.bAnexo, &QToolButton::clicked, this, [this] { EscolherAnexo(); });
   PrepararFormulario(*this);
 }
 

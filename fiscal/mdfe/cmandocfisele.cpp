@@ -91,6 +91,7 @@ tCadManDocFisEle::tCadManDocFisEle(QWidget* dono) : TForm(dono) {
   bAlterarObs = ui.bAlterarObs, bEnviar = ui.bEnviar, bImprimir = ui.bImprimir, bEmail = ui.bEmail;
   cbUniCar = ui.cbUniCar, cbCodUniFedDes = ui.cbCodUniFedDes, cbCodUniFedPro = ui.cbCodUniFedPro;
   eSitMdf = ui.eSitMdf, eChave = ui.eChave, eModMDF = ui.eModMDF, eLocalizar = ui.eLocalizar;
+  eTipCar = ui.eTipCar, eTipRod = ui.eTipRod, eUniFedVei = ui.eUniFedVei, eTipPro = ui.eTipPro;
   lSituacao = ui.lSituacao, cbProprietario = ui.cbProprietario, pProprietario = ui.pProprietario;
   pcPaginas = ui.pcPaginas, pcDocumentos = ui.pcDocumentos;
   Observacao1 = ui.Observacao1, DAMDFE1 = ui.DAMDFE1, ConfigurarImpressao1 = ui.ConfigurarImpressao1;
@@ -210,6 +211,7 @@ void tCadManDocFisEle::CriarDados() {
   connect(p, &TDataSet::campoMudou, this, [this](TField* f) {
     const QString nome = f->FieldName().toLower();
     if (nome == QLatin1String("num") || nome == QLatin1String("datemi") || nome == QLatin1String("ser")) MostrarChave();
+    MostrarNomes(f->FieldName());
   });
 }
 
@@ -431,9 +433,25 @@ void tCadManDocFisEle::MostrarChave() {
 void tCadManDocFisEle::AjustarCombos() {
   const bool editando = p->Active() && p->Editando();
   for (QWidget* w : std::initializer_list<QWidget*>{cbCodUniFedDes, cbUniCar, cbCodUniFedPro}) w->setEnabled(editando);
-  const QString modalidade =
-      p->Active() && !p->IsEmpty() ? p->FieldByName(QStringLiteral("CodModMDF"))->AsString() : QString();
-  eModMDF->setText(modalidade.isEmpty() ? QString() : NomeNaTabelaMdf("ModMDF", "Cod", modalidade, "ModMDF"));
+  MostrarNomes();
+}
+
+void tCadManDocFisEle::MostrarNomes(const QString& soCampo) {
+  struct NomeDoCodigo {
+    const char *campo, *tabela, *chave, *nome;
+    QLineEdit* caixa;
+  };
+  const NomeDoCodigo nomes[] = {
+      {"CodModMDF", "ModMDF", "Cod", "ModMDF", eModMDF},   {"CodTipCar", "TipCar", "Cod", "TipCar", eTipCar},
+      {"CodTipRod", "TipRod", "Cod", "TipRod", eTipRod},   {"CodUniFedVei", "estado", "cod", "est", eUniFedVei},
+      {"CodTipPro", "TipPro", "Cod", "TipPro", eTipPro},
+  };
+  const bool registro = p->Active() && !p->IsEmpty();
+  for (const NomeDoCodigo& n : nomes) {
+    if (!soCampo.isEmpty() && soCampo.compare(QLatin1String(n.campo), Qt::CaseInsensitive) != 0) continue;
+    const QString codigo = registro ? p->FieldByName(QLatin1String(n.campo))->AsString() : QString();
+    n.caixa->setText(NomeNaTabelaMdf(n.tabela, n.chave, codigo, n.nome));
+  }
 }
 
 void tCadManDocFisEle::AtualizarEmProcesso() {

@@ -49,6 +49,8 @@ public:
   QPushButton *bEnviar, *bImprimir, *bEmail;
   TDBComboBox *cbUniCar, *cbCodUniFedDes, *cbCodUniFedPro;
   QLineEdit *eSitMdf, *eChave, *eModMDF, *eLocalizar;
+  // The names beside the vehicle's body, wheelset, state and owner-type codes.
+  QLineEdit *eTipCar, *eTipRod, *eUniFedVei, *eTipPro;
   QLabel* lSituacao;
   QCheckBox* cbProprietario;
   QGroupBox* pProprietario;
@@ -110,6 +112,9 @@ private:
   void MostrarChave();
   void MostrarSituacao();
   void AjustarCombos();
+  // The name of each looked-up code of the header beside it; soCampo: that
+  // field's only.
+  void MostrarNomes(const QString& soCampo = {});
   void pOnNewRecord();
   void pBeforePost();
   void pBeforeEdit();

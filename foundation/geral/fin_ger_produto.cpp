@@ -16,6 +16,7 @@
 #include "foundation/geral/banco.h"
 #include "foundation/geral/fin_ger.h"
 #include "foundation/geral/fin_ger_partes.h"
+#include "foundation/geral/producao_instalada.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/dbgrid_new.h"
@@ -24,16 +25,19 @@ namespace {
 const QStringList LinhasEstoque{QStringLiteral("Estoque    +"), QStringLiteral("Ord.Compra +"),
                                 QStringLiteral("Reserva    -"), QStringLiteral("Saldo      =")};
 
-// Open reservations (kind 3), open purchase-order items (kind 2) and the
-// stock of the location (kind 1) of one product, by pattern and size.
-const QStringList SqlEstoque{
+// Open reservations (kind 3) of one product, by pattern and size.
+const QStringList SqlReservas{
     QStringLiteral("select cast('3' as character(10))mov, padmer, codtam,sum(quaped) quaped,sum(quaent)quaent from iteresmer"),
     QStringLiteral("left join mercador on mercador.cod = iteresmer.codmer"),
     QStringLiteral("left join padmer   on padmer  .cod = mercador.codpad"),
     QStringLiteral("where mercador.codbar= :CodBar"),
     QStringLiteral("and quaped>quaent  and (iteresmer.resenc=0 or iteresmer.resenc is null)"),
     QStringLiteral("group by padmer,codtam"),
-    QStringLiteral("union"),
+    QStringLiteral("union")};
+
+// Open purchase-order items (kind 2) and the stock of the location (kind 1)
+// of one product, by pattern and size.
+const QStringList SqlEstoque{
     QStringLiteral("select cast('2' as character(10))mov, padmer, codtam,sum(quaped) quaped,sum(quaent)quaent from iteordcom"),
     QStringLiteral("left join mercador on mercador.cod = iteordcom.codmer"),
     QStringLiteral("left join padmer   on padmer  .cod = mercador.codpad"),
@@ -81,7 +85,7 @@ QString TFinGer::SelectProdutos() const {
 }
 
 bool TFinGer::TemTabelasEstoque() const {
-  return TodasExistem({"mercador", "iteest", "iteresmer", "iteordcom", "padmer"});
+  return TodasExistem({"mercador", "iteest", "iteordcom", "padmer"});
 }
 
 // The current row's details, cost and margin, photo and stock.
@@ -149,7 +153,9 @@ void TFinGer::PreencherEstoque() {
   const TField* codbar = DataSetAtual()->FindField(QStringLiteral("codbar"));
   if (!codbar) return;
   qDetMer->Close();
-  qDetMer->SQL = SqlEstoque;
+  // The reservations belong to the production module: without it the row
+  // "Reserva" stays at zero.
+  qDetMer->SQL = ProducaoInstalada(QStringLiteral("iteresmer")) ? SqlReservas + SqlEstoque : SqlEstoque;
   qDetMer->SetParam(QStringLiteral("CodBar"), codbar->AsString());
   qDetMer->SetParam(QStringLiteral("CodEst"), CodEstoqueAtual);
   qDetMer->Open();

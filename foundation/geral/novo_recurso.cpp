@@ -1,9 +1,12 @@
 #include "foundation/geral/novo_recurso.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <memory>
+#include <utility>
 
 #include "foundation/geral/formulario_cadastro.h"
 #include "foundation/ini/ini.h"
@@ -30,7 +33,48 @@ std::unique_ptr<QWidget> PainelPadrao(const QString& texto) {
   });
   return painel;
 }
+
+// The notice of one feature on one form's activations, forgotten as the
+// form is shown again.
+class AvisoAoAtivar : public QObject {
+public:
+  AvisoAoAtivar(TForm& form, QString texto, QString chave)
+      : QObject(&form), form_(form), texto_(std::move(texto)), chave_(std::move(chave)) {
+    form.installEventFilter(this);
+  }
+
+  void Ativado() {
+    if (avisado_ || PerguntaPorCima()) return;
+    avisado_ = true;
+    AvisarNovoRecurso(form_, texto_, chave_);
+  }
+
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (objeto == &form_ && evento->type() == QEvent::Show && !evento->spontaneous()) avisado_ = false;
+    return false;
+  }
+
+private:
+  // Another modal window than the form's own is in front: a question waits.
+  bool PerguntaPorCima() const {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != form_.window();
+  }
+
+  TForm& form_;
+  const QString texto_, chave_;
+  bool avisado_ = false;
+};
 }  // namespace
+
+void AvisarNovoRecursoAoAtivar(TForm& form, const QString& texto, const QString& chaveRecurso) {
+  auto* aviso = new AvisoAoAtivar(form, texto, chaveRecurso);
+  form.OnActivate = [anterior = std::move(form.OnActivate), aviso](TForm& f) {
+    if (anterior) anterior(f);
+    aviso->Ativado();
+  };
+}
 
 void AvisarNovoRecurso(TForm& form, const QString& texto, const QString& chaveRecurso, QWidget* painel) {
   const QString secao = form.Name() + u'.' + chaveRecurso + u'.' + Pg.gCodUsuario;

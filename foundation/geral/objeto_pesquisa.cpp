@@ -6,6 +6,7 @@
 #include "foundation/geral/banco.h"
 #include "foundation/geral/dicionario_leitura.h"
 #include "foundation/geral/edit_find.h"
+#include "foundation/geral/pesquisar_tabela.h"
 #include "foundation/mensagem.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbedit.h"
@@ -71,6 +72,8 @@ tObjeto DescreverControle(QWidget* controle, const LeituraDicionario& dicionario
   tObjeto o = PeloControle(controle);
   const int n = o.NomeCampo.indexOf(QLatin1String("_N"));
   if (n >= 0) o.NomeCampo.truncate(n);
+  if (const QString tabela = controle->property(PropriedadeTabelaPesquisa).toString(); !tabela.isEmpty())
+    o.Tabela = tabela;
   return o;
 }
 

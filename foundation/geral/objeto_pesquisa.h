@@ -29,6 +29,8 @@ struct tObjeto {
 //     begins with "#" names the table by the edit's name and the field by
 //     the text (insert mode).
 // A field name holding "_N" is cut before it (CODCLI_N2 gives CODCLI).
+// A control carrying PropriedadeTabelaPesquisa (pesquisar_tabela.h) names
+// its table whatever its kind.
 tObjeto DescreverControle(QWidget* controle, const LeituraDicionario& dicionario);
 
 // Finds the table of a field described without one: through the links of

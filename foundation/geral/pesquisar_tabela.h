@@ -20,5 +20,11 @@ QString PesquisarTabela(QWidget* controle);
 // the lookup opens on it instead of the order it remembered.
 inline constexpr char PropriedadeOrdemPesquisa[] = "OrdemPesquisa";
 
+// A box whose code names one table or another by the form's mode (the
+// consignment's party: a customer or a supplier) carries this property with
+// the table its mode names; the lookup opens on that table whatever the
+// box's name or field would find.
+inline constexpr char PropriedadeTabelaPesquisa[] = "TabelaPesquisa";
+
 // The lookup form is open: forms opened meanwhile must be modal.
 bool BuscaAberta();

@@ -29,6 +29,7 @@
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/contador.h"
 #include "foundation/ui/editbarr.h"
+#include "foundation/ui/menu.h"
 #include "foundation/ui/registro.h"
 #include "foundation/ui/teclas_formulario.h"
 #include "inventory/counts/inibal.h"
@@ -84,7 +85,7 @@ TmovBal::TmovBal(QWidget* dono) : TForm(dono) {
   connect(EstornarBalano1, &QAction::triggered, this, [this] { EstornarBalano1Click(); });
   connect(ConsultarBalano1, &QAction::triggered, this, [this] { ConsultarBalano1Click(); });
   connect(Foto1, &QAction::triggered, this, [this] { MostrarSelecionado(); });
-  connect(Fechar1, &QAction::triggered, this, [this] { Close(); });
+  AoClicar(Fechar1, [this] { Close(); });
   connect(eSet, &QLineEdit::textChanged, this, [this] { eSetChange(); });
   connect(gIteBal, &QTableWidget::currentCellChanged, this, [this] { MostrarSelecionado(); });
   // The count report opens from here only once it is part of the program.

@@ -6,6 +6,7 @@
 
 #include "business/sql_meu.h"
 #include "foundation/geral/banco.h"
+#include "foundation/geral/producao_instalada.h"
 #include "foundation/sessao/sessao.h"
 #include "inventory/movement/movimentacao_sql.h"
 
@@ -274,7 +275,7 @@ QString ResultadoMovimentacao::Chave(const LinhaMovimentacao& l) const {
 std::vector<TipoMovimento> TiposLidos(const FiltroMovimento& f) {
   if (f.regraPartes == RegraPartesMovimento::Movimentacao && !f.clientes.empty()) return {tmVenda, tmTrocaDevolucao};
   std::vector<TipoMovimento> tipos;
-  const bool producao = f.producao.value_or(RegCli.Cadastro[EmpresaAtual].Producao) && ExisteTabela(QStringLiteral("transfer"));
+  const bool producao = f.producao ? *f.producao && ExisteTabela(QStringLiteral("transfer")) : ProducaoInstalada();
   for (int t = 0; t < kTiposMovimento; ++t)
     if (t != tmProducao || producao) tipos.push_back(TipoMovimento(t));
   return tipos;

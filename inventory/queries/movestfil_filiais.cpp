@@ -9,6 +9,7 @@
 #include "business/sql_meu.h"
 #include "foundation/erros.h"
 #include "foundation/geral/banco.h"
+#include "foundation/geral/producao_instalada.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/cp1252.h"
 #include "foundation/sessao/sessao.h"
@@ -180,7 +181,7 @@ Decimal QuantidadeEmProducao(const std::vector<MovimentoProducao>& linhas, const
 }
 
 std::vector<MovimentoProducao> LerMovimentosProducao(const QString& referencia) {
-  if (!RegCli.Cadastro[EmpresaAtual].Producao || !ExisteTabela(QStringLiteral("transfer"))) return {};
+  if (!ProducaoInstalada()) return {};
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select mercador.codtam, transfer.codpedpro, transfer.sitdes, sum(itetra.qua) from itetra "
                      "join transfer on transfer.cod = itetra.codtra "

@@ -11,6 +11,7 @@
 #include "foundation/arquivos/pastas.h"
 #include "foundation/db/vetor_pg.h"
 #include "foundation/geral/banco.h"
+#include "foundation/geral/producao_instalada.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
@@ -309,7 +310,7 @@ void RelatorioProdutos::PreencherLinhas(std::vector<Produto>&& lidos) {
 
 void RelatorioProdutos::TotalProduzindo() {
   std::map<int, std::vector<TransferenciaProducao>> transferencias;
-  if (RegCli.Cadastro[EmpresaAtual].Producao && ExisteTabela(QStringLiteral("transfer"))) {
+  if (ProducaoInstalada()) {
     const ResultadoPg r = ExecutarMeu(QStringLiteral(
         "select itetra.codmer, transfer.codpedpro, transfer.sitdes, sum(itetra.qua) as qua from itetra, transfer "
         "where transfer.cod = itetra.codtra and transfer.sitdes in (0, 2) "

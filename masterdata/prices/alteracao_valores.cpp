@@ -6,7 +6,8 @@
 #include "business/linha_etiqueta.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
-#include "foundation/erros.h"
+#include "foundation/geral/avisos_adiados.h"
+#include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/texto/formato_n.h"
@@ -165,21 +166,26 @@ void InserirItemAlteracaoValor(QList<LinhaAlteracaoValor>& lista, int codMer, co
   lista << l;
 }
 
-void ExecutarAlteracaoValores(const QList<LinhaAlteracaoValor>& lista, const OpcoesAlteracaoValores& o) {
-  for (const LinhaAlteracaoValor& l : lista) {
-    if (!l.marcada) continue;
-    if (!ExisteLinhaAltValores(l, o)) {
-      ExibirMensagem(QStringLiteral("Erro ao alterar Valor"),
-                     QStringLiteral("Código de Barras nº:") + l.referencia + QStringLiteral("||não encontrado."), 1, 1);
-      continue;
-    }
-    try {
+bool ExecutarAlteracaoValores(const QList<LinhaAlteracaoValor>& lista, const OpcoesAlteracaoValores& o) {
+  try {
+    TransacaoGuarda transacao;
+    for (const LinhaAlteracaoValor& l : lista) {
+      if (!l.marcada) continue;
+      // A row gone is told once the series is written; the others go on.
+      if (!ExisteLinhaAltValores(l, o)) {
+        AvisarAposTransacao(QStringLiteral("Erro ao alterar Valor"),
+                            QStringLiteral("Código de Barras nº:") + l.referencia + QStringLiteral("||não encontrado."));
+        continue;
+      }
       GravarLinhaAltValores(l, o);
-    } catch (const EDatabaseError& e) {
-      ExibirMensagem(QStringLiteral("Erro desconhecido"),
-                     QStringLiteral("Não foi possível alterar|Mensagem:|") + TextoDaFalha(e), 1, 1);
     }
+    transacao.Confirmar();
+    return true;
+  } catch (const std::exception& e) {
+    ExibirMensagem(QStringLiteral("Erro desconhecido"),
+                   QStringLiteral("Não foi possível alterar|Mensagem:|") + TextoDaFalha(e), 1, 1);
   }
+  return false;
 }
 
 QStringList LinhasEtiquetasAlteracaoValores(const QList<LinhaAlteracaoValor>& lista) {

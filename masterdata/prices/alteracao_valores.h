@@ -55,12 +55,13 @@ QList<LinhaAlteracaoValor> ConsultarAlteracaoValores(const OpcoesAlteracaoValore
 void InserirItemAlteracaoValor(QList<LinhaAlteracaoValor>& lista, int codMer, const Decimal& quantidade,
                                const OpcoesAlteracaoValores& o);
 
-// Writes the ticked lines (the caller asked for confirmation).  A line of
-// quantity 0 writes its own row; a line with a quantity writes every
-// variant of its reference and grade.  A row not found or a failing write
-// is told and skipped; the others are written.  The promotion price stamps
-// DatPro with today.
-void ExecutarAlteracaoValores(const QList<LinhaAlteracaoValor>& lista, const OpcoesAlteracaoValores& o);
+// Writes the ticked lines (the caller asked for confirmation) in one
+// transaction.  A line of quantity 0 writes its own row; a line with a
+// quantity writes every variant of its reference and grade.  A row not
+// found is skipped and told after the commit; a failing write rolls the
+// whole series back, is told, and answers false.  The promotion price
+// stamps DatPro with today.
+bool ExecutarAlteracaoValores(const QList<LinhaAlteracaoValor>& lista, const OpcoesAlteracaoValores& o);
 
 // The label lines of the executed list: each ticked line with a quantity
 // whose product exists, in the label form's field order; a section, colour

@@ -33,6 +33,6 @@ void TmovAltValVen::bExeClick() {
   indices.custo = *custo;
   indices.secoes = CodigosListaValoresPeso(eSec->text());
   indices.subsecoes = CodigosListaValoresPeso(eSubSec->text());
-  AlterarValoresPorPeso(indices);
+  if (AlterarValoresPorPeso(indices) < 0) return;   // told; nothing written
   ExibirMensagem(QStringLiteral("Operção Concluída!"), QStringLiteral("Os cadastros foram alterados com sucesso"), 4, 1);
 }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "business/filtro_faixa.h"
 #include "business/sql_meu.h"
 #include "foundation/ui/teclas_formulario.h"
 #include "ui_movinstabpre.h"
@@ -30,6 +31,7 @@ TmovInsTabPre::TmovInsTabPre(QWidget* dono) : TForm(dono) {
   // Made by its caller, not by CriarFormulario: the shared keys given here.
   AnexarTeclasFormulario(*this);
   eRef = ui.eRef;
+  eRef->setToolTip(DicaFiltroFaixa());
   eCodSec = ui.eCodSec;
   eCodSubSec = ui.eCodSubSec;
   eCodMar = ui.eCodMar;

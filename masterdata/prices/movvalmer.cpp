@@ -309,7 +309,7 @@ void tmovValMer::bExeClick() {
   if (ExibirMensagem(QStringLiteral("Executar..."), QStringLiteral("Não será possível desfazer.||Continuar?"), 2, 2) != 1)
     return;
   LerMarcas();
-  ExecutarAlteracaoValores(linhas_, o);
+  if (!ExecutarAlteracaoValores(linhas_, o)) return;   // nothing written: "Executar" stays
   bEti->setEnabled(true);
   bExe->setEnabled(false);
   ExibirMensagem(QStringLiteral("Concluído"), QStringLiteral("O processo de alteração foi concluído."), 4, 1);

@@ -5,7 +5,7 @@
 
 #include "business/sql_meu.h"
 #include "foundation/db/vetor_pg.h"
-#include "foundation/erros.h"
+#include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "masterdata/prices/reajuste_valores.h"
@@ -34,19 +34,20 @@ int AlterarValoresPorPeso(const IndicesValoresPeso& indices) {
   }
   const ResultadoPg r = ExecutarMeu(sql + QStringLiteral(" order by cod"), valores);
   const QString milhar = SeparadorMilhar.isNull() ? QString() : QString(SeparadorMilhar);
-  int escritos = 0;
-  for (int n = 0; n < r.Linhas(); ++n) {
-    const Decimal peso = PesoDescricaoFornecedor(TextoEm(r, n, 1), milhar, QString(SeparadorDecimal));
-    const QString venda = ValorGravadoReajuste(MultiplicarReajuste(indices.venda, peso));
-    const QString custo = ValorGravadoReajuste(MultiplicarReajuste(indices.custo, peso));
-    try {
+  try {
+    TransacaoGuarda transacao;
+    for (int n = 0; n < r.Linhas(); ++n) {
+      const Decimal peso = PesoDescricaoFornecedor(TextoEm(r, n, 1), milhar, QString(SeparadorDecimal));
+      const QString venda = ValorGravadoReajuste(MultiplicarReajuste(indices.venda, peso));
+      const QString custo = ValorGravadoReajuste(MultiplicarReajuste(indices.custo, peso));
       ExecutarMeu(QStringLiteral("update mercador set valven = $1, valcus = $2 where cod = $3"),
                   {venda, custo, InteiroEm(r, n, 0)});
-      ++escritos;
-    } catch (const EDatabaseError& e) {
-      ExibirMensagem(QStringLiteral("Erro desconhecido"),
-                     QStringLiteral("Não foi possível alterar|Mensagem:|") + TextoDaFalha(e), 1, 1);
     }
+    transacao.Confirmar();
+    return r.Linhas();
+  } catch (const std::exception& e) {
+    ExibirMensagem(QStringLiteral("Erro desconhecido"),
+                   QStringLiteral("Não foi possível alterar|Mensagem:|") + TextoDaFalha(e), 1, 1);
   }
-  return escritos;
+  return -1;
 }

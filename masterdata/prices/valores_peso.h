@@ -17,6 +17,7 @@ struct IndicesValoresPeso {
 // The codes of a typed list ("1, 2,3"); what is not a whole number is left out.
 QList<int> CodigosListaValoresPeso(const QString& texto);
 
-// Writes the prices; a product whose write fails is told and skipped.
-// Returns the number of products written.
+// Writes the prices in one transaction; a failing write rolls the whole
+// series back and is told.  Returns the number of products written, -1
+// after a failure (nothing written).
 int AlterarValoresPorPeso(const IndicesValoresPeso& indices);

@@ -18,6 +18,7 @@
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbcheckbox.h"
 #include "foundation/ui/dbgrid.h"
+#include "foundation/ui/menu.h"
 #include "masterdata/taxes/acessorios.h"
 #include "masterdata/taxes/documento_acessorio.h"
 #include "sales/order/itementry/movinspro.h"
@@ -84,7 +85,7 @@ tcadAceMer::tcadAceMer(QWidget* dono)
   connect(sgIte, &QTableWidget::currentCellChanged, this, [this] { MostrarConjugados(); });
   connect(bInsCon, &QPushButton::clicked, this, [this] { InserirConjugadoClick(); });
   connect(bExcCon, &QPushButton::clicked, this, [this] { ExcluirConjugadoClick(); });
-  connect(ui.Fechar1, &QAction::triggered, this, [this] { Close(); });
+  AoClicar(ui.Fechar1, [this] { Close(); });
   // A window without a message; nothing changes.
   connect(DefinirAcessorioPadrao1, &QAction::triggered, this, [] { ExibirMensagem(QString(), QString(), 4, 1); });
 

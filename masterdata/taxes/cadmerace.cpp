@@ -17,6 +17,7 @@
 #include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
+#include "foundation/ui/menu.h"
 #include "masterdata/taxes/acessorios.h"
 #include "masterdata/taxes/documento_acessorio.h"
 #include "masterdata/products/conferencia_produto.h"
@@ -49,7 +50,7 @@ tcadMerAce::tcadMerAce(QWidget* dono)
   documento = new DocumentoAcessorio(*this, {p, dsp, nav, sgIte, sgTot, bIns, bExc, bAlt, ui.ALTERAR1},
                                      {QStringLiteral("MerAce"), QStringLiteral("mercador"), QStringLiteral("CodMer")},
                                      [this](int linha) { PreencherColunas(linha); }, [this] { InserirItens(); });
-  connect(ui.Fechar1, &QAction::triggered, this, [this] { Close(); });
+  AoClicar(ui.Fechar1, [this] { Close(); });
   // Every product belongs to a section, which this register neither shows
   // nor asks: a new one takes the section the product register proposes,
   // and is stored only while that section exists (the default one laid in

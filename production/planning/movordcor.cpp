@@ -31,6 +31,7 @@
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/grades.h"
+#include "foundation/ui/menu.h"
 #include "production/planning/ordem_corte.h"
 #include "sales/order/itementry/formato_item.h"
 #include "ui_movordcor.h"
@@ -87,7 +88,7 @@ tmovOrdCor::tmovOrdCor(QWidget* dono) : TForm(dono) {
   connect(sbExcluirPS, &QPushButton::clicked, this, [this] { sbExcluirPSClick(); });
   connect(OrdemCorte1, &QAction::triggered, this, [this] { RelSofClick(OrdemCorte1); });
   connect(ConfigurarImpressao1, &QAction::triggered, this, [this] { RelSofClick(ConfigurarImpressao1); });
-  connect(Fechar1, &QAction::triggered, this, [this] { close(); });
+  AoClicar(Fechar1, [this] { Close(); });
   OnShow = [this](TForm&) { FormShow(); };
   p->OnNewRecord = [this](TDataSet&) { NovaOrdem(); };
   p->BeforeDelete = [this](TDataSet&) { AntesDeExcluir(); };

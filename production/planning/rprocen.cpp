@@ -23,6 +23,7 @@
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/contador.h"
 #include "foundation/ui/dbgrid_new.h"
+#include "foundation/ui/menu.h"
 #include "foundation/ui/radiogroup.h"
 #include "foundation/ui/registro.h"
 #include "reports/engine/cabecalho_texto.h"
@@ -73,7 +74,7 @@ tRelProCen::tRelProCen(QWidget* dono) : TForm(dono) {
   auto* barra = new QMenuBar(this);
   layout()->setMenuBar(barra);
   Fechar1 = barra->addAction(QStringLiteral("&Fechar"));
-  connect(Fechar1, &QAction::triggered, this, [this] { close(); });
+  AoClicar(Fechar1, [this] { Close(); });
   for (QLineEdit* e : {eCodPedProIni, eCodPedProFin}) e->setValidator(new QIntValidator(0, 2147483647, e));
   rgTipRel->SetItems({QStringLiteral("Detalhado"), QStringLiteral("Resumido"), QStringLiteral("Soma Geral"),
                       QStringLiteral("Por Mês")});

@@ -35,6 +35,7 @@
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/dbgrid_modelo.h"
+#include "foundation/ui/menu.h"
 #include "foundation/ui/menu_principal.h"
 #include "foundation/ui/order.h"
 #include "foundation/ui/paineis.h"
@@ -216,7 +217,7 @@ void TrelSitOrdPro::MontarMenu() {
   MontarRelatorios(relatorios);
   QAction* fechar = barra->addAction(QStringLiteral("&Fechar"));
   fechar->setObjectName(QStringLiteral("Fechar1"));
-  connect(fechar, &QAction::triggered, this, [this] { Close(); });
+  AoClicar(fechar, [this] { Close(); });
 }
 
 // The fixed fields a user may show, by caption; the ticks are remembered.

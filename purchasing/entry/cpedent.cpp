@@ -36,6 +36,7 @@
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/editbarr.h"
+#include "foundation/ui/menu.h"
 #include "foundation/ui/registro.h"
 #include "purchasing/entry/financeiro_compra.h"
 #include "purchasing/entry/formatos_compra.h"
@@ -203,7 +204,7 @@ tcadPedEnt::tcadPedEnt(QWidget* dono) : TForm(dono) {
     connect(a, &QAction::triggered, this, [this, a] { OrdenarItens(a); });
   connect(Fornecedor1, &QAction::triggered, this, [this] { AbrirFornecedor(); });
   connect(Foto1, &QAction::triggered, this, [this] { AtualizarFoto(); });
-  connect(Fechar1, &QAction::triggered, this, [this] { close(); });
+  AoClicar(Fechar1, [this] { Close(); });
   connect(ExibirRecados1, &QAction::triggered, this, [this] { ExibirRecados(); });
   connect(AlterarImposto1, &QAction::triggered, this, [this] { AlterarIpi(); });
   connect(ExcluirTodas1, &QAction::triggered, this, [this] { ExcluirRequisicoesMateriais(); });

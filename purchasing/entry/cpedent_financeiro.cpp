@@ -268,10 +268,13 @@ void tcadPedEnt::DespesasCompra() {
   const std::unique_ptr<TForm> f = CriarDialogoCompra(ClasseDespesasAdicionais, d);
   if (!f) return;
   f->SetCaption(QStringLiteral("Despesas Adicionais"));
-  d->Preparar(cod, 1);
-  if (f->ShowModal() != mrOk) return;
   if (p->Editando()) p->Post();
-  if (!GravarDespesasCompra(cod, d->vValDes())) MostrarFalhaFinanceiroCompra(QStringLiteral("Erro ao gravar as despesas"));
+  d->Preparar(cod, 1);
+  // The header's total goes with the dialog's rows, on the purchase locked
+  // and read open again (posted at another workstation while the dialog was
+  // open, it keeps its expenses).
+  d->DefinirGravacaoDocumento([cod](const Decimal& total) { GravarDespesasCompraNaTransacao(cod, total); });
+  if (f->ShowModal() != mrOk) return;
   AtualizarCompraMostrada();
 }
 

@@ -155,16 +155,15 @@ bool GravarParcelasFreteCompra(int codPed, const std::vector<ParcelaCondicao>& p
   });
 }
 
-bool GravarDespesasCompra(int codPed, const Decimal& total) {
-  return EmTransacaoCompra(QStringLiteral("Erro ao gravar as despesas: "), [&] {
-    CompraLida c;
-    if (!LerCompra(codPed, c, true)) return false;
-    if (c.bai == 1) throw RecusaSobBloqueio{QStringLiteral("Não pode Alterar Despesas"), QStringLiteral("Venda já baixada")};
-    ExecutarMeu(QStringLiteral("update pedent set valdesadi = $2 where cod = $1"),
-                {codPed, QVariant::fromValue(total.Arredondar(4))});
-    return true;
-  });
+void GravarDespesasCompraNaTransacao(int codPed, const Decimal& total) {
+  CompraLida c;
+  if (!LerCompra(codPed, c, true))
+    throw RecusaSobBloqueio{QStringLiteral("Não pode Alterar Despesas"), QStringLiteral("Compra não encontrada")};
+  if (c.bai == 1) throw RecusaSobBloqueio{QStringLiteral("Não pode Alterar Despesas"), QStringLiteral("Venda já baixada")};
+  ExecutarMeu(QStringLiteral("update pedent set valdesadi = $2 where cod = $1"),
+              {codPed, QVariant::fromValue(total.Arredondar(4))});
 }
+
 
 void MarcarCustoAplicadoCompra(int codPed) {
   ExecutarMeu(QStringLiteral("update pedent set aplcus = 1 where cod = $1"), {codPed});

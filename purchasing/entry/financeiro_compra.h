@@ -81,9 +81,11 @@ bool GravarParcelasCompra(int codPed, const QList<ParcelaCompra>& parcelas);
 // transaction.
 bool GravarParcelasFreteCompra(int codPed, const std::vector<ParcelaCondicao>& parcelas, const Decimal& valFre);
 
-// The expenses' total written to the header (to 4 decimals) when the
-// purchase is open.
-bool GravarDespesasCompra(int codPed, const Decimal& total);
+// The expenses' total written to the header (to 4 decimals), inside the
+// caller's transaction (the expenses dialog's, with its rows), when the
+// purchase, locked, is still open: one posted or gone raises
+// RecusaSobBloqueio.
+void GravarDespesasCompraNaTransacao(int codPed, const Decimal& total);
 // The costs were applied from the purchase.
 void MarcarCustoAplicadoCompra(int codPed);
 

@@ -34,6 +34,7 @@
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
+#include "foundation/ui/menu.h"
 #include "foundation/ui/paineis.h"
 #include "purchasing/orders/itens_ordem.h"
 #include "sales/order/itementry/desenho_descricao_item.h"
@@ -109,7 +110,7 @@ tCadOrdCom::tCadOrdCom(QWidget* dono) : TForm(dono) {
   connect(GerarCompra1, &QAction::triggered, this, [this] { GerarCompraClick(); });
   connect(ConcluirOrdemCompra1, &QAction::triggered, this, [this] { ConcluirOrdemCompraClick(); });
   connect(ImportarXML1, &QAction::triggered, this, [this] { ImportarXmlClick(); });
-  connect(Fechar1, &QAction::triggered, this, [this] { close(); });
+  AoClicar(Fechar1, [this] { Close(); });
   connect(bZerar, &QPushButton::clicked, this, [this] { ZerarEntrega(); });
   connect(bSomarItem, &QPushButton::clicked, this, [this] { SomarItemEntrega(); });
   connect(tDbGridNew1, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { DuplicarLinhaEntrega(linha); });

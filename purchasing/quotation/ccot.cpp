@@ -29,6 +29,7 @@
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
+#include "foundation/ui/menu.h"
 #include "purchasing/quotation/requisicao_compra.h"
 #include "sales/order/itementry/movinspro.h"
 #include "ui_ccot.h"
@@ -110,7 +111,7 @@ tcadCot::tcadCot(QWidget* dono) : TForm(dono) {
   connect(bExc, &QPushButton::clicked, this, [this] { ExcluirItem(); });
   connect(bEnvEma, &QPushButton::clicked, this, [this] { EnviarEmail(false); });
   connect(EnviarEmail1, &QAction::triggered, this, [this] { EnviarEmail(true); });
-  connect(Fechar1, &QAction::triggered, this, [this] { close(); });
+  AoClicar(Fechar1, [this] { Close(); });
 
   // With a company chosen, only its requisitions.
   if (CategoriaAtual != 0) {

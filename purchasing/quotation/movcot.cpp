@@ -27,6 +27,8 @@
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/editbarr.h"
+#include "foundation/ui/menu.h"
+#include "foundation/ui/menu_principal.h"
 #include "foundation/ui/paineis.h"
 #include "purchasing/quotation/cotacao.h"
 #include "purchasing/quotation/escolha_cotacao.h"
@@ -135,6 +137,7 @@ TMovCot::TMovCot(QWidget* dono) : TForm(dono) {
 
   Ui::TMovCot ui;
   ui.setupUi(this);
+  MenuPrincipal(*this);   // the bar in its slot above the panels, not laid over the first of them
   gCot = ui.gCot, gFor = ui.gFor, gReq = ui.gReq, pReq = ui.pReq, bCotar = ui.bCotar, bAlt = ui.bAlt, eArq = ui.eArq;
   pInsFor = ui.pInsFor, eCodFor = ui.eCodFor;
   LigarBotoesPainel(ui.bInsFor, ui.bCanInsFor);
@@ -174,7 +177,7 @@ TMovCot::TMovCot(QWidget* dono) : TForm(dono) {
   for (QAction* a : {DescontoFornecedor1, DescontoFornecedor2})
     connect(a, &QAction::triggered, this, [this] { DescontoFornecedor(); });
   connect(ExcluirFornecedor2, &QAction::triggered, this, [this] { ExcluirFornecedor(); });
-  connect(Fechar1, &QAction::triggered, this, [this] { close(); });
+  AoClicar(Fechar1, [this] { Close(); });
   connect(eArq, &QLineEdit::textChanged, this, [this](const QString& arquivo) {
     setWindowTitle(QStringLiteral("Zelkor Cotação - ") + QFileInfo(QString(arquivo).replace(u'\\', u'/')).fileName());
   });

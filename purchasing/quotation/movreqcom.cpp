@@ -116,14 +116,14 @@ void TmovReqCom::Inserir() {
   d->eValCus->setVisible(false);
   d->lValCus->setVisible(false);
   d->TipMov = QStringLiteral("CadPedSai");
-  bool falhou = false;
+  // A failed pass wrote nothing (one transaction), so the next confirmation
+  // writes its requests: the message tells the user to try again.
   for (;;) {
     d->eQua->setText(QStringLiteral("1"));
     d->mDesIte->clear();
     d->NumTab = QStringLiteral("0");
     d->PorRea = Decimal();
     if (d->ShowModal() != mrOk) break;
-    if (falhou) continue;
     QList<QuantidadePedidoCompra> colunas;
     for (int c = 0; c < d->sgQua->columnCount(); ++c)
       colunas.append({CelulaPedidoCompra(d->sgQua, 0, c).trimmed().toInt(), ConverterMoeda(CelulaPedidoCompra(d->sgQua, 2, c))});
@@ -131,7 +131,6 @@ void TmovReqCom::Inserir() {
     const QList<int> feitos = InserirPedidosCompra(colunas, falha);
     if (!feitos.isEmpty()) MontarLista(feitos.last());
     if (!falha.isEmpty()) {
-      falhou = true;
       ExibirMensagem(QStringLiteral("Erro desconhecido"), QStringLiteral("Não foi possível inserir.||Mensagem:|") + falha, 1, 1);
     }
   }

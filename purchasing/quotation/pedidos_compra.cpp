@@ -7,7 +7,7 @@
 #include <exception>
 
 #include "business/sql_meu.h"
-#include "foundation/erros.h"
+#include "foundation/geral/transacao.h"
 #include "foundation/relogio.h"
 
 QString ConsultaPedidosCompra(bool solicitadas, bool compradas, bool entregues) {
@@ -24,20 +24,19 @@ QString ConsultaPedidosCompra(bool solicitadas, bool compradas, bool entregues) 
 QList<int> InserirPedidosCompra(const QList<QuantidadePedidoCompra>& colunas, QString& falha) {
   QList<int> feitos;
   const QDate hoje = Relogio::Agora().date();
-  for (const QuantidadePedidoCompra& c : colunas) {
-    if (c.Qua <= Decimal()) continue;
-    try {
+  try {
+    TransacaoGuarda transacao;
+    for (const QuantidadePedidoCompra& c : colunas) {
+      if (c.Qua <= Decimal()) continue;
       feitos << InteiroEm(ExecutarMeu(QStringLiteral("insert into reqcom (dat, codmer, qua, sta, codcencus) "
                                                      "values ($1, $2, $3, 0, null) returning cod"),
                                       {hoje, c.CodMer, QVariant::fromValue(c.Qua)}),
                           0, 0);
-    } catch (const EDatabaseError& e) {
-      falha = TextoDaFalha(e);
-      break;
-    } catch (const std::exception& e) {
-      falha = TextoDaFalha(e);
-      break;
     }
+    transacao.Confirmar();
+  } catch (const std::exception& e) {
+    falha = TextoDaFalha(e);
+    return {};
   }
   return feitos;
 }

@@ -15,9 +15,9 @@ struct QuantidadePedidoCompra {
   Decimal Qua;
 };
 
-// One request per column with a quantity, dated today, status 0, each
-// posted at once; the first failure stops the series (those before it
-// stay).  Returns the codes written; falha gets the error text.
+// One request per column with a quantity, dated today, status 0, in one
+// transaction: a failure writes none of them.  Returns the codes written
+// (none after a failure); falha gets the error text.
 QList<int> InserirPedidosCompra(const QList<QuantidadePedidoCompra>& colunas, QString& falha);
 
 void ExcluirPedidoCompra(int cod);

@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <optional>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/geral/transacao.h"
@@ -207,6 +208,15 @@ QDate VencimentoParcelaGrupo(const QDate& primeira, int frequencia, int j) {
 ContratoVendaGerado GerarContratoVenda(const DadosContratoVenda& d) {
   TransacaoGuarda t;
   ContratoVendaGerado g;
+  // The register refused a customer blocked for new contracts before the
+  // form opened; blocked at another workstation while it was being typed,
+  // the customer gets none (held until the contract is written).
+  if (!d.compradores.isEmpty()) {
+    const ResultadoPg cliente = ExecutarMeu(
+        QStringLiteral("select coalesce(bloparnovcon, 0) from cliente where cod = $1 for share"), {d.compradores.first().cod});
+    if (cliente.Linhas() > 0 && InteiroEm(cliente, 0, 0) == 1)
+      throw RecusaSobBloqueio{QStringLiteral("Cliente Bloqueado para novos Contratos"), QStringLiteral("Verificar")};
+  }
   const ImovelContrato im = LerImovelContrato(d.codImo);
   // The form found the property free when it was chosen; under its lock it
   // is asked again, so that two workstations cannot sell it at once.

@@ -91,6 +91,7 @@ private:
 };
 
 // Writes the contract in one transaction and commits it.  Raises (nothing
-// kept) on any database error, with EImovelIndisponivelContrato or with
-// ESemProprietarioContrato.
+// kept) on any database error, with EImovelIndisponivelContrato, with
+// ESemProprietarioContrato, or with RecusaSobBloqueio when the form's
+// customer (the first buyer) was blocked for new contracts meanwhile.
 ContratoVendaGerado GerarContratoVenda(const DadosContratoVenda& d);

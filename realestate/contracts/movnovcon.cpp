@@ -44,7 +44,7 @@ TipoLinhaPainel TipoEntradas() {
 TipoLinhaPainel TipoGrupos() {
   return {QStringLiteral("pPar"), QStringLiteral("bInsPar"), QStringLiteral("bExcPar"),
           QStringLiteral("Novo|Insere nova Parcela"), QStringLiteral("Excluir|Remover Parcela"),
-          {{QStringLiteral("eQuaPre"), 70},
+          {{QStringLiteral("eQuaPre"), 90},   // as wide as its column's title, "Quantidade"
            {QStringLiteral("eValPre"), 100},
            {QStringLiteral("eDatVen"), 100, {}, false, true},
            {QStringLiteral("eFrePre"), 80, {}, false, false, QStringLiteral("1")}},

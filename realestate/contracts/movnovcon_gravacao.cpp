@@ -15,6 +15,7 @@
 #include "realestate/contracts/movnovcon.h"
 #include "realestate/common/linhas_painel.h"
 #include "realestate/contracts/movnovcon_valores.h"
+#include "business/bloqueio_parcelas.h"
 #include "business/quadro.h"
 
 void tMovNovCon::ConfirmarClick() {
@@ -40,6 +41,9 @@ void tMovNovCon::Gravar() {
     return;
   } catch (const ESemProprietarioContrato& e) {
     ExibirMensagem(QStringLiteral("Não pode salvar"), TextoDaFalha(e), 1, 1);
+    return;
+  } catch (const RecusaSobBloqueio& r) {
+    MostrarRecusaSobBloqueio(r);
     return;
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Não foi possível Salvar o Contrato"),

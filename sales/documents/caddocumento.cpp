@@ -36,6 +36,7 @@
 #include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/geral/pesquisar_tabela.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
@@ -162,6 +163,7 @@ void TcadDocumento::FormCreate() {
   DBEdit3->setVisible(comissao), lPorCom->setVisible(comissao);
   PrepararGrades();
   if (Membro.LargurasSalvas) AplicarLargurasSalvas();
+  if (Membro.CabecalhoProprio) Membro.CabecalhoProprio(*this);
   CriarCamposUsuario();
   LigarCamposDoMembro();
   PrepararFormulario(*this);
@@ -415,6 +417,9 @@ void TcadDocumento::MostrarFaceCriar(bool criar) {
 
 void TcadDocumento::FormShow() {
   sgIte->setFocus();
+  // The party box looks up the table the member names its party by, which
+  // a member may choose by its mode (customers or suppliers).
+  eCodCli->setProperty(PropriedadeTabelaPesquisa, NomeDaParte().first);
   setWindowTitle(Membro.Legenda + QStringLiteral(" - ") + Pg.gUsuario);
   bool numero = false;
   const int cod = AbrirNoCodigo.trimmed().toInt(&numero);

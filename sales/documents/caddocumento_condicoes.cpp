@@ -79,9 +79,13 @@ void TcadDocumento::condicoesPagamento() {
   dialogo->Preparar(e);
   if (dialogo->MostrarModal() && !AvisarClienteDevedorDocumento()) {
     const bool aplicar = dialogo->AplicarJuroEParcelas();
-    GravarPlanoDocumento(Membro, cod, aplicar ? PlanoDoDialogoDocumento(*dialogo) : std::vector<ParcelaDocumento>{},
-                         TaxasDaCondicaoDocumento(dialogo->cdsConPag()));
-    if (dialogo->bExcParVisivel()) ReceberPeloDialogo(*dialogo, cod);
+    // A document given its receivable while the dialog was open keeps its
+    // plan and is not received again.
+    if (GravarPlanoDocumento(Membro, cod,
+                             aplicar ? PlanoDoDialogoDocumento(*dialogo) : std::vector<ParcelaDocumento>{},
+                             TaxasDaCondicaoDocumento(dialogo->cdsConPag())) &&
+        dialogo->bExcParVisivel())
+      ReceberPeloDialogo(*dialogo, cod);
   }
   f.reset();
   p->Refresh();

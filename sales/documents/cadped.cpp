@@ -26,6 +26,7 @@
 #include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/geral/producao_instalada.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
@@ -73,7 +74,10 @@ tcadPed::tcadPed(QWidget* dono) : TcadDocumento(MembroPedido(), dono) {
   Exportar1 = AcaoPedido(Movimento1, "Exportar1", QStringLiteral("Exportar"));
   Importa1 = AcaoPedido(Movimento1, "Importa1", QStringLiteral("Importa"));
   miPro = AcaoPedido(Movimento1, "miPro", QStringLiteral("Enviar para Produção"));
-  miPro->setVisible(LerTabelaConfig(QStringLiteral("OriPro"), QStringLiteral("pedido")) == QLatin1String("pedido"));
+  // Sending reads the production's operations and writes its transfers: a
+  // company without the module has neither.
+  miPro->setVisible(ProducaoInstalada() &&
+                    LerTabelaConfig(QStringLiteral("OriPro"), QStringLiteral("pedido")) == QLatin1String("pedido"));
   connect(GerarVenda1, &QAction::triggered, this, [this] { GerarVenda1Click(); });
   connect(Consignado1, &QAction::triggered, this, [this] { Consignado1Click(); });
   connect(AplicarVariao1, &QAction::triggered, this, [this] { AplicarVariao1Click(); });
@@ -104,7 +108,7 @@ int tcadPed::Campo(const char* nome) const {
 
 bool tcadPed::PodeMudarItens() {
   if (Campo("Pro") == 1) {
-    ExibirMensagem(QStringLiteral("Não pode alterar"), QStringLiteral("Este Pedido já foi enviado para Produção"), 1, 1);
+    ExibirMensagem(Membro.TituloItensFechados, Membro.TextoItensFechados, 1, 1);
     return false;
   }
   return true;

@@ -17,6 +17,7 @@
 #include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/geral/pesquisar_tabela.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/instalacao.h"
 #include "foundation/sessao/sessao.h"
@@ -90,7 +91,7 @@ tcadVenCon::tcadVenCon(QWidget* dono) : TcadDocumento(MembroConsignado(), dono) 
 tcadVenCon::~tcadVenCon() { delete motor_; }
 
 std::pair<QString, QString> tcadVenCon::NomeDaParte() const {
-  return {VenCon ? QStringLiteral("cliente") : QStringLiteral("forneced"), QStringLiteral("fan")};
+  return {TabelaParteConsignado(VenCon), QStringLiteral("fan")};
 }
 
 void tcadVenCon::MostrarNomesCabecalho() {
@@ -136,6 +137,7 @@ void tcadVenCon::FormShow() {
   TipCliFor = VenCon ? QStringLiteral("Cliente") : QStringLiteral("Fornecedor");
   const QString legenda = VenCon ? QStringLiteral("Venda em Consignação") : QStringLiteral("Consignação de Fornecedor");
   lCliIns->setText(TipCliFor + QStringLiteral(":"));
+  eCodCliIns->setProperty(PropriedadeTabelaPesquisa, NomeDaParte().first);
   Gerarcopiacomosada1->setVisible(VenCon);
   Gerardevolucaototal1->setVisible(VenCon);
   MostrarFaturamento();

@@ -115,7 +115,8 @@ private:
   bool Retorno() const;
   bool Saida() const;
   // Line entry: the engine for the movement's party, the pass's checks and
-  // the write; the refusal's text (empty on success) and the new line.
+  // the write; the refusal's text (empty on success) and the new line
+  // (-1: the movement, locked, no longer takes lines; told).
   void CarregarMotor();
   QString ValidarPasso(TmovInsPro& d, const RegraValidacaoConsignado& regra);
   QString EstoqueInsuficiente(TmovInsPro& d);

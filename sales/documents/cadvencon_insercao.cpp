@@ -75,7 +75,7 @@ void tcadVenCon::CriarPainelInsercao() {
                        {eCodVenIns->text().trimmed()});
   });
   connect(eCodCliIns, &QLineEdit::textChanged, this, [this] {
-    PreencherPorCodigo(VenCon ? QStringLiteral("cliente") : QStringLiteral("forneced"), {QStringLiteral("cod")},
+    PreencherPorCodigo(TabelaParteConsignado(VenCon), {QStringLiteral("cod")},
                        {eCliIns}, {QStringLiteral("fan")}, {eCodCliIns->text().trimmed()});
   });
 }

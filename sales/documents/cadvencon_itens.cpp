@@ -122,9 +122,18 @@ int tcadVenCon::GravarPasso(TmovInsPro& d, QString& erro) {
   const QString aliIcm = d.tMer && d.tMer->Active() && d.tMer->FindField(QStringLiteral("AliIcm"))
                              ? d.tMer->FieldByName(QStringLiteral("AliIcm"))->AsString()
                              : QString();
-  const int cod = InserirItemMercadoria(QStringLiteral("VenCon"), CodigoAtual(), true, codigos, quantidades,
-                                        valor.TextoSimples(), d.eValTotDes->text(), d.eValCus->text(),
-                                        d.ePorCom->text(), aliIcm, d.mDesIte->toPlainText(), QString());
+  RecusaConsignado recusa;
+  const int cod = InserirLinhasConsignado(CodigoAtual(), [&] {
+    return InserirItemMercadoria(QStringLiteral("VenCon"), CodigoAtual(), true, codigos, quantidades,
+                                 valor.TextoSimples(), d.eValTotDes->text(), d.eValCus->text(), d.ePorCom->text(),
+                                 aliIcm, d.mDesIte->toPlainText(), QString());
+  }, recusa);
+  if (!recusa.Vazia()) {
+    // Told once the transaction has closed; the entry stops there.
+    ExibirMensagem(recusa.cabecalho, recusa.texto, 1, 1);
+    erro = QStringLiteral("SemMensagem");
+    return -1;
+  }
   if (!cod) erro = UltimaMensagemErro;
   return cod;
 }
@@ -165,6 +174,7 @@ void tcadVenCon::BitBtn1Click() {
     if (erro.isEmpty()) erro = EstoqueInsuficiente(d);
     if (p->Editando()) p->Post();
     const int nova = erro.isEmpty() ? GravarPasso(d, erro) : 0;
+    if (nova < 0) break;
     if (!nova) {
       motor_->Motor.ConsultarPedidos();
       motor_->Motor.ConsultarItens();

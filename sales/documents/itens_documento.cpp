@@ -105,6 +105,17 @@ void ApagarLinhaComAcessorios(const MembroDocumento& m, int codItem, int codIteP
     ExecutarMeu(QStringLiteral("delete from %1 where coditeped = $1").arg(m.Itens), {codItem});
 }
 
+// The header locked before its items change, the member's closing column
+// read again on it: an order sent to production at another workstation
+// while the item dialog was open keeps its items (told after the rollback).
+void TravarItensDocumento(const MembroDocumento& m, int codDoc) {
+  if (m.ItensFechados.isEmpty()) return;
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(%2, 0) from %1 where cod = $1 for update").arg(m.Cabecalho, m.ItensFechados),
+      {codDoc});
+  if (r.Linhas() > 0 && InteiroEm(r, 0, 0) == 1) throw RecusaSobBloqueio{m.TituloItensFechados, m.TextoItensFechados};
+}
+
 }  // namespace
 
 Decimal ValorAbertoItem(const Decimal& quantidade, const Decimal& entregue, const Decimal& valor) {
@@ -135,9 +146,12 @@ int InserirItensDocumento(const MembroDocumento& m, int codDoc, const std::vecto
   int ultima = 0;
   try {
     TransacaoGuarda transacao;
+    TravarItensDocumento(m, codDoc);
     for (const ItemDocumento& item : itens)
       ultima = GravarItemDocumento(m, codDoc, item, podeSomar && item.Obs.isEmpty());
     transacao.Confirmar();
+  } catch (const RecusaSobBloqueio& r) {
+    return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro desconhecido"),
                    QStringLiteral("Não foi possível inserir.||Mensagem:|") + TextoDaFalha(e), 1, 1);
@@ -150,6 +164,7 @@ bool AlterarItemDocumento(const MembroDocumento& m, int codDoc, int codItem, con
                           const Decimal& totalAnterior) {
   try {
     TransacaoGuarda transacao;
+    TravarItensDocumento(m, codDoc);
     const LinhaLidaDoc antes = LerLinhaDocumento(m, codDoc, codItem);
     if (!antes.achada) throw EDatabaseError(EDatabaseError::Tipo::RegistroInexistente, QStringLiteral("Item não encontrado"));
     ExecutarMeu(QStringLiteral("update %1 set %2 = $2, val = $3, obs = $4 where cod = $1").arg(m.Itens, m.Quantidade),
@@ -157,6 +172,8 @@ bool AlterarItemDocumento(const MembroDocumento& m, int codDoc, int codItem, con
     const Decimal aberto = TotalLinhaDoc(m, (item.Quantidade - antes.entregue) * item.Val);
     MoverValorCabecalho(m, codDoc, aberto - totalAnterior);
     transacao.Confirmar();
+  } catch (const RecusaSobBloqueio& r) {
+    return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception&) {
     ExibirMensagem(QStringLiteral("Erro desconhecido"), QStringLiteral("Não foi possível inserir"), 1, 1);
     return false;
@@ -167,11 +184,14 @@ bool AlterarItemDocumento(const MembroDocumento& m, int codDoc, int codItem, con
 bool ExcluirItemDocumento(const MembroDocumento& m, int codDoc, int codItem) {
   try {
     TransacaoGuarda transacao;
+    TravarItensDocumento(m, codDoc);
     const LinhaLidaDoc l = LerLinhaDocumento(m, codDoc, codItem);
     if (!l.achada) throw EDatabaseError(EDatabaseError::Tipo::RegistroInexistente, QStringLiteral("Item não encontrado"));
     MoverValorCabecalho(m, codDoc, -TotalLinhaDoc(m, (l.quantidade - l.entregue) * l.val));
     ApagarLinhaComAcessorios(m, codItem, l.codItePed);
     transacao.Confirmar();
+  } catch (const RecusaSobBloqueio& r) {
+    return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro Desconhecido"),
                    QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|") + TextoDaFalha(e), 1, 1);

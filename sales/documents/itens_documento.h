@@ -3,7 +3,10 @@
 // delete one, delete the whole document.  No widgets.  Each operation is one
 // transaction in which the item rows and the header's value (the value of
 // what is still open, quantity minus delivered times the unit value) move
-// together; any failure shows its message and keeps nothing.
+// together; any failure shows its message and keeps nothing.  A member
+// whose header can close its items (ItensFechados: an order sent to
+// production) has the header locked first and the closing read again, so a
+// document closed while the item dialog was open keeps its items.
 #include <QString>
 #include <vector>
 

@@ -3,7 +3,8 @@
 #include "sales/documents/correcao_pedido.h"
 
 const MembroDocumento& MembroPedido() {
-  static const MembroDocumento m{
+  static const MembroDocumento m = [] {
+    MembroDocumento d{
       QStringLiteral("tcadPed"), QStringLiteral("cadPed"), QStringLiteral("Pedido"), QStringLiteral("CadPed"), QStringLiteral("Ped"),
       QStringLiteral("ped"), QStringLiteral("iteped"), QStringLiteral("codped"), QStringLiteral("quaped"),
       QStringLiteral("quaent"), QStringLiteral("valbru"), 22, QStringLiteral("Qtd Pendente"), QStringLiteral("Qtd Pedida"),
@@ -12,6 +13,12 @@ const MembroDocumento& MembroPedido() {
       // are user fields of the dictionary.
       {"Cod", "Dat", "CodCli", "CodVen", "CodCat", "DatPreFat", "PorCom", "PorDes", "ValDes", "ValBru", "Pro", "TemVen",
        "ConRec", "CodPedRec", "Obs"}};
+    // An order sent to production keeps its items.
+    d.ItensFechados = QStringLiteral("pro");
+    d.TituloItensFechados = QStringLiteral("Não pode alterar");
+    d.TextoItensFechados = QStringLiteral("Este Pedido já foi enviado para Produção");
+    return d;
+  }();
   return m;
 }
 

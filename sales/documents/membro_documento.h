@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class TcadDocumento;
+
 struct MembroDocumento {
   QString Classe;            // form class, e.g. "tcadPed"
   QString Nome;              // form name, the section of \ini\telas.ini ("cadPed")
@@ -27,6 +29,9 @@ struct MembroDocumento {
   QString Impressao;         // print layout, "\\ini\\ImpPed.ini"
   void (*CorrigirTabela)() = nullptr;   // one-time upkeep of an old header table
   QStringList CamposProprios;  // header columns the form keeps itself (never made again as user fields)
+  // The member's own header rows, made on the header panel before the user
+  // fields, which then go below them; null: none.
+  void (*CabecalhoProprio)(TcadDocumento&) = nullptr;
   bool ItensComObservacao = true;  // the items have a remark (Obs)
   // Right of the member's area to see every seller's documents, and what a
   // user without a linked seller is told (%1 the user, %2 the user's code).
@@ -61,6 +66,11 @@ struct MembroDocumento {
   // is chosen; null: always.
   bool (*FiltrarEmpresa)() = nullptr;
   // What "Aplicar" says of an entry value or a number of instalments that is not a number.
+  // The header column that closes the items to every change when it holds
+  // 1, with the refusal's heading and text: the form reads it before the
+  // item dialog, the item writers again on the header locked.  Empty: none.
+  QString ItensFechados{};
+  QString TituloItensFechados{}, TextoItensFechados{};
   QString TextoValorParcelaInvalido = QStringLiteral("Valor da parcela não é válido");
   QString TextoNumeroParcelasInvalido = QStringLiteral("Número de parcelas não é válido");
 };

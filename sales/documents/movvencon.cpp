@@ -16,6 +16,7 @@
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/novo_recurso.h"
+#include "foundation/geral/pesquisar_tabela.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
@@ -25,6 +26,7 @@
 #include "business/sql_meu.h"
 #include "reports/engine/rsof1.h"
 #include "sales/documents/efetivacao_consignado.h"
+#include "sales/documents/registro_consignado.h"
 #include "sales/documents/impressao_consignado.h"
 
 namespace {
@@ -57,12 +59,10 @@ tmovVenCon::tmovVenCon(QWidget* dono) : TForm(dono) {
   eCodCat->setEnabled(CategoriaAtual == 0);
   eCat->setEnabled(CategoriaAtual == 0);
   OnShow = [this](TForm&) { CriarObjetoCodCliFor(); };
-  OnActivate = [this](TForm& f) {
-    AvisarNovoRecurso(f,
-                      QStringLiteral("Caso tenha dúvida em algum item basta dar um duplo click sobre ele que o sistema irá "
-                                     "mostrar os dias que esse produto entrou e saiu do consignado"),
-                      QStringLiteral("HisMovIteCon"));
-  };
+  AvisarNovoRecursoAoAtivar(*this,
+                            QStringLiteral("Caso tenha dúvida em algum item basta dar um duplo click sobre ele que o "
+                                           "sistema irá mostrar os dias que esse produto entrou e saiu do consignado"),
+                            QStringLiteral("HisMovIteCon"));
   OnClose = [this](TForm&, TCloseAction& acao) {
     if (Motor.vAceCon) Motor.Liberar();
     acao = NaoFechar ? TCloseAction::caHide : acao;
@@ -115,11 +115,15 @@ void tmovVenCon::MontarTela() {
   const std::pair<const char*, QLineEdit**> campos[] = {
       {"Retirada:", &eQuaRet}, {"Devolvida:", &eQuaDev}, {"Saldo:", &eQuaTot}, {"Efic:          % ", &ePorEfi}};
   const char* nomes[] = {"eQuaRet", "eQuaDev", "eQuaTot", "ePorEfi"};
+  QLabel* legendas[4];
   for (int i = 0; i < 4; ++i) {
     *campos[i].second = EditTelaAcerto(this, nomes[i], true);
-    totais->addWidget(new QLabel(QString::fromUtf8(campos[i].first), this), 0, 2 * i);
+    legendas[i] = new QLabel(QString::fromUtf8(campos[i].first), this);
+    legendas[i]->setBuddy(*campos[i].second);
+    totais->addWidget(legendas[i], 0, 2 * i);
     totais->addWidget(*campos[i].second, 0, 2 * i + 1);
   }
+  lPorEfi = legendas[3];   // the efficiency's caption, shown and hidden with its box
   pSalVal = new QFrame(this);
   auto* valores = new QGridLayout(pSalVal);
   const std::pair<const char*, QLineEdit**> camposValor[] = {
@@ -134,6 +138,7 @@ void tmovVenCon::MontarTela() {
   lTotRet = new QLabel(this);
   eTotRet = EditTelaAcerto(this, "eTotRet", true);
   eTotRet->setEnabled(false);
+  lTotRet->setBuddy(eTotRet);   // read by its caption, whichever the mode
   totais->addWidget(lTotRet, 2, 0);
   totais->addWidget(eTotRet, 2, 1);
   raiz->addLayout(totais);
@@ -185,8 +190,10 @@ void tmovVenCon::CriarObjetoCodCliFor() {
   bEfeVen->setText(cliente ? QStringLiteral("Efetivar Venda") : QStringLiteral("Efetivar Compra"));
   lTotRet->setText(cliente ? QStringLiteral("Total a Receber:") : QStringLiteral("Total a Pagar:"));
   lCli->setText(cliente ? QStringLiteral("Cliente:") : QStringLiteral("Fornecedor:"));
+  eCodCli->setProperty(PropriedadeTabelaPesquisa, TabelaParteConsignado(cliente));
   pSalVal->setVisible(cliente);
   ePorEfi->setVisible(cliente);
+  lPorEfi->setVisible(cliente);
   DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Referência"), QStringLiteral("Mercadoria"), QStringLiteral("Uni"),
                                       cliente ? QStringLiteral("Vendido") : QStringLiteral("Comprado"),
                                       QStringLiteral("Vlr Unit."), QStringLiteral("Tam"), QStringLiteral("Cód.Cor"),
@@ -196,7 +203,7 @@ void tmovVenCon::CriarObjetoCodCliFor() {
 void tmovVenCon::eCodCliChange() {
   Motor.TrocarParte();
   Motor.eCodCli = eCodCli->text().trimmed();
-  PreencherPorCodigo(Motor.VenCon ? QStringLiteral("cliente") : QStringLiteral("forneced"), {QStringLiteral("cod")},
+  PreencherPorCodigo(TabelaParteConsignado(Motor.VenCon), {QStringLiteral("cod")},
                      {eCli}, {QStringLiteral("fan")}, {Motor.eCodCli});
   MostrarAcerto();
 }
@@ -337,7 +344,7 @@ void tmovVenCon::SpeedButton16Click() {
   const int parte = eCodCli->text().trimmed().toInt(&ok);
   if (ok) {
     const ResultadoPg e = ExecutarMeu(QStringLiteral("select coalesce(email, '') from %1 where cod = $1")
-                                          .arg(Motor.VenCon ? QStringLiteral("cliente") : QStringLiteral("forneced")),
+                                          .arg(TabelaParteConsignado(Motor.VenCon)),
                                       {parte});
     if (e.Linhas()) email = TextoEm(e, 0, 0);
   }

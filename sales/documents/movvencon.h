@@ -32,7 +32,7 @@ public:
 
   QLineEdit *eCodCli, *eCli, *eCodCat, *eCat, *eCodVen, *eVen;
   QLineEdit *eQuaRet, *eQuaDev, *eQuaTot, *ePorEfi, *eValRet, *eValDev, *eValTot, *eValEfi, *eTotRet;
-  QLabel *lCli, *lCat, *lTotRet, *lAle, *lTitulo;
+  QLabel *lCli, *lCat, *lTotRet, *lPorEfi, *lAle, *lTitulo;
   QFrame* pSalVal;
   QPushButton *BitBtn1, *bEfeVen, *bImp, *SpeedButton16;
   QTableWidget *gVenCon, *DBGrid1;

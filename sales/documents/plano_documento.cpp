@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/sql_meu.h"
 #include "foundation/datas/calendario.h"
 #include "foundation/geral/banco.h"
@@ -44,9 +45,24 @@ void ExcluirPlanoDocumento(const MembroDocumento& m, int codDoc) {
   ExecutarMeu(QStringLiteral("delete from parped where codped = $1 and tip = $2"), {codDoc, m.TipoParcela});
 }
 
-void GravarPlanoDocumento(const MembroDocumento& m, int codDoc, const std::vector<ParcelaDocumento>& parcelas,
-                          const TaxasPlano& taxas) {
-  TransacaoGuarda transacao;
+namespace {
+// The document locked first: a document given its receivable since the
+// window read it (at another workstation, while the dialog was open) keeps
+// its plan, as the window's own check would have it.
+void BloquearDocumentoDoPlano(const MembroDocumento& m, int codDoc) {
+  const bool comReceber = ExisteColuna(m.Cabecalho, QStringLiteral("conrec"));
+  const ResultadoPg r =
+      ExecutarMeu(QStringLiteral("select %2 from %1 where cod = $1 for update")
+                      .arg(m.Cabecalho, comReceber ? QStringLiteral("coalesce(conrec, 0)") : QStringLiteral("0")),
+                  {codDoc});
+  if (r.Linhas() == 0)
+    throw RecusaSobBloqueio{QStringLiteral("Não pode Recriar Parcelas"), m.Legenda + QStringLiteral(" não encontrado")};
+  if (InteiroEm(r, 0, 0) == 1)
+    throw RecusaSobBloqueio{QStringLiteral("Não pode Recriar Parcelas"), m.Legenda + QStringLiteral(" já tem financeiro.")};
+}
+
+void GravarLinhasPlanoDocumento(const MembroDocumento& m, int codDoc, const std::vector<ParcelaDocumento>& parcelas,
+                                const TaxasPlano& taxas) {
   // Both rates are user fields of the header: written where the table has them.
   if (taxas.Gravar && taxas.PorJurPra > Decimal() && ExisteColuna(m.Cabecalho, QStringLiteral("porjurpra")))
     ExecutarMeu(QStringLiteral("update %1 set porjurpra = $2 where cod = $1").arg(m.Cabecalho),
@@ -58,7 +74,20 @@ void GravarPlanoDocumento(const MembroDocumento& m, int codDoc, const std::vecto
   for (const ParcelaDocumento& p : parcelas)
     ExecutarMeu(QStringLiteral("insert into parped (codped, tip, dat, val) values ($1, $2, $3, $4)"),
                 {codDoc, m.TipoParcela, p.Dat, QVariant::fromValue(p.Val)});
-  transacao.Confirmar();
+}
+}  // namespace
+
+bool GravarPlanoDocumento(const MembroDocumento& m, int codDoc, const std::vector<ParcelaDocumento>& parcelas,
+                          const TaxasPlano& taxas) {
+  try {
+    TransacaoGuarda transacao;
+    BloquearDocumentoDoPlano(m, codDoc);
+    GravarLinhasPlanoDocumento(m, codDoc, parcelas, taxas);
+    transacao.Confirmar();
+    return true;
+  } catch (const RecusaSobBloqueio& r) {
+    return MostrarRecusaSobBloqueio(r);
+  }
 }
 
 std::vector<ParcelaDocumento> LerPlanoDocumento(const MembroDocumento& m, int codDoc) {

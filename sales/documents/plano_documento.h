@@ -22,12 +22,15 @@ std::vector<ParcelaDocumento> CalcularPlanoManual(const Decimal& valLiq, const D
                                                   const QDate& hoje);
 
 // Replaces the document's plan by parcelas in one transaction.  With
-// juros, the header's PorJurPra / PorDesVis are written in it too.
+// juros, the header's PorJurPra / PorDesVis are written in it too.  The
+// document is locked first: one given its receivable meanwhile (or gone)
+// keeps its plan, refused with "Não pode Recriar Parcelas" once the
+// transaction has rolled back (false).
 struct TaxasPlano {
   bool Gravar = false;
   Decimal PorJurPra, PorDesVis;
 };
-void GravarPlanoDocumento(const MembroDocumento& m, int codDoc, const std::vector<ParcelaDocumento>& parcelas,
+bool GravarPlanoDocumento(const MembroDocumento& m, int codDoc, const std::vector<ParcelaDocumento>& parcelas,
                           const TaxasPlano& taxas = {});
 
 // Deletes the document's plan (joins the caller's transaction).

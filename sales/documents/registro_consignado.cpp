@@ -5,6 +5,7 @@
 #include "business/bloqueio_parcelas.h"
 #include "business/conflito_estacoes.h"
 #include "business/estoque.h"
+#include "business/gbd.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/db/vetor_pg.h"
@@ -68,6 +69,10 @@ QString BloquearMovimentoConsignado(int codVenCon) {
 }
 
 }  // namespace
+
+QString TabelaParteConsignado(bool venCon) {
+  return venCon ? QStringLiteral("cliente") : QStringLiteral("forneced");
+}
 
 RecusaConsignado GuardaMovimentoConsignado(int codVenCon, MudancaConsignado mudanca) {
   ResultadoPg r;
@@ -142,4 +147,29 @@ bool ExcluirMovimentoConsignado(int codVenCon, const std::vector<int>& linhas) {
     AvisarFalhaEstoqueConsignado(e);
   }
   return false;
+}
+
+int InserirLinhasConsignado(int codVenCon, const std::function<int()>& inserir, RecusaConsignado& recusa) {
+  recusa = {};
+  if (UsarGBD) {
+    // The database manager writes on its own connection: a lock held here
+    // would only make it wait on this workstation.  The guards are read
+    // again as they stand now instead.
+    ResultadoPg r;
+    recusa = GuardaEstadoConsignado(codVenCon, false, r);
+    return recusa.Vazia() ? inserir() : 0;
+  }
+  try {
+    TransacaoGuarda transacao;
+    BloquearMovimentoConsignado(codVenCon);
+    const int cod = inserir();
+    if (!cod) return 0;   // rolled back; the text is in UltimaMensagemErro
+    transacao.Confirmar();
+    return cod;
+  } catch (const RecusaSobBloqueio& r) {
+    recusa = {r.titulo, r.texto};
+  } catch (const std::exception& e) {
+    UltimaMensagemErro = TextoDaFalha(e);
+  }
+  return 0;
 }

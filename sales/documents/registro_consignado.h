@@ -6,7 +6,12 @@
 // transaction that gives the line's stored quantity back to both stocks.
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <vector>
+
+// The table of the party a mode names: customers (customer mode) or
+// suppliers.
+QString TabelaParteConsignado(bool venCon);
 
 enum class MudancaConsignado { InserirItem, ExcluirItem, ExcluirMovimento, Editar };
 
@@ -38,3 +43,11 @@ bool ExcluirItemConsignado(int codVenCon, int codLinha);
 // Deletes the lines and then the header, every line's stock moved back, in
 // one transaction; "Item não encontrado" when a line is missing.
 bool ExcluirMovimentoConsignado(int codVenCon, const std::vector<int>& linhas);
+
+// Writes the item dialog's lines (inserir: the item write, joining this
+// transaction, answering the last line's code or 0 with UltimaMensagemErro)
+// once the movement, locked first, still takes them: one concluded, taken by
+// a settlement or exported at another workstation while the dialog was open
+// is refused in recusa with the window's words, nothing written, no stock
+// moved.  0 on a refusal or a failure.
+int InserirLinhasConsignado(int codVenCon, const std::function<int()>& inserir, RecusaConsignado& recusa);

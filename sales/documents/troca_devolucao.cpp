@@ -71,6 +71,9 @@ std::vector<int> InserirItensTrocaDevolucao(int codTroca, const std::vector<Item
   std::vector<int> novos;
   try {
     TransacaoGuarda transacao;
+    // Read free by the form before the item dialog: linked to a sale at
+    // another workstation since, it takes no more items.
+    BloquearTrocaLivre(codTroca);
     QList<int> produtos;
     for (const ItemTrocaDevolucao& i : itens) produtos << i.CodMer;
     BloquearLinhasEstoque(produtos);

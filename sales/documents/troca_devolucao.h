@@ -20,7 +20,8 @@ struct ItemTrocaDevolucao {
 bool TrocaDevolucaoVinculada(int codTroca);
 
 // A pass of the item dialog; the codes of the new items, in order, or
-// nothing when the pass failed.
+// nothing when the pass failed or the exchange, locked, was linked to a sale
+// meanwhile ("Já possui vínculo com vendas", told after the rollback).
 std::vector<int> InserirItensTrocaDevolucao(int codTroca, const std::vector<ItemTrocaDevolucao>& itens);
 
 // Deletes one item, logged ("IteTroDe", "Exclusão").  "Erro nos dados" when

@@ -73,7 +73,7 @@ tcadPedSai::tcadPedSai(const VariantePedSai& variante, QWidget* dono) : TForm(do
   nav = ui.nav;
   eCodPedSai = ui.eCodPedSai;
   eNumMes = ui.eNumMes;
-  eGui = ui.eGui;
+  eVen = ui.eVen, eCat = ui.eCat, eCon = ui.eCon, eForPag = ui.eForPag, eGui = ui.eGui;
   eCod = ui.eCod, eDat = ui.eDat, eCodCli = ui.eCodCli, eCodVen = ui.eCodVen, eCodCat = ui.eCodCat;
   eCodCfo = ui.eCodCfo, eCodCon = ui.eCodCon, eCodForPag = ui.eCodForPag, eDes = ui.eDes, eValDes = ui.eValDes;
   ePorDesAta = ui.ePorDesAta, ePorJurPra = ui.ePorJurPra, eValJur = ui.eValJur, eValDesTro = ui.eValDesTro;
@@ -175,7 +175,7 @@ void tcadPedSai::AplicarFiltroLista() {
   filtroLista_ = f.filtro;
   janelaVendas_ = JanelaUltimasVendas(variante_.JanelaVendas);
   FiltrarLista();
-  if (soEmpresa) eCodCat->setEnabled(false);
+  if (soEmpresa) eCodCat->setEnabled(false), eCat->setEnabled(false);
 }
 
 void tcadPedSai::FiltrarLista() {
@@ -240,9 +240,9 @@ void tcadPedSai::LigarEventos() {
   AoEnter(eCodPedSai, [this] { Localizar(); });
   connect(eNumMes, &QLineEdit::editingFinished, this, [this] { LocalizarComanda(); });
   DeixarTeclaAoControle(eNumMes, Qt::Key_Return);
-  connect(dsp, &TDataSource::registroMudou, this, [this] { MostrarGuia(); });
+  connect(dsp, &TDataSource::registroMudou, this, [this] { MostrarNomesCabecalho(); });
   connect(dsp, &TDataSource::campoMudou, this, [this](TField* campo) {
-    if (campo && campo->FieldName().compare(QLatin1String("CodGui"), Qt::CaseInsensitive) == 0) MostrarGuia();
+    if (campo) MostrarNomesCabecalho(campo->FieldName());
   });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
@@ -340,14 +340,32 @@ void tcadPedSai::LocalizarComanda() {
   p->Locate(QStringLiteral("nummes"), comanda);
 }
 
-void tcadPedSai::MostrarGuia() {
-  const TField* guia = p->Active() && !p->IsEmpty() ? p->FindField(QStringLiteral("CodGui")) : nullptr;
-  if (!guia || guia->IsNull()) {
-    eGui->clear();
-    return;
+// The name of each header code from its table, beside the code; one field
+// changed refreshes its own name only.
+void tcadPedSai::MostrarNomesCabecalho(const QString& soCampo) {
+  struct NomeDoCodigo {
+    const char* campo;
+    const char* consulta;
+    QLineEdit* caixa;
+  };
+  const NomeDoCodigo nomes[] = {
+      {"CodVen", "select trim(ven) from vendedor where cod = $1", eVen},
+      {"CodCat", "select trim(cat) from categori where cod = $1", eCat},
+      {"CodCon", "select trim(nom) from convenio where cod = $1", eCon},
+      {"CodForPag", "select trim(forpag) from forpag where cod = $1", eForPag},
+      {"CodGui", "select trim(gui) from guia where cod = $1", eGui},
+  };
+  const bool registro = p->Active() && !p->IsEmpty();
+  for (const NomeDoCodigo& n : nomes) {
+    if (!soCampo.isEmpty() && soCampo.compare(QLatin1String(n.campo), Qt::CaseInsensitive) != 0) continue;
+    const TField* codigo = registro ? p->FindField(QLatin1String(n.campo)) : nullptr;
+    if (!codigo || codigo->IsNull()) {
+      n.caixa->clear();
+      continue;
+    }
+    const ResultadoPg r = ExecutarMeu(QLatin1String(n.consulta), {codigo->AsInteger()});
+    n.caixa->setText(r.Linhas() > 0 ? TextoEm(r, 0, 0) : QString());
   }
-  const ResultadoPg r = ExecutarMeu(QStringLiteral("select trim(gui) from guia where cod = $1"), {guia->AsInteger()});
-  eGui->setText(r.Linhas() > 0 ? TextoEm(r, 0, 0) : QString());
 }
 
 // The counter's search by order ticket, and its fields kept off the lists.

@@ -100,7 +100,9 @@ public:
       *ePorJurPra, *eValJur, *eValDesTro, *eValDesAdi, *eValBru, *eValLiq, *dbeCom, *ePorCom, *eObs, *eCodGui,
       *eNumFicGui, *eDatPreFat, *eValDesVis, *eValJurPra, *eValDesAta;
   QLineEdit* eCli;
-  QLineEdit* eGui;   // the guide's name beside its code
+  // The names beside the seller's, company's, agreement's, payment form's
+  // and guide's codes.
+  QLineEdit *eVen, *eCat, *eCon, *eForPag, *eGui;
   QLabel *lNF, *lPed, *lBaiEst, *lFin, *lComPag, *lVC, *lConPag, *lbSom, *Image1;
   QTabWidget* PageControl1;
   QWidget* tsPro;
@@ -270,7 +272,8 @@ private:
   void Localizar();
   // The first sale with the typed order ticket.
   void LocalizarComanda();
-  void MostrarGuia();
+  // Every name beside a header code; soCampo: only that field's.
+  void MostrarNomesCabecalho(const QString& soCampo = {});
   void MostrarFoto(int linha);
   // Header events.
   void pBeforeInsert();

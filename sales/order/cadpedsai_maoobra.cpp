@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/db/conexao.h"
@@ -41,6 +42,7 @@
 #include "sales/order/despesas_adicionais.h"
 #include "sales/order/eventos_campo.h"
 #include "sales/order/filtro_despesas_venda.h"
+#include "sales/order/venda_guarda.h"
 #include "ui_cadpedsai_maoobra.h"
 
 namespace {
@@ -273,9 +275,19 @@ void tcadPedSai::bConTraClick() {
     tMaoObr->FieldByName(QStringLiteral("HorFin"))->SetAsString(eHorFin->text() == QLatin1String(":") ? QString() : eHorFin->text());
     // A new line is unpaid; an altered one keeps the payable that paid it,
     // or the settlement would pay it again.
-    if (tMaoObr->State() == TDataSetState::dsInsert) tMaoObr->FieldByName(QStringLiteral("CodPag"))->SetAsInteger(0);
+    const bool nova = tMaoObr->State() == TDataSetState::dsInsert;
+    if (nova) tMaoObr->FieldByName(QStringLiteral("CodPag"))->SetAsInteger(0);
     tMaoObr->FieldByName(QStringLiteral("ForCom"))->SetAsString(vForComMaoObr);
+    // Read unposted before the panel opened: the line is written only while
+    // the sale, locked, still is.
+    TransacaoGuarda t;
+    BloquearVendaNaoBaixada(CodigoVendaParcelas(),
+                            nova ? QStringLiteral("Não pode Inserir") : QStringLiteral("Não pode Alterar"));
     tMaoObr->Post();
+    t.Confirmar();
+  } catch (const RecusaSobBloqueio& r) {
+    if (tMaoObr->Editando()) tMaoObr->Cancel();
+    MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro desconhecido"),
                    QStringLiteral("Não foi possível confirmar|Mensagem:|") + TextoDaFalha(e), 1, 1);
@@ -319,7 +331,18 @@ void tcadPedSai::SpeedButton5Click() {
 
 void tcadPedSai::SpeedButton6Click() {
   if (!PodeMudarMaoObra(QStringLiteral("Não pode Excluir"))) return;
-  if (ExibirMensagem(QStringLiteral("Excluindo"), QStringLiteral("Continuar"), 2, 2) == 1) tMaoObr->Delete();
+  if (ExibirMensagem(QStringLiteral("Excluindo"), QStringLiteral("Continuar"), 2, 2) != 1) return;
+  try {
+    // Posted at another workstation while the question was open, the sale
+    // keeps its line.
+    TransacaoGuarda t;
+    BloquearVendaNaoBaixada(CodigoVendaParcelas(), QStringLiteral("Não pode Excluir"));
+    tMaoObr->Delete();
+    t.Confirmar();
+  } catch (const RecusaSobBloqueio& r) {
+    MostrarRecusaSobBloqueio(r);
+    tMaoObr->Refresh();
+  }
 }
 
 // The expenses grid shows the rows of the sale shown: filtered again on
@@ -355,13 +378,18 @@ void tcadPedSai::Despesas1Click() {
     return;
   }
   d->Preparar(cod, 2);
-  const bool ok = f->ShowModal() == mrOk;
-  const Decimal total = ok ? d->vValDes() : Decimal();
-  delete f;
-  if (ok) {
+  // The sale's total goes with the dialog's rows, on the sale locked and
+  // read unposted again (posted at another workstation while the dialog
+  // was open, it keeps its expenses).
+  d->DefinirGravacaoDocumento([cod](const Decimal& total) {
+    BloquearVendaNaoBaixada(cod, QStringLiteral("Não pode Alterar Despesas"));
     ExecutarMeu(QStringLiteral("update pedsai set valliq = coalesce(valliq, 0) - coalesce(valdesadi, 0) + $2, "
                                "valdesadi = $2 where cod = $1"),
                 {cod, QVariant::fromValue(total)});
+  });
+  const bool ok = f->ShowModal() == mrOk;
+  delete f;
+  if (ok) {
     p->Refresh();
     dspDataChange();
   }

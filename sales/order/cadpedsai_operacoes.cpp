@@ -187,7 +187,11 @@ void tcadPedSai::AtribuirPorcentagemComissonosItens1Click() {
   QString valor;
   PerguntarValor(QStringLiteral("Porcentual"), QStringLiteral("Porcentual"), QStringLiteral("0"), 2, resposta, valor);
   if (resposta != 1) return;
-  GravarComissaoItensVenda(codVenda, Decimal::DeDouble(ConverterReal(valor)));
+  const RecusaVenda recusa = GravarComissaoItensVenda(codVenda, Decimal::DeDouble(ConverterReal(valor)), CategoriaAtual);
+  if (recusa.recusa()) {
+    ExibirMensagem(recusa.cabecalho, recusa.texto, recusa.imagem, 1);
+    return;
+  }
   CodPedAtu = 0;
   dspDataChange();
 }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "business/vendas_exportadas.h"
@@ -202,8 +203,10 @@ bool tcadPedSai::OferecerCreditoCliente() {
   if (ExibirPainelModal(pAbaCreCli, QStringLiteral("Abater crédito de cliente"), QStringLiteral("fAbaCreCli")) != mrOk)
     return true;
   const std::optional<Decimal> q = Decimal::Ler(eValAbaCre->text().trimmed());
-  const bool ok = q && AbaterCreditoCliente(cod, cliente, *q, *saldo);
+  RecusaSobBloqueio recusa;
+  const bool ok = q && AbaterCreditoCliente(cod, cliente, *q, *saldo, &recusa);
   p->Refresh();
+  if (!recusa.texto.isEmpty()) return MostrarRecusaSobBloqueio(recusa);
   if (!ok) {
     ExibirMensagem(QStringLiteral("Erro ao abater crédito."),
                    QStringLiteral("Não foi possível abater o crédito do cliente na venda.  O cadastro do financeiro da "

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <memory>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/sql_meu.h"
 #include "foundation/erros.h"
 #include "foundation/geral/criar_formulario.h"
@@ -90,43 +91,59 @@ bool InserirUmImpostoImpVen(const ItemVendaImposto& item) {
 }
 }  // namespace
 
+namespace {
+// One change of the item's tax rows and the sale's ValImp: the sale locked
+// first and its posted state taken again (posted at another workstation
+// while the dialog or the question was open, it keeps its taxes), told
+// after the rollback.  False when refused or when the row is gone.
+template <typename Passo>
+bool EmTransacaoImpostoVenda(int codVenda, const QString& cabecalho, Passo passo) {
+  try {
+    TransacaoGuarda t;
+    BloquearVendaNaoBaixada(codVenda, cabecalho);
+    if (!passo()) return false;
+    t.Confirmar();
+    return true;
+  } catch (const RecusaSobBloqueio& r) {
+    return MostrarRecusaSobBloqueio(r);
+  }
+}
+}  // namespace
+
 bool InserirImpostoItemVenda(int codVenda, int codItem, const ValoresImpostoItem& v) {
-  if (!VendaAceitaAlteracao(codVenda, QStringLiteral("Não pode inserir imposto."))) return false;
-  TransacaoGuarda t;
-  ExecutarMeu(QStringLiteral("insert into imppedsa (coditepedsai, codimp, bascal, porbascal, ali, valimp, codsittri) "
-                             "values ($1, $2, $3, $4, $5, $6, $7)"),
-              {codItem, v.CodImp, QVariant::fromValue(v.BasCal), v.PorBasCal.TextoSimples(),
-               QVariant::fromValue(v.Ali), QVariant::fromValue(v.ValImp), v.CodSitTri});
-  SomarNaVendaImpVen(codVenda, ParteNaVendaImpVen(v.CodImp, v.ValImp));
-  t.Confirmar();
-  return true;
+  return EmTransacaoImpostoVenda(codVenda, QStringLiteral("Não pode inserir imposto."), [&] {
+    ExecutarMeu(QStringLiteral("insert into imppedsa (coditepedsai, codimp, bascal, porbascal, ali, valimp, codsittri) "
+                               "values ($1, $2, $3, $4, $5, $6, $7)"),
+                {codItem, v.CodImp, QVariant::fromValue(v.BasCal), v.PorBasCal.TextoSimples(),
+                 QVariant::fromValue(v.Ali), QVariant::fromValue(v.ValImp), v.CodSitTri});
+    SomarNaVendaImpVen(codVenda, ParteNaVendaImpVen(v.CodImp, v.ValImp));
+    return true;
+  });
 }
 
 bool AlterarImpostoItemVenda(int codVenda, int codLinha, const ValoresImpostoItem& v) {
-  if (!VendaAceitaAlteracao(codVenda, QStringLiteral("Não pode alterar imposto."))) return false;
-  TransacaoGuarda t;
-  const ResultadoPg antes = ExecutarMeu(
-      QStringLiteral("select codimp, coalesce(valimp, 0) from imppedsa where cod = $1 for update"), {codLinha});
-  if (antes.Linhas() == 0) return false;
-  const int codImp = InteiroEm(antes, 0, 0);
-  ExecutarMeu(QStringLiteral("update imppedsa set ali = $2, codsittri = $3, bascal = $4, porbascal = $5, valimp = $6 "
-                             "where cod = $1"),
-              {codLinha, QVariant::fromValue(v.Ali), v.CodSitTri, QVariant::fromValue(v.BasCal),
-               v.PorBasCal.TextoSimples(), QVariant::fromValue(v.ValImp)});
-  SomarNaVendaImpVen(codVenda, ParteNaVendaImpVen(codImp, v.ValImp - DecimalEm(antes, 0, 1)));
-  t.Confirmar();
-  return true;
+  return EmTransacaoImpostoVenda(codVenda, QStringLiteral("Não pode alterar imposto."), [&] {
+    const ResultadoPg antes = ExecutarMeu(
+        QStringLiteral("select codimp, coalesce(valimp, 0) from imppedsa where cod = $1 for update"), {codLinha});
+    if (antes.Linhas() == 0) return false;
+    const int codImp = InteiroEm(antes, 0, 0);
+    ExecutarMeu(QStringLiteral("update imppedsa set ali = $2, codsittri = $3, bascal = $4, porbascal = $5, valimp = $6 "
+                               "where cod = $1"),
+                {codLinha, QVariant::fromValue(v.Ali), v.CodSitTri, QVariant::fromValue(v.BasCal),
+                 v.PorBasCal.TextoSimples(), QVariant::fromValue(v.ValImp)});
+    SomarNaVendaImpVen(codVenda, ParteNaVendaImpVen(codImp, v.ValImp - DecimalEm(antes, 0, 1)));
+    return true;
+  });
 }
 
 bool ExcluirImpostoItemVenda(int codVenda, int codLinha) {
-  if (!VendaAceitaAlteracao(codVenda, QStringLiteral("Não pode excluir imposto."))) return false;
-  TransacaoGuarda t;
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("delete from imppedsa where cod = $1 returning codimp, coalesce(valimp, 0)"), {codLinha});
-  if (r.Linhas() == 0) return false;
-  SomarNaVendaImpVen(codVenda, -ParteNaVendaImpVen(InteiroEm(r, 0, 0), DecimalEm(r, 0, 1)));
-  t.Confirmar();
-  return true;
+  return EmTransacaoImpostoVenda(codVenda, QStringLiteral("Não pode excluir imposto."), [&] {
+    const ResultadoPg r = ExecutarMeu(
+        QStringLiteral("delete from imppedsa where cod = $1 returning codimp, coalesce(valimp, 0)"), {codLinha});
+    if (r.Linhas() == 0) return false;
+    SomarNaVendaImpVen(codVenda, -ParteNaVendaImpVen(InteiroEm(r, 0, 0), DecimalEm(r, 0, 1)));
+    return true;
+  });
 }
 
 void InserirImpostosItemVendaDialogo(const ItemVendaImposto& item) {

@@ -16,6 +16,7 @@
 #include "foundation/geral/banco.h"
 #include "foundation/sessao/sessao.h"
 #include "sales/order/totais_venda.h"
+#include "sales/order/venda_guarda.h"
 
 namespace {
 bool RecusarItemVenda(const QString& mensagem) {
@@ -235,23 +236,6 @@ bool AlterarItemVenda(const AlteracaoItemVenda& alteracao) {
 // deadlocking, and a conflict the server still reports runs the whole
 // deletion once more.
 namespace {
-// The sale as the deletion guard reads it, locked; nothing when it is gone.
-std::optional<EstadoVenda> BloquearEstadoVenda(int codPedSai, int& conRec) {
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select coalesce(exportou, 0), coalesce(bai, 0), coalesce(codcom, 0), coalesce(codtrodev, 0), "
-                     "coalesce(codcat, 0), coalesce(conrec, 0), (exists (select 1 from itepedsa "
-                     "where itepedsa.codped = pedsai.cod and itepedsa.oricon = 1))::int from pedsai where cod = $1 "
-                     "for update"),
-      {codPedSai});
-  if (r.Linhas() == 0) return std::nullopt;
-  EstadoVenda e;
-  e.exportou = InteiroEm(r, 0, 0) == 1, e.bai = InteiroEm(r, 0, 1), e.codCom = InteiroEm(r, 0, 2);
-  e.codTroDev = InteiroEm(r, 0, 3), e.codCat = InteiroEm(r, 0, 4);
-  e.itensConsignados = InteiroEm(r, 0, 6) == 1;
-  conRec = InteiroEm(r, 0, 5);
-  return e;
-}
-
 bool ExcluirVendaNaTransacao(int codPedSai, bool devolverEstoque) {
   const ResultadoPg itens = ExecutarMeu(QStringLiteral("select cod, quaven, coalesce(coditeped, 0) from itepedsa "
                                                        "where codped = $1 order by codmer, cod"),

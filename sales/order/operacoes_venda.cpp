@@ -9,11 +9,22 @@
 #include "foundation/db/vetor_pg.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/transacao.h"
+#include "sales/order/venda_guarda.h"
 
-void GravarComissaoItensVenda(int codPed, const Decimal& porCom) {
+RecusaVenda GravarComissaoItensVenda(int codPed, const Decimal& porCom, int empresaAtual) {
   TransacaoGuarda transacao;
+  // The command's guards, read by the window before the percentage prompt,
+  // taken again on the sale locked here: a sale exported, posted or
+  // commissioned at another workstation meanwhile keeps its items.
+  int conRec = 0;
+  const std::optional<EstadoVenda> e = BloquearEstadoVenda(codPed, conRec);
+  if (!e) return {QStringLiteral("Não pode Alterar"), QStringLiteral("Venda não encontrada")};
+  if (e->codCom > 0) return {QStringLiteral("Não pode Alterar"), QStringLiteral("Venda com Comissão já paga")};
+  const RecusaVenda recusa = GuardaVenda(OperacaoVenda::AlterarItem, *e, empresaAtual);
+  if (recusa.recusa()) return recusa;
   ExecutarMeu(QStringLiteral("update itepedsa set porcom = $2 where codped = $1"), {codPed, QVariant::fromValue(porCom)});
   transacao.Confirmar();
+  return {};
 }
 
 void GravarConjuntoVenda(int codPedSai, int codMer1, int codMer2, const Decimal& qua) {

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "foundation/decimal.h"
+#include "sales/order/guardas_venda.h"
 
-// Writes PorCom into every item of the sale.
-void GravarComissaoItensVenda(int codPed, const Decimal& porCom);
+// Writes PorCom into every item of the sale, once the sale, locked, still
+// takes a change of its items (empresaAtual: the current company); the
+// refusal otherwise, nothing written.
+RecusaVenda GravarComissaoItensVenda(int codPed, const Decimal& porCom, int empresaAtual);
 
 // The set of two references of a sale (`ConPedSa`), stored in either order:
 // a quantity of 0 or less deletes the pair, otherwise the stored pair takes

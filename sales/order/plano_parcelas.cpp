@@ -1,7 +1,11 @@
 #include "sales/order/plano_parcelas.h"
 
+#include <algorithm>
+
+#include "business/bloqueio_parcelas.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
+#include "business/vendas_exportadas.h"
 #include "foundation/datas/calendario.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
@@ -30,6 +34,24 @@ void InserirParcelaPlano(int codVenda, const ParcelaPlano& p) {
 }
 
 [[noreturn]] void FalharPlano(const QString& texto) { throw tMeuErroMeu(texto); }
+
+// The sale locked inside the writing transaction and the guards "ReCriar
+// Parcelas" read before its questions and the dialog taken again on it: a
+// sale exported (not released by its reversal here) or given its
+// receivable at another workstation meanwhile keeps its plan, its discount
+// and its net value.  Another sale of the guide's ticket group is named.
+void BloquearVendaDoPlano(int codVenda, bool nomear) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(exportou, 0), coalesce(conrec, 0) from pedsai where cod = $1 for update"),
+      {codVenda});
+  const QString qual = nomear ? QStringLiteral("||Venda %1").arg(codVenda) : QString();
+  if (r.Linhas() == 0)
+    throw RecusaSobBloqueio{QStringLiteral("Não pode Recriar Parcelas"), QStringLiteral("Venda não encontrada") + qual};
+  if (InteiroEm(r, 0, 0) == 1 && !VendaExportadaLiberada(codVenda))
+    throw RecusaSobBloqueio{QStringLiteral("Não pode Alterar"), QStringLiteral("Venda já exportada") + qual};
+  if (InteiroEm(r, 0, 1) == 1)
+    throw RecusaSobBloqueio{QStringLiteral("Não pode Recriar Parcelas"), QStringLiteral("Venda já baixada") + qual};
+}
 
 const QString TextoSemDespesaCreditoPlano = QStringLiteral(
     "A despesa \"CREDITO DE CLIENTE\" não está cadastrada.|Cadastre-a no Menu Inicial|Cadastros->Impostos/Taxas/"
@@ -139,15 +161,15 @@ std::optional<Decimal> SaldoCreditoCliente(int codCli) {
   return DecimalEm(r, 0, 0);
 }
 
-bool AbaterCreditoCliente(int codVenda, int codCli, Decimal q, Decimal saldoMostrado) {
+bool AbaterCreditoCliente(int codVenda, int codCli, Decimal q, Decimal saldoMostrado, RecusaSobBloqueio* recusa) {
   try {
     const std::optional<int> despesa = DespesaCreditoCliente();
     if (!despesa) FalharPlano(TextoSemDespesaCreditoPlano);
+    TransacaoGuarda t;
+    BloquearVendaDoPlano(codVenda, false);
     const ResultadoPg venda = ExecutarMeu(QStringLiteral("select valliq from pedsai where cod = $1"), {codVenda});
-    if (venda.Linhas() == 0) FalharPlano(QStringLiteral("Venda não encontrada"));
     if (q < Decimal() || q > saldoMostrado || q > DecimalEm(venda, 0, 0))
       FalharPlano(QStringLiteral("Valor do crédito inválido"));
-    TransacaoGuarda t;
     const ResultadoPg saldo = ExecutarMeu(
         QStringLiteral("update salcrecli set sal = sal - $2 where cod = (select cod from salcrecli where codcli = $1 "
                        "order by cod limit 1) and sal >= $2 returning cod"),
@@ -160,6 +182,10 @@ bool AbaterCreditoCliente(int codVenda, int codCli, Decimal q, Decimal saldoMost
                 {codVenda, DecimalPlano(q)});
     t.Confirmar();
     return true;
+  } catch (const RecusaSobBloqueio& r) {
+    UltimaMensagemErro = r.texto;
+    if (recusa) *recusa = r;
+    return false;
   } catch (const std::exception& e) {
     UltimaMensagemErro = TextoDaFalha(e);
     return false;
@@ -355,6 +381,13 @@ ResultadoPlanoVenda MontarPlanoVenda(int codVenda, CondicoesPagamento& dialogo, 
   }
   try {
     TransacaoGuarda t;
+    // The sales this closing writes, locked in code order before their rows.
+    std::vector<int> escritas;
+    for (const VendaCondicao& v : doDialogo)
+      if (desconto || (aplicar && (v.Sel || credito > Decimal()))) escritas.push_back(v.CodPed);
+    std::sort(escritas.begin(), escritas.end());
+    escritas.erase(std::unique(escritas.begin(), escritas.end()), escritas.end());
+    for (int cod : escritas) BloquearVendaDoPlano(cod, cod != codVenda);
     if (desconto && !doDialogo.empty()) {
       const Decimal parte = ArredondarValor(c.ValDes / Decimal(static_cast<int>(doDialogo.size())));
       for (const VendaCondicao& v : doDialogo) GravarDescontoPlano(v.CodPed, c.PorDes, parte);
@@ -372,6 +405,9 @@ ResultadoPlanoVenda MontarPlanoVenda(int codVenda, CondicoesPagamento& dialogo, 
       }
     }
     t.Confirmar();
+  } catch (const RecusaSobBloqueio& r) {
+    MostrarRecusaSobBloqueio(r);
+    return ResultadoPlanoVenda::Recusado;
   } catch (const std::exception& e) {
     UltimaMensagemErro = TextoDaFalha(e);
     ExibirMensagem(credito > Decimal() ? TituloErroCreditoPlano : QStringLiteral("Erro ao gravar parcelas"),

@@ -25,6 +25,7 @@
 
 class CondicoesPagamento;
 struct ParcelaCondicao;
+struct RecusaSobBloqueio;
 
 // One instalment to write.
 struct ParcelaPlano {
@@ -86,8 +87,11 @@ std::optional<Decimal> SaldoCreditoCliente(int codCli);
 // transaction: the balance less q, a `DesRec` line of -q, the sale's
 // ValDesAdi and ValLiq less q.  Refused (false, nothing written) when q is
 // negative, above the balance saldoMostrado, above the sale's ValLiq, or
-// when the balance changed meanwhile; the caller shows the message.
-bool AbaterCreditoCliente(int codVenda, int codCli, Decimal q, Decimal saldoMostrado);
+// when the balance changed meanwhile; the caller shows the message.  The
+// sale is locked first: one exported or given its receivable since the
+// window read it is refused with the window's words in recusa.
+bool AbaterCreditoCliente(int codVenda, int codCli, Decimal q, Decimal saldoMostrado,
+                          RecusaSobBloqueio* recusa = nullptr);
 
 // Records a credit v for the customer divided among the sales: the balance
 // grows by v (a new balance row when none), and each sale gets a
@@ -118,6 +122,8 @@ enum class ResultadoPlanoVenda { NaoConfirmado, SemParcelas, Gravado, Recusado }
 // Hands the sale (or its guide form group) to the dialog, and when it is
 // confirmed writes its discount and, with "Juro e Parcelas", the plan of
 // every selected sale; then the direct receipt.  Recusado: a declined
-// credit ("Não pode confirmar" shown) or a failure (message shown); the old
-// plan is kept either way.
+// credit ("Não pode confirmar" shown), a sale exported or given its
+// receivable while the dialog was open (decided on the sales locked in the
+// writing transaction, told with the window's words after it), or a
+// failure (message shown); the old plan is kept every time.
 ResultadoPlanoVenda MontarPlanoVenda(int codVenda, CondicoesPagamento& dialogo, const OpcoesPlanoVenda& opcoes);

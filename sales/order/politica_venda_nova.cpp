@@ -20,12 +20,14 @@ void ExtrasCriacaoVendaNova(tcadPedSai& f) {
   // The sale's print takes the shortcut the older print had.
   if (auto* venda = f.findChild<QAction*>(QStringLiteral("Venda1")))
     venda->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
-  // The totals under this form's own captions (the older form keeps its own).
+  // The totals and the header's company, payment form and billing date under
+  // this form's own captions (the older form keeps its own).
   static const std::pair<const char*, const char*> legendas[] = {
       {"lValBru", "Prod:"},      {"lDes", "Desc.: %"},       {"lPorJurPra", "Juro: %"},
       {"lPorDesAta", "Des. Ata.: %"}, {"lValDes", "Desc. R$:"}, {"lValJur", "Juro R$:"},
       {"lValDesTro", "Troca R$:"}, {"lValDesAdi", "Desp:"},   {"lValLiq", "Líq.:"},
       {"lCom", "Comis.:"},       {"lPorCom", "% Comiss:"},
+      {"lCodCat", "Categ.:"},    {"lCodForPag", "Forma Pgto:"}, {"lDatPreFat", "Fat:"},
   };
   for (const auto& [nome, legenda] : legendas)
     if (auto* rotulo = f.findChild<tNovoLabel*>(QLatin1String(nome))) rotulo->SetCaption(QString::fromUtf8(legenda));

@@ -7,6 +7,7 @@
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/transacao.h"
 #include "sales/order/totais_venda.h"
+#include "business/bloqueio_parcelas.h"
 #include "sales/order/venda_guarda.h"
 
 std::vector<LinhaSuframa> LinhasSuframaVenda(int codVenda, bool& gravadas) {
@@ -32,11 +33,9 @@ void InserirLinhaSuframa(int codVenda, const LinhaSuframa& l) {
               {codVenda, imp.Linhas() > 0 ? QVariant(InteiroEm(imp, 0, 0)) : QVariant(), l.Imp,
                QVariant::fromValue(l.Ali.value_or(Decimal())), QVariant::fromValue(l.Valor.value_or(Decimal()))});
 }
-}  // namespace
 
-bool GravarSuframaVenda(int codVenda, const std::vector<LinhaSuframa>& linhas, bool gravadas) {
-  if (!VendaAceitaAlteracao(codVenda, QStringLiteral("Não pode Alterar"))) return false;
-  TransacaoGuarda t;
+// The grid's rows and the sale's discount, inside the caller's transaction.
+void GravarLinhasSuframa(int codVenda, const std::vector<LinhaSuframa>& linhas, bool gravadas) {
   Decimal soma;
   for (const LinhaSuframa& l : linhas) {
     if (!gravadas && !l.Ali) continue;
@@ -54,8 +53,21 @@ bool GravarSuframaVenda(int codVenda, const std::vector<LinhaSuframa>& linhas, b
   // The net value and the commission follow the new discount, as when the
   // discount is typed in the header.
   RecalcularTotaisVenda(codVenda);
-  t.Confirmar();
-  return true;
+}
+}  // namespace
+
+bool GravarSuframaVenda(int codVenda, const std::vector<LinhaSuframa>& linhas, bool gravadas) {
+  try {
+    TransacaoGuarda t;
+    // Read unposted before the panel opened; posted at another workstation
+    // meanwhile, the sale keeps its discount.
+    BloquearVendaNaoBaixada(codVenda, QStringLiteral("Não pode Alterar"));
+    GravarLinhasSuframa(codVenda, linhas, gravadas);
+    t.Confirmar();
+    return true;
+  } catch (const RecusaSobBloqueio& r) {
+    return MostrarRecusaSobBloqueio(r);
+  }
 }
 
 void PrepararGradeSuframa(TabelaMemoria& t) {

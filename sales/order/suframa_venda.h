@@ -25,7 +25,8 @@ std::vector<LinhaSuframa> LinhasSuframaVenda(int codVenda, bool& gravadas);
 // inserted.  The sale's `ValDes` becomes the sum of the written values,
 // replacing any value discount typed before; the sale's net value and
 // commission follow it.  A posted sale refuses ("Não
-// pode Alterar" / "Venda já baixada") and nothing is written.
+// pode Alterar" / "Venda já baixada", decided on the sale locked in the
+// transaction) and nothing is written.
 bool GravarSuframaVenda(int codVenda, const std::vector<LinhaSuframa>& linhas, bool gravadas);
 
 // The form's grid `tImpSuf` (`CodImp` "Cod", `Imp` "Imposto", `AliImp`

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/impostos_item.h"
 #include "business/itens_pedido_partes.h"
 #include "business/quadro.h"
@@ -29,17 +30,34 @@ struct FalhaValoresVenda {
 struct VendaValores {
   QString cfop;
   Decimal porcentagemDesconto;   // the sale's discount, for the item taxes
+  EstadoVendaGravada estado;
 };
 
+// The sale locked first, so the plan's guard and the command's own guards
+// decide on it as it is now (the header before items, tax rows and plan).
 VendaValores LerVendaValores(int codVenda) {
   const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select codcfo, coalesce(valbru, 0), coalesce(valliq, 0) from pedsai where cod = $1"), {codVenda});
+      QStringLiteral("select codcfo, coalesce(valbru, 0), coalesce(valliq, 0), coalesce(bai, 0), "
+                     "coalesce(exportou, 0), coalesce(codcom, 0) from pedsai where cod = $1 for update"),
+      {codVenda});
   if (r.Linhas() == 0) throw FalhaValoresVenda{QStringLiteral("Venda não encontrada")};
   VendaValores v;
   v.cfop = TextoEm(r, 0, 0).trimmed();
   const Decimal bruto = DecimalEm(r, 0, 1);
   if (bruto > Decimal()) v.porcentagemDesconto = (bruto - DecimalEm(r, 0, 2)) * Decimal(100) / bruto;
+  v.estado.existe = true;
+  v.estado.bai = InteiroEm(r, 0, 3), v.estado.exportou = InteiroEm(r, 0, 4), v.estado.codCom = InteiroEm(r, 0, 5);
+  v.estado.codCfo = v.cfop;
   return v;
+}
+
+// "Aplicar Tabela de Preços"'s guards on the sale's state, in the menu's
+// order (the right to change comes between the first two there).
+QString RecusaTabelaPrecos(const EstadoVendaGravada& e, bool exportada) {
+  if (exportada && e.exportou == 1) return QStringLiteral("Venda já foi exportada.");
+  if (e.bai == 1) return QStringLiteral("Venda já foi baixada.");
+  if (e.codCom >= 1) return QStringLiteral("Venda já gerou comissão de vendedor.");
+  return {};
 }
 
 // One item whose values change, as read before the change.
@@ -140,6 +158,11 @@ ResultadoTabelaPrecos AplicarTabelaPrecosVenda(int codVenda, int codTabPre, cons
   try {
     TransacaoGuarda t;
     const VendaValores venda = LerVendaValores(codVenda);
+    // Read by the menu before the table was asked for: a sale exported,
+    // posted or commissioned at another workstation meanwhile keeps its
+    // prices, told after the rollback.
+    const QString recusa = RecusaTabelaPrecos(venda.estado, true);
+    if (!recusa.isEmpty()) throw RecusaSobBloqueio{QStringLiteral("Não pode Alterar"), recusa};
     ApagarPlanoValVen(codVenda);
     const ResultadoPg r = ExecutarMeu(
         QStringLiteral("select i.cod, i.codmer, coalesce(i.quaven, 0), coalesce(i.valven, 0), coalesce(i.valcus, 0), "
@@ -167,6 +190,9 @@ ResultadoTabelaPrecos AplicarTabelaPrecosVenda(int codVenda, int codTabPre, cons
     SomarImpostosValVen(codVenda, diferenca);
     t.Confirmar();
     return precoZero ? ResultadoTabelaPrecos::PrecoZeroMantido : ResultadoTabelaPrecos::Aplicada;
+  } catch (const RecusaSobBloqueio& r) {
+    MostrarRecusaSobBloqueio(r);
+    return ResultadoTabelaPrecos::Recusada;
   } catch (const FalhaValoresVenda& e) {
     UltimaMensagemErro = e.mensagem;
   } catch (const std::exception& e) {
@@ -220,13 +246,15 @@ bool AplicarTabelaPrecosMenu(int codVenda, const DadosFiscaisVenda& f,
     return false;
   const EstadoVendaGravada e = LerEstadoVenda(codVenda);
   if (!e.existe) return false;
-  if (e.exportou == 1) return RecusarValVen(naoPode, QStringLiteral("Venda já foi exportada."));
+  if (e.exportou == 1) return RecusarValVen(naoPode, RecusaTabelaPrecos(e, true));
   if (!PermiteAlterar(QStringLiteral("CadPedSai"), true)) return false;
-  if (e.bai == 1) return RecusarValVen(naoPode, QStringLiteral("Venda já foi baixada."));
-  if (e.codCom >= 1) return RecusarValVen(naoPode, QStringLiteral("Venda já gerou comissão de vendedor."));
+  const QString recusa = RecusaTabelaPrecos(e, false);
+  if (!recusa.isEmpty()) return RecusarValVen(naoPode, recusa);
   const std::optional<int> tabela = pedirTabela();
   if (!tabela || PlanoRecusadoValVen(codVenda)) return false;
   switch (AplicarTabelaPrecosVenda(codVenda, *tabela, f)) {
+    case ResultadoTabelaPrecos::Recusada:
+      return false;
     case ResultadoTabelaPrecos::Falhou:
       NaoFoiPossivelValVen(QStringLiteral("Atenção!"));
       return false;

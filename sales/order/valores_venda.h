@@ -31,9 +31,12 @@ struct PercentuaisValorVenda {
 // False (with UltimaMensagemErro) when a step failed and nothing was kept.
 bool GerarValorVendaPeloCusto(int codVenda, const PercentuaisValorVenda& p, const DadosFiscaisVenda& f);
 
-enum class ResultadoTabelaPrecos { Falhou, Aplicada, PrecoZeroMantido };
+enum class ResultadoTabelaPrecos { Falhou, Recusada, Aplicada, PrecoZeroMantido };
 // The effective table price (the promotion above zero wins) becomes the
-// item's price; an item whose table price is zero keeps its own.
+// item's price; an item whose table price is zero keeps its own.  A sale
+// exported, posted or commissioned (read on the sale locked in the
+// transaction) is refused with the menu's words, shown once the
+// transaction has rolled back: Recusada.
 ResultadoTabelaPrecos AplicarTabelaPrecosVenda(int codVenda, int codTabPre, const DadosFiscaisVenda& f);
 
 // The menu commands: the rights and the sale's state, the dialog (tmovGerValVen,

@@ -50,6 +50,7 @@ TRelIteVenCli::TRelIteVenCli(QWidget* dono) : TForm(dono) {
   Ui::TRelIteVenCli ui;
   ui.setupUi(this);
   eCodCid = ui.eCodCid, eCid = ui.eCid, eCidSel = ui.eCidSel, eDat = ui.eDat;
+  eCidSel->setToolTip(DicaFiltroFaixa());
   SpeedButton2 = ui.SpeedButton2, SpeedButton1 = ui.SpeedButton1, BitBtn1 = ui.BitBtn1, Button1 = ui.Button1;
   gMer = ui.gMer, DBGrid1 = ui.DBGrid1, DBGrid2 = ui.DBGrid2;
   // The description as wide as the dictionary declares the product's.
@@ -161,7 +162,7 @@ void TRelIteVenCli::Pesquisar() {
   dsRes->SetDataSet(nullptr);
   CondicoesRelatorio c;
   c.Condicao(QStringLiteral("and PedSai.dat >= ") + c.Valor(ConverterData(eDat->text())));
-  const QString cidades = MontarFiltroFaixa(QStringLiteral("cliente.codcid"), eCidSel->text());
+  const QString cidades = MontarFiltroFaixa(QStringLiteral("cliente.codcid"), eCidSel->text().toUpper());
   if (!cidades.isEmpty()) c.Condicao(QStringLiteral("and ") + cidades);
   QStringList produtos;
   for (tMer->First(); !tMer->Eof(); tMer->Next())

@@ -158,6 +158,20 @@ TEST_F(InicioTeste, TodaTabelaDoMenuTemSuasChaves) {
   EXPECT_EQ(SemearCatalogoPermissoes(linhas), 0);
 }
 
+// The insert, change and delete rights of the production registers whose
+// navigator checks its form's key reach an installation that an older
+// start seeded without them: its next start adds them, granted.
+TEST_F(InicioTeste, DireitosDosCadastrosChegamAInstalacaoJaSemeada) {
+  CriarTabelas();
+  modulos_->Producao = true;
+  SemearCatalogoPermissoes(LinhasPermissao());
+  const QString chaves = QStringLiteral("'caddetmer.ins', 'caddetmer.alt', 'caddetmer.exc', 'movleietiefiope.ins', "
+                                        "'movleietiefiope.alt', 'movleietiefiope.exc'");
+  Executar("delete from cadastro where lower(cad) in (" + chaves + ")");
+  SemearCatalogoPermissoes(LinhasPermissao());
+  EXPECT_EQ(Valor("select count(*) from cadastro where lower(cad) in (" + chaves + ") and valdef = 1"), "6");
+}
+
 // The user register's tree shows each form under its module list's area by
 // the caption of the menu item that opens it, also where an earlier start
 // had moved the key to "Outros" under its raw text.

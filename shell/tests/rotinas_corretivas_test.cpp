@@ -407,14 +407,17 @@ TEST_F(CorretivasTeste, PesquisasCorrigidasEConfiguracaoInvalidaAvisada) {
 
 // An installation assembled before the code links and the code boxes'
 // look-ups shipped gains the missing ones, in the module part and in the
-// assembled file; a link it has for the field under another name, and a
-// look-up section it changed, stay as they are.
+// assembled file (the material requisition's links among them); a link it
+// has for the field under another name, and a look-up section it changed,
+// stay as they are.
 TEST_F(CorretivasTeste, LigacoesEPesquisasDosCodigosSoOQueFalta) {
   for (const char* arquivo : {"\\ini\\tabelas.ini", "\\ini\\tabFin.ini"}) {
     TPerfil dic(QString::fromLatin1(arquivo));
     dic.EraseSection("pagar.relacionamentos");
     dic.WriteString("pagar.relacionamentos", "Empresa", "Categori.Cod=pagar.CodCat|Cat");
   }
+  for (const char* arquivo : {"\\ini\\tabelas.ini", "\\ini\\tabVen.ini"})
+    TPerfil(QString::fromLatin1(arquivo)).EraseSection("ReqMat.relacionamentos");
   // The purchase-order look-up as an earlier start-up wrote it: no table.
   Gravar(pasta.Arquivo("ini/find.ini"), "[Cli]\r\nNomeCampo=CODCLI\r\nTabela=cliente\r\nCaption=Meus Clientes\r\n"
                                         "[OrdCom]\r\nCampo5=ordcom.numped|10|Pedido\r\n");
@@ -423,6 +426,12 @@ TEST_F(CorretivasTeste, LigacoesEPesquisasDosCodigosSoOQueFalta) {
     TPerfil dic(QString::fromLatin1(arquivo));
     EXPECT_EQ(dic.ReadString("pagar.relacionamentos", "forneced"), "forneced.Cod=pagar.CodFor|Raz") << arquivo;
     EXPECT_EQ(dic.ReadSection("pagar.relacionamentos"), (QStringList{"Empresa", "forneced"})) << arquivo;
+  }
+  for (const char* arquivo : {"\\ini\\tabelas.ini", "\\ini\\tabVen.ini"}) {
+    TPerfil dic(QString::fromLatin1(arquivo));
+    EXPECT_EQ(dic.ReadSection("ReqMat.relacionamentos"), (QStringList{"CenCus", "PlaCon", "Trecho", "SubEmp"}))
+        << arquivo;
+    EXPECT_EQ(dic.ReadString("ReqMat.relacionamentos", "Trecho"), "Trecho.cod=ReqMat.CodTre|Tre") << arquivo;
   }
   TPerfil find("\\ini\\find.ini");
   EXPECT_EQ(find.ReadString("Cli", "Caption"), "Meus Clientes");

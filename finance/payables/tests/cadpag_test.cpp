@@ -387,6 +387,54 @@ TEST_F(CadPagTeste, GerarParcelasSobrescreveAPrimeiraEInsereAsOutras) {
   EXPECT_EQ(Texto("select sum(val)::numeric(12,2)::text from movplaco where codmov = 20 and tipmov = 2"), "1550.00");
 }
 
+// The wizard's rows are one change: a failure on the second row leaves the
+// first instalment as it was, and an instalment paid at another workstation
+// while the wizard was open is refused by its edit, nothing written.
+TEST_F(CadPagTeste, GerarParcelasFalhaOuPagaNaOutraEstacaoNaoMudaNada) {
+  const auto duasLinhas = [](std::function<void()> enquanto) {
+    return [enquanto](QWidget& w) {
+      auto& g = dynamic_cast<TgerParcelas&>(w);
+      g.sgParcelas->setRowCount(3);
+      const char* linhas[][3] = {{"1", "01/07/2026", "1.000,00"}, {"3", "01/08/2026", "500,00"}};
+      for (int i = 0; i < 2; ++i)
+        for (int c = 0; c < 3; ++c) g.sgParcelas->setItem(i + 1, c, new QTableWidgetItem(QString::fromUtf8(linhas[i][c])));
+      if (enquanto) enquanto();
+      return int(mrOk);
+    };
+  };
+  Executar("create function falha_parpag() returns trigger language plpgsql as "
+           "$$ begin if new.numpar = '3' then raise exception 'falha injetada'; end if; return new; end $$");
+  Executar("create trigger falha_parpag before insert on parpag for each row execute function falha_parpag()");
+  const QString linhas = "select string_agg(trim(numpar) || ':' || to_char(datven, 'DD/MM') || ':' || "
+                         "vlrpag::numeric(12,2), ' ' order by cod) from parpag where codpag = 20";
+  const QString antes = Texto(linhas);
+  const struct {
+    const char* nome;
+    std::function<void()> enquanto;
+    const char* mensagem;
+  } casos[] = {
+      {"falha na segunda linha", nullptr, "falha injetada"},
+      {"paga na outra estação",
+       [this] { OutraConexao()->ExecSQL("update parpag set pag = 1, datpag = '2026-06-10' where cod = 201"); },
+       "Conta já paga"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    PeloMenu([&](TCadPag& f) {
+      ASSERT_TRUE(f.Localizar(20));
+      ASSERT_TRUE(f.LocalizarParcela(201));
+      f.btParcelas->click();
+      EXPECT_FALSE(conexao->InTransaction());
+      EXPECT_EQ(f.tParPag->State(), TDataSetState::dsBrowse);
+    });
+    dialogos.EsperarModal("TgerParcelas", duasLinhas(c.enquanto));
+    dialogos.EsperarMensagem(QString::fromUtf8(c.mensagem), 1);
+    Abrir();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Texto(linhas), antes);
+  }
+}
+
 TEST_F(CadPagTeste, PagarParcelaAtualEAdiantadaNao) {
   Preparar("update parpag set pag = 2 where cod = 202");
   PeloMenu([&](TCadPag& f) {

@@ -215,6 +215,66 @@ TEST_F(CadRecManutencaoTeste, GerarParcelasDeContratoDeVenda) {
             2);
 }
 
+// Another workstation receives the instalment while the generator or the
+// postponement dialog is open: the split and the postponement are written
+// only while the instalment, locked, is still open, so it keeps its value,
+// its due dates, its receipt and its slip, and the refusal is told.
+TEST_F(CadRecManutencaoTeste, GerarParcelasEProrrogacaoRecusadasNaParcelaRecebidaDuranteODialogo) {
+  Preparar("update receber set tipcodmov = 101 where cod = 10");
+  const auto receber = [this] {
+    OutraConexao()->ExecSQL("update parrec set pag = 1, datpag = '2026-06-20', codforpag = 3 where cod = 101");
+  };
+  const struct {
+    const char* nome;
+    const char* titulo;
+    const char* texto;
+    std::function<void()> dialogo;   // the dialog as the person fills it
+    std::function<void(TcadRec&)> acionar;
+  } casos[] = {
+      {"gerar", "Gerar Parcelas", "Conta já recebida",
+       [&] {
+         dialogos.EsperarModal("TgerParcelas", [&](QWidget& w) {
+           receber();
+           return TresParcelasNoGerador(w);
+         });
+       },
+       [](TcadRec& f) { f.GerarParcelas1->trigger(); }},
+      {"prorrogar", "Não pode prorrogar", "A parcela 1 já está paga",
+       [&] {
+         dialogos.EsperarModal("TmovDatPro", [&](QWidget& w) {
+           auto& m = dynamic_cast<TmovDatPro&>(w);
+           m.eDatPro->setText("20/07/2026");
+           receber();
+           m.Concluir->click();
+           return int(mrCancel);
+         });
+       },
+       [](TcadRec& f) { f.InformardatadeProrrogao1->trigger(); }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Preparar("update parrec set pag = 0, datpag = null, codforpag = null where cod = 101");
+    const QString antes = Texto("select numpar || ' ' || datven || ' ' || vlrpag::numeric(12,2) || ' ' || "
+                                "coalesce(datpro::text, '-') || ' ' || valblopro::numeric(12,2) || ' ' || numblo "
+                                "from parrec where cod = 101");
+    NaParcela(10, 101, [&](TcadRec& f) {
+      c.dialogo();
+      dialogos.EsperarMensagem(c.texto, 1);
+      c.acionar(f);
+      EXPECT_EQ(dialogos.Pendentes(), 0u);
+      EXPECT_EQ(dialogos.Pedidos().back().titulo, c.titulo);
+      EXPECT_FALSE(conexao->InTransaction());
+    });
+    Abrir();
+    EXPECT_EQ(Texto("select numpar || ' ' || datven || ' ' || vlrpag::numeric(12,2) || ' ' || "
+                    "coalesce(datpro::text, '-') || ' ' || valblopro::numeric(12,2) || ' ' || numblo "
+                    "from parrec where cod = 101"),
+              antes);
+    EXPECT_EQ(Contar("select count(*) from parrec where codrec = 10"), 3);
+    EXPECT_EQ(Contar("select pag from parrec where cod = 101"), 1);
+  }
+}
+
 TEST_F(CadRecManutencaoTeste, GerarParcelasDeLocacaoRecusado) {
   Preparar("update receber set tipcodmov = 102 where cod = 10");
   NaParcela(10, 101, [&](TcadRec& f) {

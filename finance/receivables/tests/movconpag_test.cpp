@@ -242,16 +242,18 @@ TEST_F(ConPagBanco, VendaAlteradaEmOutroComputador) {
 }
 
 // Another workstation changes the listed sale after the dialog read it and
-// before "Confirma": the receipt decides on the sale locked in its own
-// transaction, refuses with the dialog's words and writes nothing (no stock
-// posted, no second receivable, no cash).
+// before "Confirma": a sale given its receivable is refused by the plan,
+// written first on the sale locked ("ReCriar Parcelas"' words); a value
+// changed meanwhile by the receipt, which decides on the sale locked in its
+// own transaction.  Nothing is written either way (no stock posted, no
+// second receivable, no cash).
 TEST_F(ConPagBanco, VendaMudadaEmOutraEstacaoRecusaSobBloqueio) {
   struct Caso {
     const char* agrupado;
     const char* outra;
     const char* mensagem;
   } casos[] = {
-      {"0", "update pedsai set conrec = 1 where cod = 20", "A venda escolhida já tem financeiro"},
+      {"0", "update pedsai set conrec = 1 where cod = 20", "Venda já baixada"},
       {"0", "update pedsai set valliq = 90 where cod = 20", "Venda alterada em outro computador ou usuario"},
       {"1", "update pedsai set valliq = 90 where cod = 20", "Venda alterada em outro computador ou usuario"},
   };

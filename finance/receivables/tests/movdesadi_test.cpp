@@ -78,4 +78,29 @@ TEST_F(MovDesAdiTeste, CancelarNadaGravaEPagaRecusada) {
   EXPECT_EQ(Texto("select vlrdif::numeric(12,2)::text from parrec where cod = 101"), "0.00");
 }
 
+// Another workstation receives the instalment while the dialog is open:
+// the rows and the difference are written together only while the
+// instalment, locked, is still open, so neither changes, the refusal is
+// told and the dialog closes.
+TEST_F(MovDesAdiTeste, RecebidaEmOutraEstacaoDuranteODialogoNaoGravaNada) {
+  Despesas(101, [this](TcadRec& f) {
+    dialogos.EsperarModal("TmovDesAdi", [this](QWidget& w) {
+      auto& d = dynamic_cast<TmovDesAdi&>(w);
+      d.tDes[0].Val->setText("10,00");
+      OutraConexao()->ExecSQL("update parrec set pag = 1 where cod = 101");
+      d.bOk->click();
+      return d.ModalResult();
+    });
+    dialogos.EsperarMensagem("Conta já paga", 1);
+    f.Despesas1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(dialogos.Pedidos().back().titulo, "Não pode Alterar Despesas");
+  });
+  EXPECT_FALSE(conexao->InTransaction());
+  EXPECT_EQ(Texto("select string_agg(codmer || ' ' || val::numeric(12,2), ', ' order by codmer) from desrec "
+                  "where codmov = 101 and tipmov = 5"),
+            "2 7.00");
+  EXPECT_EQ(Texto("select vlrdif::numeric(12,2)::text from parrec where cod = 101"), "0.00");
+}
+
 }  // namespace

@@ -31,6 +31,7 @@ TRelLanCc::TRelLanCc(QWidget* dono) : TForm(dono) {
   ui.setupUi(this);
   eSel = ui.eSel, eCodTipCc = ui.eCodTipCc, eTipCc = ui.eTipCc, eDatIni = ui.eDatIni, eDatFin = ui.eDatFin;
   eCodCc = ui.eCodCc, bPesquisar = ui.bPesquisar;
+  eSel->setToolTip(DicaFiltroFaixa());
   sql = QStringLiteral(
       "select DatLan, Doc, vlr, tipCc, cc.age, cc.cc, banco.ban, categori.cat\n"
       "from lancc\n"
@@ -63,7 +64,7 @@ QStringList TRelLanCc::Condicoes(bool& contaValida) const {
   QStringList codigos;
   for (const QString& item : eSel->text().split(u','))
     if (!item.trimmed().isEmpty()) codigos << item.trimmed();
-  QString tipos = MontarFiltroFaixa(QStringLiteral("codtipcc"), codigos.join(u','));
+  QString tipos = MontarFiltroFaixa(QStringLiteral("codtipcc"), codigos.join(u',').toUpper());
   if (!tipos.isEmpty()) tipos = QStringLiteral(" and ") + tipos;
   QStringList c{QStringLiteral("where codcc=codcc ") + tipos};
   contaValida = true;

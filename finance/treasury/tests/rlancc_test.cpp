@@ -44,6 +44,8 @@ TEST_F(RelLanCcTeste, TodosPorNomeDoTipo) {
   TRelLanCc* f = Abrir();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->windowTitle(), QStringLiteral("Relatório de Lançamentos em Conta Corrente"));
+  EXPECT_EQ(f->eSel->toolTip(), QStringLiteral("Utilize \",\" para separar os códigos e \" ate \" para definir grupos. "
+                                               "Ex.: 100 ate 200 , 203 , 204 , 205 , 300 ate 400"));
   CompararComDourado(Imprimir([&] { f->bPesquisar->click(); }), Dourado("rellancc_todos.txt"));
 }
 
@@ -55,6 +57,8 @@ TEST_F(RelLanCcTeste, TiposContaEPeriodo) {
   };
   const Caso casos[] = {
       {"faixa e código", QStringLiteral("1,4ATE6"), {}, {}, {}, {"-320,40", "1500,00", "-12,50", "-7,25"}},
+      // As the box's hint teaches: " ate " in small letters.
+      {"faixa como a dica", QStringLiteral("1 , 4 ate 6"), {}, {}, {}, {"-320,40", "1500,00", "-12,50", "-7,25"}},
       {"vírgula inicial não filtra", QStringLiteral(",9"), {}, {}, {}, {"3,10"}},
       {"uma conta", {}, QStringLiteral("2"), {}, {}, {"3,10", "-12,50"}},
       {"período", {}, {}, QStringLiteral("02/12/2026"), QStringLiteral("04/12/2026"), {"-320,40", "-12,50", "-7,25"}},

@@ -124,6 +124,29 @@ TEST_F(LivroCaixaForm, ResumidoOitentaESomarClienteComoOsDourados) {
   }
 }
 
+// Reopened, the cash book has the user's date, account and order back; the
+// listing and the boxes are chosen again at every opening.
+TEST_F(LivroCaixaForm, LembraSoDataContaEOrdem) {
+  Exec(QStringLiteral("update config set val = '1' where con = 'LivCaiComanda'"));
+  tRelLivCai* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  f->lbOrd->setCurrentRow(f->lbOrd->count() - 1);
+  const QString ultimo = f->lbOrd->currentItem()->text();
+  f->bSobe->click();
+  f->rbResumido->setChecked(true);
+  for (QCheckBox* c : {f->cbCheNaoCon, f->cbAgrCli, f->cbImpRed, f->cbComanda}) c->setChecked(true);
+  f->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  auto* g = AbrirPeloMenu<tRelLivCai>("Re&latórios", "Livro Caixa");
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->eDat->text(), "09/03/2026");
+  EXPECT_EQ(g->eCodCc->text(), "1");
+  EXPECT_EQ(g->eCc->text(), "Caixa Loja");
+  EXPECT_EQ(g->lbOrd->item(g->lbOrd->count() - 2)->text(), ultimo);
+  EXPECT_TRUE(g->rbDetalhado->isChecked());
+  for (QCheckBox* c : {g->cbCheNaoCon, g->cbAgrCli, g->cbImpRed, g->cbComanda}) EXPECT_FALSE(c->isChecked()) << c->text().toStdString();
+}
+
 // A shop's database has no contract or property tables: the cash book
 // reads its day without them.
 TEST_F(LivroCaixaForm, LojaSemAsTabelasDeContratos) {

@@ -38,6 +38,7 @@
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/email_fiscal_falso.h"
 #include "testsupport/menu_teste.h"
+#include "testsupport/modelo_sem_producao.h"
 #include "testsupport/pasta_teste.h"
 #include "testsupport/saida_gravada.h"
 
@@ -189,6 +190,27 @@ protected:
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
   QStringList Arquivos() const { return QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden); }
+  // The month's file with every register, from the form as a user makes it:
+  // checked by the independent reader and against the recorded file.
+  void TodosOsRegistrosDeJaneiro() {
+    Mes();
+    QStringList grade;
+    Abrir([&](Trel_nota& f) {
+      f.eMesIni->setText("01/2025");
+      for (QCheckBox* c : {f.cbReg51, f.cbReg53, f.cbReg54, f.cbReg70, f.cbReg74, f.cbReg75}) c->setChecked(true);
+      dialogos.EsperarArquivo(kTituloPasta, {pasta.path()}).EsperarMensagem("Arquivo da Receita Gravado", 1);
+      f.bGerArq->click();
+      EXPECT_EQ(f.lNot->text(), "6 Notas.");
+      for (int r = 0; r < f.grNot->rowCount(); ++r)
+        grade << f.grNot->item(r, 0)->text() + " " + f.grNot->item(r, 6)->text();
+    });
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    const QByteArray texto = Ler("Sintegra_Janeiro_2025.Txt");
+    EXPECT_TRUE(FaltasSintegra(texto).isEmpty()) << FaltasSintegra(texto).toStdString();
+    CompararComDourado(texto, "fiscal/sintegra/tests/dados/sintegra_2025_01.txt");
+    // The first note's ICMS is its three items' sum.
+    EXPECT_TRUE(grade.contains("100 10,80")) << grade.join("|").toStdString();
+  }
 
   PastaTeste programa;
   DialogosRoteiro dialogos;
@@ -219,24 +241,17 @@ TEST_F(SintegraForm, MesSemNotasSoOsRegistrosDaEmpresa) {
   EXPECT_EQ(Valor("select count(*) from imposto where imp in ('ICMS', 'IPI', 'ICMSSUB')"), "3");
 }
 
-TEST_F(SintegraForm, TodosOsRegistrosDoMes) {
-  Mes();
-  QStringList grade;
-  Abrir([&](Trel_nota& f) {
-    f.eMesIni->setText("01/2025");
-    for (QCheckBox* c : {f.cbReg51, f.cbReg53, f.cbReg54, f.cbReg70, f.cbReg74, f.cbReg75}) c->setChecked(true);
-    dialogos.EsperarArquivo(kTituloPasta, {pasta.path()}).EsperarMensagem("Arquivo da Receita Gravado", 1);
-    f.bGerArq->click();
-    EXPECT_EQ(f.lNot->text(), "6 Notas.");
-    for (int r = 0; r < f.grNot->rowCount(); ++r)
-      grade << f.grNot->item(r, 0)->text() + " " + f.grNot->item(r, 6)->text();
-  });
-  EXPECT_EQ(dialogos.Pendentes(), 0u);
-  const QByteArray texto = Ler("Sintegra_Janeiro_2025.Txt");
-  EXPECT_TRUE(FaltasSintegra(texto).isEmpty()) << FaltasSintegra(texto).toStdString();
-  CompararComDourado(texto, "fiscal/sintegra/tests/dados/sintegra_2025_01.txt");
-  // The first note's ICMS is its three items' sum.
-  EXPECT_TRUE(grade.contains("100 10,80")) << grade.join("|").toStdString();
+TEST_F(SintegraForm, TodosOsRegistrosDoMes) { TodosOsRegistrosDeJaneiro(); }
+
+// A company as installed, without the production module (its tables are
+// not in the database): the same month gives the same file.
+class SintegraSemProducao : public SintegraForm {
+  ModeloSemProducao semProducao;
+};
+
+TEST_F(SintegraSemProducao, TodosOsRegistrosDoMes) {
+  ASSERT_EQ(Contar("select count(*) from pg_tables where tablename in ('transfer', 'commer')"), 0);
+  TodosOsRegistrosDeJaneiro();
 }
 
 // The reader refuses registers out of their type order: the month's file

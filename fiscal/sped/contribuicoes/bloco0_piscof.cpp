@@ -4,6 +4,7 @@
 #include "fiscal/sped/contribuicoes/estado_efd_piscof.h"
 #include "fiscal/sped/contribuicoes/parametros_efd_piscof.h"
 #include "fiscal/sped/contribuicoes/selecao_efd_piscof.h"
+#include "fiscal/sped/icmsipi/participante_efd.h"
 #include "fiscal/sped/formato_sped.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
@@ -95,13 +96,13 @@ QString FonePisCof(const QString& fone) {
   return fone.size() > 1 && fone.at(1).isDigit() ? SomenteNumeros(fone) : QString();
 }
 
+// The office's address typed in one box ("Rua A, 123 - Sala 4") is split as
+// a participant's is: a street without a number stays the street.
 void Efd0100(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p) {
-  const int virgula = p.endEsc.indexOf(u',');
-  const QString end = virgula < 0 ? QString() : p.endEsc.left(virgula);
-  const QString num = virgula < 0 ? p.endEsc.left(6) : p.endEsc.mid(virgula + 1, 6);
+  const EnderecoParticipanteEfd a = EnderecoParticipanteDe(p.endEsc, QString());
   e.arquivo.Linha(QStringLiteral("0100"),
-                  {p.nomCon, p.cpfCon, p.crcCon, CodigoSped(p.cgcEsc), CodigoSped(p.cepEsc), RemoverAcentos(end),
-                   RemoverAcentos(num), QString(), RemoverAcentos(p.baiEsc), FonePisCof(p.telEsc),
+                  {p.nomCon, p.cpfCon, p.crcCon, CodigoSped(p.cgcEsc), CodigoSped(p.cepEsc), RemoverAcentos(a.end),
+                   RemoverAcentos(a.num), RemoverAcentos(a.complemento), RemoverAcentos(p.baiEsc), FonePisCof(p.telEsc),
                    FonePisCof(p.faxEsc), p.emaEsc, p.codIbgCidEsc});
 }
 
@@ -162,6 +163,7 @@ void Efd0150(EstadoEfdPisCof& e, SelecaoEfdPisCof& s) {
   Consulta& q = s.Primeiras(QStringLiteral("notfis.codcli"), QStringLiteral("notfis.c, itenotfi.cod"), QString(),
                             QString::fromLatin1(kMunicipioPisCof));
   int ultimo = 0;
+  Participantes0150Efd participantes;
   for (; !q.Eof(); q.Next()) {
     e.Avancar();
     const int codPart = q.FieldByName(QStringLiteral("codclinot"))->AsInteger();
@@ -182,11 +184,12 @@ void Efd0150(EstadoEfdPisCof& e, SelecaoEfdPisCof& s) {
       const QString inscricao = CodigoSped(CampoPisCof0(q, "insestnot"));
       ie = inscricao == QStringLiteral("ISENTO") ? QString() : inscricao;
     }
-    e.arquivo.Linha(QStringLiteral("0150"),
-                    {QString::number(codPart), CampoPisCof0(q, "razsocnot"), semPais ? QString() : QString::number(pais),
-                     cnpj, cpf, ie, CampoPisCof0(q, "codibgmun"),
-                     QString(), CampoPisCof0(q, "endnot"), QString(), QString(), CampoPisCof0(q, "bainot")});
+    participantes.Incluir({QString::number(codPart), CampoPisCof0(q, "razsocnot"),
+                           semPais ? QString() : QString::number(pais), cnpj, cpf, ie, CampoPisCof0(q, "codibgmun"),
+                           QString(), QString(), QString(), QString(), CampoPisCof0(q, "bainot")},
+                          CampoPisCof0(q, "endnot"), CampoPisCof0(q, "clifor"), codPart);
   }
+  participantes.Escrever(e.arquivo);
 }
 
 void Efd0190(EstadoEfdPisCof& e, SelecaoEfdPisCof& s) {

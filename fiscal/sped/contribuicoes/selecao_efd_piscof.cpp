@@ -18,7 +18,7 @@ const char kColunasPisCof[] =
     "itenotfi.ncm as ncmnot, substr(itenotfi.ncm, 1, 2) as gennot, impnf.codimp as codimp, "
     "impnf.bascal as bascal, impnf.porbascal as porbascal, impnf.ali as ali, impnf.valimp as valimp, "
     "impnf.codsittri as codsittri, cidade.codibg as cidnot, notfis.codpai as codpai, notfis.pai as pai, "
-    "decimp.num as di ";
+    "decimp.num as di, notfis.clifor as clifor ";
 const char kOrigemPisCof[] =
     "from itenotfi "
     "join notfis on notfis.c = itenotfi.cnotfis "

@@ -8,6 +8,7 @@
 #include "fiscal/sped/icmsipi/documento_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/estado_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/parametros_efd_icmipi.h"
+#include "fiscal/sped/icmsipi/participante_efd.h"
 #include "fiscal/sped/icmsipi/selecao_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/tipo_item_efd_icmipi.h"
 #include "business/sql_meu.h"
@@ -57,10 +58,12 @@ bool CitaParticipanteEfd0(Consulta& q) {
 void Efd0150(EstadoEfdIcmIpi& e, SelecaoEfdIcmIpi& s) {
   Consulta& q = s.Abrir(OrdemEfd0("notfis.codcli"));
   QSet<QString> escritos;
+  Participantes0150Efd participantes;
   for (; !q.Eof(); q.Next()) {
     if (!CitaParticipanteEfd0(q)) continue;
     const QString cgc = SemPontuacaoEfd0(CampoEfd0(q, "cgcnot")).trimmed();
-    const QString codPart = CodigoParticipanteEfd(cgc, q.FieldByName(QStringLiteral("codclinot"))->AsInteger());
+    const int codCli = q.FieldByName(QStringLiteral("codclinot"))->AsInteger();
+    const QString codPart = CodigoParticipanteEfd(cgc, codCli);
     if (escritos.contains(codPart)) continue;
     escritos.insert(codPart);
     const int pais = q.FieldByName(QStringLiteral("codpai"))->AsInteger();
@@ -71,11 +74,11 @@ void Efd0150(EstadoEfdIcmIpi& e, SelecaoEfdIcmIpi& s) {
       // A person without a state registration declares none.
       ie = (cgc.size() == 11 && inscricao.toUpper() == QStringLiteral("ISENTO")) ? QString() : inscricao;
     }
-    e.arquivo.Linha(QStringLiteral("0150"),
-                    {codPart, CampoEfd0(q, "razsocnot"), QString::number(pais), cnpj, cpf, ie,
-                     CampoEfd0(q, "cidnot"), QString(), CampoEfd0(q, "endnot"), QString(), QString(),
-                     CampoEfd0(q, "bainot")});
+    participantes.Incluir({codPart, CampoEfd0(q, "razsocnot"), QString::number(pais), cnpj, cpf, ie,
+                           CampoEfd0(q, "cidnot"), QString(), QString(), QString(), QString(), CampoEfd0(q, "bainot")},
+                          CampoEfd0(q, "endnot"), CampoEfd0(q, "clifor"), codCli);
   }
+  participantes.Escrever(e.arquivo);
 }
 
 bool DeTerceiroEfd0(Consulta& q) { return CampoEfd0(q, "proter").trimmed() == QStringLiteral("T"); }

@@ -9,6 +9,7 @@
 #include "fiscal/sped/icmsipi/selecao_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/tipo_item_efd_icmipi.h"
 #include "foundation/db/vetor_pg.h"
+#include "foundation/geral/producao_instalada.h"
 #include "inventory/movement/estoque_na_data.h"
 
 namespace {
@@ -16,8 +17,10 @@ const QString kProduzidoEfdK = QStringLiteral("04");
 const QString kForaDoEstoqueEfdK = QStringLiteral("99");
 
 // The quantity each product's first production transfer of the period
-// (in date order) moved, by product.
+// (in date order) moved, by product.  A company without the production
+// module has no transfers, nor their tables.
 QHash<int, Decimal> TransferenciasEfdK(const ParametrosEfdIcmIpi& p, const std::vector<int>& produtos) {
+  if (!ProducaoInstalada()) return {};
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select mercador.cod as codmer, transfer.cod, transfer.dat, max(mercador.codbar) as codbar, "
                      "sum(itetra.qua) as quatra, sum(itetra.val * itetra.qua) as valtra from itetra "

@@ -17,7 +17,7 @@ const char kSelecaoEfd[] =
     "notfis.insest as insestnot, notfis.rua as endnot, notfis.bai as bainot, notfis.cep as cepnot, "
     "notfis.cid as desccidnot, cidade.codibg as cidnot, notfis.uf as ufnot, notfis.fon as fonnot, "
     "notfis.mod as modnot, notfis.codpai as codpai, notfis.pai as pai, unimed.des as desunimed, "
-    "notfis.chaace as chaace "
+    "notfis.chaace as chaace, notfis.clifor as clifor "
     "from itenotfi "
     "left join notfis on notfis.cod = itenotfi.codnotfis and notfis.c = itenotfi.cnotfis "
     "left join cidade on notfis.cid = cidade.cid and cidade.uf = notfis.uf "

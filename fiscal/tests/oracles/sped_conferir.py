@@ -44,6 +44,12 @@ CAMPOS_PISCOF = {
     '1001': 2, '1100': 18, '1500': 18, '1900': 13, '1990': 2,
     '9001': 2, '9900': 3, '9990': 2, '9999': 2,
 }
+# The participant's fields after REG and their largest sizes (the same in
+# both guides).
+CAMPOS_0150 = ('COD_PART', 'NOME', 'COD_PAIS', 'CNPJ', 'CPF', 'IE', 'COD_MUN', 'SUFRAMA', 'END', 'NUM', 'COMPL',
+               'BAIRRO')
+TAMANHOS_0150 = {'COD_PART': 60, 'NOME': 100, 'COD_PAIS': 5, 'CNPJ': 14, 'CPF': 11, 'IE': 14, 'COD_MUN': 7,
+                 'SUFRAMA': 9, 'END': 60, 'NUM': 10, 'COMPL': 60, 'BAIRRO': 60}
 # Every file carries these blocks, in this order.
 BLOCOS_PISCOF = ['0', 'A', 'C', 'D', 'F', 'M', '1', '9']
 
@@ -397,6 +403,9 @@ def conferir(dados):
     if repetidos:
         faltas.append(f'COD_PART repetido no 0150: {", ".join(repetidos)}')
     for l in participantes:
+        for campo, nome in ((i, n) for i, n in enumerate(CAMPOS_0150, 1) if i < len(l)):
+            if len(l[campo]) > TAMANHOS_0150[nome]:
+                faltas.append(f'0150 {l[1]}: {nome} com {len(l[campo])} caracteres, o leiaute aceita {TAMANHOS_0150[nome]}')
         if len(l) > 5 and l[4] and not std_cnpj.is_valid(l[4]):
             faltas.append(f'0150 {l[1]}: CNPJ {l[4]} inválido')
         if len(l) > 5 and l[5] and not std_cpf.is_valid(l[5]):

@@ -13,6 +13,7 @@
 
 #include "foundation/db/consulta_cursor.h"
 #include "foundation/geral/tests/pesquisa_fixture.h"
+#include "testsupport/modulos_teste.h"
 
 namespace {
 
@@ -98,29 +99,46 @@ TEST_F(PesquisaProdutoTeste, SelectDeProdutosComPrecoEEstoque) {
   EXPECT_EQ(r, "789");
 }
 
+// The reservations are the production module's: without it (its table
+// there or not) the stock and the purchase orders still show and nothing
+// is reserved.
 TEST_F(PesquisaProdutoTeste, EstoquePorTamanho) {
   CriarTabelasPosteriores();
-  Pesquisar(Edicao("eCodMer"), [](TFinGer& f) {
-    EXPECT_FALSE(f.cbEst->isHidden());
-    f.eFind->setText("CAMISA");
-    f.cbEst->setChecked(true);
-    EXPECT_FALSE(f.pcEst->isHidden());
-    EXPECT_EQ(f.pcEst->tabText(0), "LISO");
-    const QTableWidget& g = *f.sgEst1;
-    EXPECT_EQ(g.columnCount(), 3);
-    EXPECT_EQ(g.horizontalHeaderItem(1)->text(), "        M");
-    EXPECT_EQ(g.horizontalHeaderItem(2)->text(), "        P");
-    EXPECT_EQ(Celula(g, 0, 0), "Estoque    +");
-    // M: stock 6, ordered 10 - 3 received, nothing reserved.
-    EXPECT_EQ(Celula(g, 0, 1), "     6,00");
-    EXPECT_EQ(Celula(g, 1, 1), "     7,00");
-    EXPECT_EQ(Celula(g, 2, 1), "     0,00");
-    EXPECT_EQ(Celula(g, 3, 1), "    13,00");
-    // P: stock 4, 2 reserved.
-    EXPECT_EQ(Celula(g, 2, 2), "     2,00");
-    EXPECT_EQ(Celula(g, 3, 2), "     2,00");
-    return int(mrCancel);
-  });
+  const struct {
+    bool producao, semTabela;
+    const char *reservadoP, *saldoP;
+  } casos[] = {{true, false, "     2,00", "     2,00"},
+               {false, false, "     0,00", "     4,00"},
+               {false, true, "     0,00", "     4,00"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.producao << c.semTabela);
+    ModulosTeste modulos;
+    modulos->Producao = c.producao;
+    if (c.semTabela) conexao->ExecSQL("drop table iteresmer");
+    Pesquisar(Edicao("eCodMer"), [&c](TFinGer& f) {
+      EXPECT_FALSE(f.cbEst->isHidden());
+      f.eFind->setText("CAMISA");
+      // The box comes back as the user left it in the earlier case.
+      f.cbEst->setChecked(false);
+      f.cbEst->setChecked(true);
+      EXPECT_FALSE(f.pcEst->isHidden());
+      EXPECT_EQ(f.pcEst->tabText(0), "LISO");
+      const QTableWidget& g = *f.sgEst1;
+      EXPECT_EQ(g.columnCount(), 3);
+      EXPECT_EQ(g.horizontalHeaderItem(1)->text(), "        M");
+      EXPECT_EQ(g.horizontalHeaderItem(2)->text(), "        P");
+      EXPECT_EQ(Celula(g, 0, 0), "Estoque    +");
+      // M: stock 6, ordered 10 - 3 received, nothing reserved.
+      EXPECT_EQ(Celula(g, 0, 1), "     6,00");
+      EXPECT_EQ(Celula(g, 1, 1), "     7,00");
+      EXPECT_EQ(Celula(g, 2, 1), "     0,00");
+      EXPECT_EQ(Celula(g, 3, 1), "    13,00");
+      // P: stock 4, 2 reserved by production.
+      EXPECT_EQ(Celula(g, 2, 2), c.reservadoP);
+      EXPECT_EQ(Celula(g, 3, 2), c.saldoP);
+      return int(mrCancel);
+    });
+  }
 }
 
 TEST_F(PesquisaProdutoTeste, FotoDoProduto) {

@@ -33,3 +33,29 @@ TEST(OferecidoNaJanela, AbaEscondidaNaoTiraOControle) {
     EXPECT_FALSE(OferecidoNaJanela(noPainel, &janela));
   }
 }
+
+// A tab hidden by its switch, or taken out, takes its controls with it,
+// whether or not its page is the one showing.
+TEST(OferecidoNaJanela, AbaOcultaOuRetiradaTiraOControle) {
+  enum class Aba { Oculta, Retirada };
+  for (Aba aba : {Aba::Oculta, Aba::Retirada})
+    for (bool atual : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (aba == Aba::Oculta ? "oculta" : "retirada") << " atual " << atual);
+      QWidget janela;
+      auto* abas = new QTabWidget(&janela);
+      auto* padrao = new QWidget;
+      auto* outros = new QWidget;
+      abas->addTab(padrao, QStringLiteral("Filtro Padrão"));
+      abas->addTab(outros, QStringLiteral("Outros Filtros"));
+      auto* naPadrao = new QLineEdit(padrao);
+      auto* naOutros = new QLineEdit(outros);
+      janela.show();
+      abas->setCurrentIndex(atual ? 1 : 0);
+      if (aba == Aba::Oculta)
+        abas->setTabVisible(1, false);
+      else
+        abas->removeTab(1);
+      EXPECT_FALSE(OferecidoNaJanela(naOutros, &janela));
+      EXPECT_TRUE(OferecidoNaJanela(naPadrao, &janela));
+    }
+}

@@ -65,6 +65,25 @@ TEST_F(AltValVenForm, PesoDaDescricaoVezesOsIndicesNasSecoesEscolhidas) {
   EXPECT_EQ(Precos(), "1=150.00/60.00 2=0.00/0.00 3=250.00/100.00 4=9.00/9.00 5=9.00/9.00");
 }
 
+// The products are one series: another workstation in conflict on the
+// second product leaves every price as it was and no success is told.
+TEST_F(AltValVenForm, ConflitoNoSegundoProdutoNaoGravaNenhum) {
+  Exec("create function conflito_mercador() returns trigger language plpgsql as $$ begin "
+       "if new.cod = 2 then raise exception using errcode = '40P01', message = 'conflito'; end if; "
+       "return new; end $$");
+  Exec("create trigger conflito_mercador before update on mercador for each row execute function conflito_mercador()");
+  TmovAltValVen& f = Abrir();
+  f.eSec->setText("7");
+  f.eIndVen->setText("100");
+  f.eIndCus->setText("40");
+  dialogos.EsperarMensagem("Outra estação está gravando os mesmos dados. Nada foi gravado: tente novamente.", 1);
+  f.bExe->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_FALSE(conexao->InTransaction());
+  for (const auto& pedido : dialogos.Pedidos()) EXPECT_NE(pedido.titulo, "Operção Concluída!");
+  EXPECT_EQ(Precos(), "1=9.00/9.00 2=9.00/9.00 3=9.00/9.00 4=9.00/9.00 5=9.00/9.00");
+}
+
 TEST_F(AltValVenForm, IndicesSaoObrigatorios) {
   struct Caso {
     const char *venda, *custo, *mensagem;

@@ -170,6 +170,33 @@ TEST_F(ValMerForm, CadaRegraDaONovoValorQueExecutarGrava) {
   }
 }
 
+// The lines are one series: another workstation in conflict on the
+// second line leaves every price as it was, "Executar" stays to try again,
+// and nothing tells the process concluded.
+TEST_F(ValMerForm, ConflitoNaSegundaLinhaNaoGravaNenhuma) {
+  Exec("create function conflito_itetabpr() returns trigger language plpgsql as $$ begin "
+       "if new.codmer = 2 then raise exception using errcode = '40001', message = 'conflito'; end if; "
+       "return new; end $$");
+  Exec("create trigger conflito_itetabpr before update on itetabpr for each row execute function conflito_itetabpr()");
+  tmovValMer& f = Abrir();
+  f.eCodTab->setText("1");
+  f.ePorRea->setText("10");
+  Campo(f, "ValVen");
+  f.bCon->click();
+  ASSERT_EQ(f.lbMer->topLevelItemCount(), 3);
+  dialogos.EsperarMensagem("Não será possível desfazer", 1);
+  dialogos.EsperarMensagem("Outra estação está gravando os mesmos dados. Nada foi gravado: tente novamente.", 1);
+  f.bExe->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(dialogos.Pedidos().back().titulo, "Erro desconhecido");
+  EXPECT_FALSE(conexao->InTransaction());
+  EXPECT_EQ(Texto("select string_agg(codmer || '=' || valven::numeric(12, 2), ' ' order by codmer) from itetabpr "
+                  "where codtabpre = 1"),
+            "1=200.00 2=200.00 3=200.00");
+  EXPECT_TRUE(f.bExe->isEnabled());
+  EXPECT_FALSE(f.bEti->isEnabled());
+}
+
 TEST_F(ValMerForm, LinhaDesmarcadaOuExcluidaNaoEGravada) {
   tmovValMer& f = Abrir();
   f.eCodTab->setText("1");

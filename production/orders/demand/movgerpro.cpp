@@ -21,6 +21,7 @@
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/contador.h"
 #include "foundation/ui/digitacao.h"
+#include "foundation/ui/menu.h"
 #include "foundation/ui/paineis.h"
 #include "foundation/ui/radiogroup.h"
 #include "foundation/ui/teclas_formulario.h"
@@ -103,7 +104,7 @@ void TmovGerPro::LigarComponentes() {
   connect(eCodMer, &QLineEdit::textChanged, this,
           [this] { BuscarDescricaoCodigo(QStringLiteral("mercador"), QStringLiteral("codbar"), eCodMer, QStringLiteral("mer")); });
   connect(tPro, &QTableWidget::cellChanged, this, [this](int l, int c) { NovasDigitadas(l, c); });
-  connect(Fechar1, &QAction::triggered, this, [this] { close(); });
+  AoClicar(Fechar1, [this] { Close(); });
   connect(bEstMP, &QPushButton::clicked, this, [this] { ExecutarComando(ComandoGeracao::EstoqueMP); });
   connect(bGerReqCom, &QPushButton::clicked, this, [this] { ExecutarComando(ComandoGeracao::GerarReqCompra); });
   connect(NecessidadeMP1, &QAction::triggered, this, [this] { ExecutarComando(ComandoGeracao::ImprimirNecessidadeMP); });

@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
+#include <array>
+#include <utility>
 
 #include "business/etiquetas_mercadorias.h"
 #include "business/grade_celulas.h"
@@ -28,6 +31,7 @@
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/editbarr.h"
 #include "foundation/ui/menu.h"
+#include "foundation/ui/novolabe.h"
 #include "production/orders/requisitions/etiquetas_requisicao.h"
 #include "production/orders/requisitions/painel_conferencia_requisicao.h"
 #include "production/orders/requisitions/painel_preco_requisicao.h"
@@ -57,6 +61,64 @@ QLineEdit* CampoSomenteLeituraReq(QWidget* painel, const char* nome, const QStri
   return e;
 }
 
+// The requisition's own header rows: production order, sale and
+// reservation, the cost centre and the chart of accounts, and beside them
+// the route (which belongs to a cost centre) and the sub-contract, each with
+// its name beside the code.  Two columns; a row whose column the header
+// table lacks is not made.
+struct LinhaCabecalhoReq {
+  const char* campo;
+  const char* legenda;
+  const char* nome;   // the name box beside the code; null: none
+  int coluna, linha;
+};
+const LinhaCabecalhoReq kLinhasCabecalhoReq[] = {
+    {"CodPedPro", "Ordem Produção:", nullptr, 0, 0},  {"CodPedSai", "Venda:", nullptr, 0, 1},
+    {"CodResMer", "Reserva:", nullptr, 0, 2},         {"CodCenCus", "Centro de Custo:", "eCenCus", 0, 3},
+    {"CodPlaCon", "Plano de Contas:", "ePlaCon", 0, 4}, {"CodTre", "Trecho:", "eTre", 1, 3},
+    {"CodSubEmp", "Sub-Empreita:", "eSubEmp", 1, 4},
+};
+struct ColunaCabecalhoReq {
+  int rotulo, larguraRotulo, codigo, nome, larguraNome;
+};
+constexpr ColunaCabecalhoReq kColunasCabecalhoReq[] = {{10, 110, 125, 209, 300}, {530, 90, 625, 709, 250}};
+constexpr int kTopoLinhasReq = 64, kAlturaLinhaReq = 28;
+
+// Made before the user fields, which go below these rows.  The template's
+// commission and discount have no place on a requisition; its remark, where
+// the installation has one, comes after these rows.
+void CabecalhoRequisicao(TcadDocumento& f) {
+  QWidget* painel = f.eCodCli->parentWidget();
+  for (const char* nome : {"DBEdit3", "lPorCom", "lPorDes", "ePorDes"})
+    if (auto* w = f.findChild<QWidget*>(QLatin1String(nome))) w->setVisible(false);
+  int fim = kTopoLinhasReq;
+  for (const LinhaCabecalhoReq& l : kLinhasCabecalhoReq) {
+    const QString campo = QString::fromLatin1(l.campo);
+    if (!ExisteColuna(QStringLiteral("reqmat"), campo.toLower())) continue;
+    const ColunaCabecalhoReq& c = kColunasCabecalhoReq[l.coluna];
+    const int y = kTopoLinhasReq + l.linha * kAlturaLinhaReq;
+    fim = std::max(fim, y + kAlturaLinhaReq);
+    auto* codigo = new TDBEdit(painel);
+    codigo->setObjectName(QStringLiteral("e") + campo);
+    codigo->setGeometry(c.codigo, y, 80, 22);
+    codigo->SetDataSource(f.dsp);
+    codigo->SetDataField(campo);
+    auto* rotulo = new tNovoLabel(painel);
+    rotulo->setObjectName(QStringLiteral("l") + campo);
+    rotulo->SetCaption(QString::fromUtf8(l.legenda));
+    rotulo->setGeometry(c.rotulo, y, c.larguraRotulo, 22);
+    rotulo->SetFocusControl(codigo);
+    if (!l.nome) continue;
+    auto* nome = new QLineEdit(painel);
+    nome->setObjectName(QLatin1String(l.nome));
+    nome->setGeometry(c.nome, y, c.larguraNome, 22);
+    nome->setReadOnly(true);
+    nome->setFocusPolicy(Qt::NoFocus);
+  }
+  if (auto* obs = f.findChild<QWidget*>(QStringLiteral("lObs"))) obs->move(obs->x(), fim);
+  f.eObs->move(f.eObs->x(), fim);
+}
+
 }  // namespace
 
 const MembroDocumento& MembroRequisicao() {
@@ -66,7 +128,9 @@ const MembroDocumento& MembroRequisicao() {
                       QStringLiteral("itereqma"), QStringLiteral("codreqmat"), QStringLiteral("qua"), QString(),
                       QStringLiteral("valbru"), 20, QStringLiteral("Quant."), QString(), QString(),
                       QStringLiteral("\\ini\\ImpReqMat.ini"), nullptr,
-                      {"Cod", "Dat", "Hor", "EntSai", "Pen", "CodUsu", "CodCat", "CodReqMatDes"}};
+                      {"Cod", "Dat", "Hor", "EntSai", "Pen", "CodUsu", "CodCat", "CodReqMatDes", "CodPedPro",
+                       "CodPedSai", "CodResMer", "CodCenCus", "CodPlaCon", "CodTre", "CodSubEmp"}};
+    d.CabecalhoProprio = &CabecalhoRequisicao;
     d.LinhasAcessorio = false;
     d.CustoItem.clear();
     d.Lote = true;
@@ -97,9 +161,17 @@ tcadReqMat::tcadReqMat(QWidget* dono) : TcadDocumento(MembroRequisicao(), dono) 
   lCat->setText(QStringLiteral("Empresa:"));
   eDat->setInputMask(QStringLiteral("99/99/9999;_"));
   eDat->setReadOnly(true);
+  eCenCus = findChild<QLineEdit*>(QStringLiteral("eCenCus"));
+  ePlaCon = findChild<QLineEdit*>(QStringLiteral("ePlaCon"));
+  eTre = findChild<QLineEdit*>(QStringLiteral("eTre"));
+  eSubEmp = findChild<QLineEdit*>(QStringLiteral("eSubEmp"));
   QWidget* painel = eCodCli->parentWidget();
   eEntSai = CampoSomenteLeituraReq(painel, "eEntSai", QStringLiteral("Movimento:"), 10);
   ePen = CampoSomenteLeituraReq(painel, "ePen", QStringLiteral("Situação:"), 220);
+  connect(dsp, &TDataSource::campoMudou, this, [this](TField* campo) {
+    static const QStringList comNome{"CodCenCus", "CodPlaCon", "CodTre", "CodSubEmp"};
+    if (campo && comNome.contains(campo->FieldName(), Qt::CaseInsensitive)) MostrarNomesCabecalho();
+  });
   PlaConIte = ExisteColuna(QStringLiteral("itereqma"), QStringLiteral("codplacon"));
   PrepararGradeRequisicao();
   // Items are changed in place here: the template's button runs this form's alteration.
@@ -138,6 +210,12 @@ void tcadReqMat::MostrarNomesCabecalho() {
                             : ExecutarMeu(QStringLiteral("select coalesce(cat, '') from categori where cod = $1"),
                                           {TextoCabecalho("CodCat").toInt()});
   eCat->setText(r.get() && r.Linhas() ? TextoEm(r, 0, 0).trimmed() : QString());
+  const std::pair<QLineEdit*, std::array<const char*, 3>> nomes[] = {
+      {eCenCus, {"CodCenCus", "cencus", "cencus"}}, {ePlaCon, {"CodPlaCon", "placon", "placon"}},
+      {eTre, {"CodTre", "trecho", "tre"}},          {eSubEmp, {"CodSubEmp", "subemp", "subemp"}},
+  };
+  for (const auto& [caixa, n] : nomes)
+    if (caixa) caixa->setText(NomeDoCodigo(n[0], QLatin1String(n[1]), QLatin1String(n[2])));
 }
 
 void tcadReqMat::CompletarLinhaGrade(int linha) {

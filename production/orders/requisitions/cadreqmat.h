@@ -30,6 +30,9 @@ public:
 
   QLineEdit* eEntSai = nullptr;   // "SAIDA" / "ENTRADA"
   QLineEdit* ePen = nullptr;      // "PENDENTE" / "CONCLUIDO"
+  // The names beside the cost centre, chart of accounts, route and
+  // sub-contract codes (null where the header table lacks the field).
+  QLineEdit *eCenCus = nullptr, *ePlaCon = nullptr, *eTre = nullptr, *eSubEmp = nullptr;
   bool PlaConIte = false;          // the items carry their own chart-of-accounts entry
   QAction* AplicarTabelaPreco1 = nullptr;
   QAction* ImportarSaidas1 = nullptr;

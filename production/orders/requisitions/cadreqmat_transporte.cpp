@@ -14,11 +14,9 @@
 #include "production/orders/requisitions/transporte_requisicao.h"
 
 void tcadReqMat::PrepararTransporte() {
-  for (const char* nome : {"CodPedPro", "CodPedSai", "CodPlaCon", "ePen"}) {
-    const QString campo = QString::fromLatin1(nome);
-    for (const QString& n : {campo, QStringLiteral("l") + (campo.startsWith(u'e') ? campo.mid(1) : campo)})
-      if (auto* w = findChild<QWidget*>(n)) w->setVisible(false);
-  }
+  for (const char* nome : {"eCodPedPro", "lCodPedPro", "eCodPedSai", "lCodPedSai", "eCodPlaCon", "lCodPlaCon", "ePlaCon",
+                           "ePen", "lPen"})
+    if (auto* w = findChild<QWidget*>(QLatin1String(nome))) w->setVisible(false);
   auto* placa = findChild<QLineEdit*>(QStringLiteral("PlaVei"));
   if (placa) placa->setInputMask(QStringLiteral("AAA\\-0000;_"));
   connect(dsp, &TDataSource::campoMudou, this, [this](TField* campo) {

@@ -7,9 +7,11 @@
 
 #include <memory>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/contas_pagar_compra.h"
 #include "foundation/db/conexao.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/geral/transacao.h"
 #include "foundation/geral/transacao_aberta.h"
 #include "purchasing/entry/financeiro_compra.h"
 #include "purchasing/entry/tests/banco_compras.h"
@@ -219,15 +221,24 @@ TEST_F(FinanceiroCompra, MotivosDoEstornoPedidosAntesDaTransacao) {
 }
 
 TEST_F(FinanceiroCompra, DespesasEValorDoPlanoDeContas) {
-  ASSERT_TRUE(GravarDespesasCompra(20, *Decimal::LerSimples(QStringLiteral("3.123456"))));
+  {
+    TransacaoGuarda t;
+    GravarDespesasCompraNaTransacao(20, *Decimal::LerSimples(QStringLiteral("3.123456")));
+    t.Confirmar();
+  }
   EXPECT_EQ(Texto("select valdesadi::float8::text from pedent where cod = 20"), QStringLiteral("3.1235"));
   Preparar("update pedent set valbru = 100, valfre = 5, valdes = 2, valimp = 10, valdesadi = 3");
   ValoresCompra v;
   ASSERT_TRUE(LerValoresCompra(20, v));
   EXPECT_EQ(ValorPlanoContasCompra(v), Decimal(113));
   Preparar("update pedent set bai = 1");
-  dialogos.EsperarMensagem("Venda já baixada", 1);
-  EXPECT_FALSE(GravarDespesasCompra(20, Decimal(9)));
+  try {
+    TransacaoGuarda t;
+    GravarDespesasCompraNaTransacao(20, Decimal(9));
+    ADD_FAILURE() << "compra baixada aceitou as despesas";
+  } catch (const RecusaSobBloqueio& r) {
+    EXPECT_EQ(r.texto, QStringLiteral("Venda já baixada"));
+  }
   EXPECT_EQ(Texto("select valdesadi::float8::text from pedent where cod = 20"), QStringLiteral("3"));
 }
 }  // namespace

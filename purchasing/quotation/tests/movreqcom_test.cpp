@@ -147,4 +147,37 @@ TEST_F(PedidosCompraForm, TresTamanhosDaoTresPedidosEExcluirNaListaVaziaNadaFaz)
   });
 }
 
+// The requests of one confirmation are one series: another workstation in
+// conflict on the second leaves none of them; confirming again, as the
+// message asks, writes each once.
+TEST_F(PedidosCompraForm, ConflitoNoSegundoPedidoNaoGravaNenhumEAProximaConfirmacaoGrava) {
+  Executar("create function conflito_reqcom() returns trigger language plpgsql as $$ begin "
+           "if new.codmer = 3 then raise exception using errcode = '40001', message = 'conflito'; end if; "
+           "return new; end $$");
+  Executar("create trigger conflito_reqcom before insert on reqcom for each row execute function conflito_reqcom()");
+  const auto confirmar = [](QWidget& w) {
+    auto& d = dynamic_cast<TmovInsPro&>(w);
+    d.sgQua->setRowCount(3);
+    d.sgQua->setColumnCount(2);
+    for (int c = 0; c < 2; ++c) {
+      d.sgQua->setItem(0, c, new QTableWidgetItem(QString::number(2 * c + 1)));
+      d.sgQua->setItem(2, c, new QTableWidgetItem(QStringLiteral("2")));
+    }
+    return int(mrOk);
+  };
+  Abrir([&](TmovReqCom& f) {
+    dialogos.EsperarModal("TmovInsPro", confirmar);
+    dialogos.EsperarMensagem("Outra estação está gravando os mesmos dados. Nada foi gravado: tente novamente.", 1, [this] {
+      EXPECT_EQ(Texto("select count(*) from reqcom"), "0");
+      OutraConexao()->ExecSQL("drop trigger conflito_reqcom on reqcom");
+    });
+    dialogos.EsperarModal("TmovInsPro", confirmar);
+    dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+    f.bIns->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_FALSE(conexao->InTransaction());
+    EXPECT_EQ(Texto("select string_agg(codmer || ':' || qua::float8, ' ' order by cod) from reqcom"), "1:2 3:2");
+  });
+}
+
 }  // namespace

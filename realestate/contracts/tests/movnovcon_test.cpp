@@ -699,6 +699,34 @@ TEST_F(MovNovConTeste, FalhaNaGravacaoMantemFormulario) {
   }
 }
 
+// Another workstation blocks the customer for new contracts while the
+// confirmation is asked: the contract is written only while the customer,
+// held, is still free of that block, so nothing is kept and the form stays.
+TEST_F(MovNovConTeste, ClienteBloqueadoEmOutraEstacaoNaoGanhaContrato) {
+  NoContrato(QStringLiteral("1"), [&](tMovNovCon& f) {
+    EscolherEConfirmar(f, 6);
+    Contabil(f);
+    f.eMesBas->setText(QStringLiteral("7"));
+    Digitar(Campo(f.Parcelas, 0, "eDatVen"), QStringLiteral("10/07/2026"));
+    Campo(f.Parcelas, 0, "eQuaPre")->setText(QStringLiteral("12"));
+    Campo(f.Parcelas, 0, "eValPre")->setText(QStringLiteral("1000"));
+    dialogos.EsperarMensagem(QStringLiteral("Confirmando Contrato"), 1, [this] {
+      OutraConexao()->ExecSQL("update cliente set bloparnovcon = 1 where cod = 1");
+    });
+    dialogos.EsperarMensagem(QStringLiteral("Verificar"), 1);
+    f.BitBtn1->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(dialogos.Pedidos().back().titulo, QStringLiteral("Cliente Bloqueado para novos Contratos"));
+    EXPECT_EQ(f.ModalResult(), 0);
+    EXPECT_FALSE(f.property("vGerCon").toBool());
+    f.bCancelar->click();
+  });
+  EXPECT_FALSE(conexao->InTransaction());
+  EXPECT_EQ(Linhas("select (select count(*) from contrato)::text || (select count(*) from parcon) || "
+                   "(select count(*) from receber) || (select count(*) from parrec)"),
+            "0000");
+}
+
 // Two workstations selling property 6: the other one writes its contract
 // while this form, which offered the property as free, is being confirmed.
 // The writing waits for the other's lock, asks again under it and refuses

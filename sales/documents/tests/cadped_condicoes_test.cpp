@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QVariant>
+#include <functional>
 
 #include "business/condicoes_pagamento.h"
 #include "business/contas_receber.h"
@@ -29,6 +30,7 @@ public:
   void PrepararCondicaoPadrao() override {}
   bool MostrarModal() override {
     ++mostrados;
+    if (enquanto) enquanto();
     return confirmar;
   }
   CondicaoEscolhida cdsConPag() const override {
@@ -62,6 +64,7 @@ public:
   static inline int mostrados = 0;
   static inline bool confirmar = true, aplicar = true, recebendo = false, recebeu = true;
   static inline Decimal por;
+  static inline std::function<void()> enquanto;   // another workstation, while the dialog is open
 };
 
 // The receivables register: only shown on a receivable.
@@ -83,6 +86,7 @@ protected:
     CondicoesPedidoFalsas::confirmar = CondicoesPedidoFalsas::aplicar = CondicoesPedidoFalsas::recebeu = true;
     CondicoesPedidoFalsas::recebendo = false;
     CondicoesPedidoFalsas::por = {};
+    CondicoesPedidoFalsas::enquanto = nullptr;
     // Pending 2 x 10 and 1 x 5: the items' total is 25; the header's rates
     // are user fields of this installation; a sale's plan of the same code.
     ExecutarVariosPedido(*conexao,
@@ -137,6 +141,26 @@ TEST_F(CondicoesPedido, CondicaoDoDialogoViraPlanoETaxasDoPedido) {
     CondicoesPedidoFalsas::mostrados = 0;
     ExecutarVariosPedido(*conexao, "insert into parped (codped, tip, dat, val) values (4, 'P', '2026-03-02', 7)");
   }
+}
+
+// Another workstation makes the order's receivable while the dialog is
+// open: the plan is written only while the order, locked, has none, so it
+// keeps its plan, nothing is received again, and the refusal is told.
+TEST_F(CondicoesPedido, FinanceiroFeitoEmOutraEstacaoDuranteODialogoMantemOPlano) {
+  MudarDireito("CadPedSai.SolConPag", 1);
+  CondicoesPedidoFalsas::recebendo = true;
+  CondicoesPedidoFalsas::enquanto = [this] { OutraConexao()->ExecSQL("update ped set conrec = 1 where cod = 4"); };
+  dialogos.EsperarMensagem("Pedido já tem financeiro.", 1);
+  AbrirPeloMenu([&](tcadPed& f) {
+    EntrarNoValorDeEntrada(f);
+    EXPECT_EQ(CondicoesPedidoFalsas::mostrados, 1);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(dialogos.Pedidos().back().titulo, "Não pode Recriar Parcelas");
+    EXPECT_FALSE(conexao->InTransaction());
+    EXPECT_EQ(Plano(), "P02/03=7 V02/03=99");
+    EXPECT_TRUE(CondicoesPedidoFalsas::datRec.isEmpty());
+    EXPECT_EQ(Contar("select count(*) from receber"), 0);
+  });
 }
 
 TEST_F(CondicoesPedido, DialogoRecebeOValorDosItensMesmoSemVerOTotal) {

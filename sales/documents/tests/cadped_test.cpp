@@ -47,6 +47,16 @@ TEST_F(FormPedido, MenuAbreOPedidoComSuaGrade) {
   });
 }
 
+// "Enviar para Produção" reads the production's operations and writes its
+// transfers: a company without the module is not offered it.
+TEST_F(FormPedido, EnviarParaProducaoSoComOModulo) {
+  for (const bool producao : {false, true}) {
+    SCOPED_TRACE(producao);
+    (*modulos)->Producao = producao;
+    AbrirPeloMenu([&](tcadPed& f) { EXPECT_EQ(f.miPro->isVisible(), producao); });
+  }
+}
+
 // The customer's and the seller's names stand beside their codes.
 TEST_F(FormPedido, NomesDoClienteEDoVendedorAoLadoDosCodigos) {
   AbrirPeloMenu([&](tcadPed& f) {
@@ -132,6 +142,45 @@ TEST_F(FormPedido, ProducaoRecusaMudarItens) {
     f.BitBtn1->click();
     EXPECT_EQ(dialogos.Pendentes(), 0u);
     EXPECT_EQ(Contar("select count(*) from iteped"), 0);
+  });
+}
+
+// Another workstation sends the order to production while the item dialog
+// or the deletion's question is open: the items change only while the
+// order, locked, is still unsent, so nothing moves and the form's words
+// tell why.
+TEST_F(FormPedido, ProducaoEmOutraEstacaoDuranteODialogoRecusaOsItens) {
+  const auto enviar = [this] { OutraConexao()->ExecSQL("update ped set pro = 1 where cod = 4"); };
+  AbrirPeloMenu([&](tcadPed& f) {
+    dialogos.EsperarModal("TmovInsPro", [&](QWidget& w) {
+      auto& d = static_cast<TmovInsPro&>(w);
+      d.eCodMer->setFocus();
+      QTest::keyClicks(d.eCodMer, "R1");
+      QTest::keyClick(d.eCodMer, Qt::Key_Return);
+      d.eQua->setText("3");
+      d.eVal->setText("12,50");
+      enviar();
+      d.bAdi->click();
+      return d.ModalResult();
+    });
+    dialogos.EsperarMensagem("Este Pedido já foi enviado para Produção", 1);
+    dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+    f.BitBtn1->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_FALSE(conexao->InTransaction());
+    EXPECT_EQ(Contar("select count(*) from iteped"), 0);
+    EXPECT_EQ(Texto("select valbru::float8::text from ped where cod = 4"), "0");
+  });
+  ExecutarVariosPedido(*conexao, "update ped set pro = 0, valbru = 37.5 where cod = 4;"
+                                 "insert into iteped (cod, codped, codmer, quaped, quaent, val) values (1, 4, 1, 3, 0, 12.5)");
+  AbrirPeloMenu([&](tcadPed& f) {
+    f.sgIte->setCurrentCell(0, 3);
+    dialogos.EsperarMensagem("Deseja excluir o item selecionado?", 1, enviar);
+    dialogos.EsperarMensagem("Este Pedido já foi enviado para Produção", 1);
+    f.SpeedButton1->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Contar("select count(*) from iteped"), 1);
+    EXPECT_EQ(Texto("select valbru::float8::text from ped where cod = 4"), "37.5");
   });
 }
 

@@ -119,6 +119,32 @@ TEST_F(FormTroca, ItensVoltamAosDoisEstoquesEFazemOCredito) {
   });
 }
 
+// Another workstation attaches the exchange to a sale while the item
+// dialog is open: the items go in only while the exchange, locked, is
+// still free, so no stock moves, the credit stays and the form's words
+// tell why.
+TEST_F(FormTroca, VinculadaAVendaDuranteODialogoNaoGanhaItens) {
+  AbrirTroca([&](tcadTroDev& f) {
+    dialogos.EsperarModal("TmovInsPro", [this](QWidget& w) {
+      auto& d = static_cast<TmovInsPro&>(w);
+      d.eCodMer->setFocus();
+      QTest::keyClicks(d.eCodMer, "R1");
+      QTest::keyClick(d.eCodMer, Qt::Key_Return);
+      DigitarColunasItens(d, std::vector<std::pair<int, QString>>{{1, "2"}}, "10");
+      ExecutarVariosPedido(*OutraConexao(), "update trodev set codpedsai = 17 where cod = 7");
+      return int(mrOk);
+    });
+    dialogos.EsperarMensagem("Já possui vínculo com vendas", 1);
+    FimDosPassos();
+    f.BitBtn1->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_FALSE(conexao->InTransaction());
+    EXPECT_EQ(Estoques(), "1:50/50 2:50/50 3:50/50");
+    EXPECT_EQ(Contar("select count(*) from itetrode"), 0);
+    EXPECT_EQ(Texto("select valliq::float8::text from trodev where cod = 7"), "0");
+  });
+}
+
 TEST_F(FormTroca, PassoComSegundoProdutoRecusadoNaoGuardaNada) {
   ExecutarVariosPedido(*conexao,
       "create function falha_troca() returns trigger language plpgsql as $$ begin raise exception "

@@ -8,9 +8,14 @@
 // settlement screen refuses every change.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
+#include "foundation/geral/auxiliar_campo_padrao.h"
+#include "foundation/geral/dicionario.h"
+#include "foundation/geral/fin_ger.h"
+#include "foundation/ui/auxiliar_campo.h"
 #include "sales/documents/cadvencon.h"
 #include "sales/documents/efetivacao_consignado.h"
 #include "sales/documents/motor_consignado.h"
@@ -107,6 +112,92 @@ TEST_F(RegistroConsignadoForm, MovimentoRepetidoPerguntaENaoLancarNaoCriaNada) {
   }
   EXPECT_EQ(Texto("select entsai || pen || clifor || codcli || codven || dat::text from vencon where cod not in (21, 22, 23)"),
             "S1C112026-03-10");
+}
+
+// The party's code looks up the table the mode names, from the keys a
+// person presses: F3 in the insert panel's party box opens the suppliers'
+// look-up in "Consignação de Fornecedor" and the customers' in the customer
+// register; the one chosen is the new movement's party, and F3 in the
+// header's party box then changes it to another of the same kind.
+TEST_F(RegistroConsignadoForm, PesquisaDaParteSegueOModo) {
+  ExecutarVariosPedido(*conexao, "insert into forneced (cod, raz, fan) values (8, 'Oficina', 'OFI'), "
+                                 "(9, 'Serraria', 'SER');"
+                                 "insert into cliente (cod, raz, fan) values (2, 'CLIENTE DOIS', 'DOIS'), "
+                                 "(3, 'CLIENTE TRES', 'TRES')");
+  const AuxiliaresCampo antes = InstalarAuxiliaresCampo({});
+  InstalarAuxiliaresCampoPadrao();
+  IncorporarArquivosIni(QStringLiteral("Fin"));   // the look-ups as start-up assembles them
+  // The settlement's new-feature notice was seen enough times already.
+  GravarValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("movVenCon.HisMovIteCon.1"),
+                 QStringLiteral("NovoRecurso"), QStringLiteral("9"));
+  struct Caso {
+    const char *linha, *acerto;         // the register's and the settlement's menu rows
+    const char* titulo;
+    const char *parte, *nome, *codigo;  // searched in the panel and the settlement, its short name and code
+    const char* outra;                  // searched in the header
+    const char* gravado;                // the movement's party and mark once posted
+  };
+  for (const Caso& c : {Caso{"Consignação de Fornecedor", "Acerto de Consignado de Fornecedor (Fecha Movimento)",
+                             "Encontrar Fornecedores", "Ofi", "OFI", "8", "Ser", "9F"},
+                        Caso{"Movimento Consignado (Entrada/Saída)", "Acerto de Consignado (Fecha Movimento)",
+                             "Encontrar Clientes", "CLIENTE D", "DOIS", "2", "CLIENTE T", "3C"}}) {
+    SCOPED_TRACE(c.linha);
+    QStringList titulos;
+    const auto procurar = [&](const char* texto) {
+      dialogos.EsperarModal(QStringLiteral("FinGer"), [&titulos, texto](QWidget& w) {
+        titulos << w.windowTitle();
+        QTest::keyClicks(static_cast<TFinGer&>(w).eFind, QString::fromUtf8(texto));
+        return int(mrOk);
+      });
+    };
+    AbrirRegistro(QString::fromUtf8(c.linha), [&](tcadVenCon& f) {
+      dialogos.EsperarMensagem(QStringLiteral("O movimento é uma:"), 1);
+      dialogos.EsperarModal(QStringLiteral("fIns"), [&](QWidget& painel) {
+        QApplication::setActiveWindow(&painel);
+        f.eCodCliIns->setFocus();
+        QTest::keyClick(f.eCodCliIns, Qt::Key_F3);
+        EXPECT_EQ(f.eCliIns->text(), c.nome);
+        f.eCodVenIns->setText(QStringLiteral("1"));
+        return int(mrOk);
+      });
+      procurar(c.parte);
+      FimDosPassos();
+      try {
+        f.p->Insert();
+      } catch (const std::exception&) {
+      }
+      QCoreApplication::processEvents();
+      f.p->Edit();   // "Alterar"
+      QApplication::setActiveWindow(&f);
+      f.eCodCli->setFocus();
+      procurar(c.outra);
+      AbrirAuxiliarCampo(f.eCodCli);   // what F3 in the box calls
+      f.p->Post();
+      EXPECT_EQ(dialogos.Pendentes(), 0u);
+    });
+    // The settlement screen of the same mode.
+    {
+      QMainWindow janela;
+      Despachante despachante(janela);
+      CriarMenuPrincipal(janela);
+      QAction* acerto = AcaoComercial(janela, QString::fromUtf8(c.acerto));
+      ASSERT_NE(acerto, nullptr);
+      dialogos.EsperarModal(QStringLiteral("movVenCon"), [&](QWidget& w) {
+        auto& tela = static_cast<tmovVenCon&>(w);
+        QApplication::setActiveWindow(&tela);
+        tela.eCodCli->setFocus();
+        procurar(c.parte);
+        AbrirAuxiliarCampo(tela.eCodCli);   // what F3 in the box calls
+        EXPECT_EQ(tela.eCodCli->text(), c.codigo);
+        return int(mrCancel);
+      });
+      acerto->trigger();
+    }
+    EXPECT_EQ(titulos, QStringList(3, QString::fromUtf8(c.titulo)));
+    EXPECT_EQ(Texto("select codcli || clifor from vencon where cod not in (21, 22, 23)"), c.gravado);
+    ExecutarVariosPedido(*conexao, "delete from vencon where cod not in (21, 22, 23)");
+  }
+  InstalarAuxiliaresCampo(antes);
 }
 
 // Exit lines leave both stocks (summed into the line of the same product
@@ -266,6 +357,45 @@ TEST_F(RegistroConsignadoForm, MovimentoEmUsoEmOutraEstacaoRecusaMudancas) {
   });
   EXPECT_EQ(Contar("select count(*) from itevenco where codvencon = 21"), 1);
   EXPECT_EQ(Contar("select count(*) from vencon where cod = 21"), 1);
+}
+
+// Another workstation concludes or exports the movement while the item
+// dialog is open: the line is written only once the movement, locked, still
+// takes lines, so the refusal is told in the window's words, the line keeps
+// its pieces, no stock moves and the dialog is not offered again.
+TEST_F(RegistroConsignadoForm, MovimentoMudadoEmOutraEstacaoDuranteODialogoNaoGanhaLinha) {
+  MudarDireito(QStringLiteral("CadVenCon.SemLim"), 1);
+  const struct {
+    const char* outra;
+    const char* mensagem;
+  } casos[] = {
+      {"update vencon set pen = 0 where cod = 21", "Movimento já concluído"},
+      {"update vencon set exportou = 1 where cod = 21", "Pedido já exportado"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.outra);
+    const QString estoque = Estoque(1);
+    AbrirCliente([&](tcadVenCon& f) {
+      Ir(f, 21);
+      dialogos.EsperarModal("TmovInsPro", [&](QWidget& w) {
+        auto& d = static_cast<TmovInsPro&>(w);
+        d.sgQua->setColumnCount(1);
+        d.sgQua->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1")));
+        d.sgQua->setItem(2, 0, new QTableWidgetItem(QStringLiteral("3")));
+        d.eVal->setText(QStringLiteral("10"));
+        OutraConexao()->ExecSQL(QString::fromUtf8(c.outra));
+        return int(mrOk);
+      });
+      dialogos.EsperarMensagem(QString::fromUtf8(c.mensagem), 1);
+      f.BitBtn1->click();
+      EXPECT_EQ(dialogos.Pendentes(), 0u);
+      EXPECT_EQ(dialogos.Pedidos().back().titulo, QStringLiteral("Não pode Alterar"));
+      EXPECT_FALSE(conexao->InTransaction());
+    });
+    EXPECT_EQ(Texto("select string_agg(codmer || 'x' || qua::float8, ' ') from itevenco where codvencon = 21"), "1x5");
+    EXPECT_EQ(Estoque(1), estoque);
+    Executar("update vencon set pen = 1, exportou = 0 where cod = 21");
+  }
 }
 
 // The customer's movements settled into a sale: "Estornar Acerto" on the

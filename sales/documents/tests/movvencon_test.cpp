@@ -5,6 +5,8 @@
 // writes the sale, and closing the screen releases every mark.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 
 #include "sales/documents/movvencon.h"
@@ -118,6 +120,48 @@ TEST_F(TelaAcertoConsignado, DuploCliqueMostraAsLinhasDoProduto) {
     });
     emit f.DBGrid1->cellDoubleClicked(0, 0);
   });
+}
+
+// The new-feature notice: once per opening of the screen, however often it
+// is activated afterwards (closing the notice or a question activates it
+// again), and never over a question waiting for its answer: it comes once
+// the question is gone.
+TEST_F(TelaAcertoConsignado, NovoRecursoUmaVezPorAberturaENuncaSobreUmaPergunta) {
+  GravarValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("movVenCon.HisMovIteCon.1"),
+                 QStringLiteral("NovoRecurso"), QStringLiteral("0"));
+  int avisos = 0;
+  const auto esperarAviso = [&] {
+    dialogos.EsperarModal(QString(), [&](QWidget& w) {
+      EXPECT_EQ(w.windowTitle(), " Novo Recurso");
+      ++avisos;
+      return int(mrOk);
+    });
+  };
+  const auto ativar = [](QWidget& w) {
+    for (int i = 0; i < 4; ++i) {
+      QEvent ativacao(QEvent::WindowActivate);
+      QApplication::sendEvent(&w, &ativacao);
+      QCoreApplication::processEvents();
+    }
+  };
+  AbrirAcerto([&](tmovVenCon& f) {
+    esperarAviso();
+    ativar(f);
+    EXPECT_EQ(avisos, 1);
+  });
+  AbrirAcerto([&](tmovVenCon& f) {
+    // A question of the screen is up as it is activated: no notice over it.
+    QDialog pergunta(&f);
+    pergunta.setWindowModality(Qt::ApplicationModal);
+    pergunta.show();
+    ativar(f);
+    EXPECT_EQ(avisos, 1);
+    pergunta.hide();
+    esperarAviso();
+    ativar(f);
+    EXPECT_EQ(avisos, 2);
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
 TEST_F(TelaAcertoConsignado, SemConsultaNaoEfetiva) {

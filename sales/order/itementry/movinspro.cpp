@@ -313,9 +313,12 @@ void TmovInsPro::CriarComponentes() {
   resize(560, height());
 }
 
+// A band put aside is also hidden: squeezed to its one pixel, its boxes
+// would still stand there, cut, for a screen reader to announce.
 void TmovInsPro::AtivarBanda(QFrame* banda, bool ativa) {
   banda->setEnabled(ativa);
   banda->setFixedHeight(ativa ? banda->property("Tag").toInt() : 1);
+  banda->setVisible(ativa);
 }
 
 void TmovInsPro::ArrumarBandas() {

@@ -26,6 +26,7 @@
 #include <memory>
 #include <vector>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/gbd.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
@@ -33,6 +34,7 @@
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/geral/transacao.h"
 #include "foundation/ini/ini.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
@@ -467,6 +469,38 @@ TEST_F(NovaVendaForm, CondicoesDePagamentoSoComODialogoRegistrado) {
   EXPECT_GE(TmovConPagFalsoVenda::mostrados, 1);
 }
 
+// Another workstation receives or exports the sale while the payment
+// conditions dialog is open (entering "Vlr Entrada:" with the right opens
+// it): the plan is rewritten only once the sale, locked, still allows it,
+// so the sale keeps its plan and the refusal is told in the window's words.
+TEST_F(NovaVendaForm, PlanoMantidoQuandoAVendaMudaDuranteODialogo) {
+  RegistrarFormulario(ClasseCondicoesPagamento, [](QWidget* dono) -> TForm* { return new TmovConPagFalsoVenda(dono); });
+  MudarDireito("CadPedSai.SolConPag", 1);
+  Exec("insert into parped (codped, tip, dat, val, codcat) values (10, 'V', '2026-06-03', 100, 1)");
+  const struct {
+    const char* outra;
+    const char* titulo;
+    const char* texto;
+  } casos[] = {
+      {"update pedsai set conrec = 1 where cod = 10", "Não pode Recriar Parcelas", "Venda já baixada"},
+      {"update pedsai set exportou = 1 where cod = 10", "Não pode Alterar", "Venda já exportada"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.outra);
+    auto f = Abrir();
+    TmovConPagFalsoVenda::enquanto = [&] { OutraConexao()->ExecSQL(c.outra); };
+    dialogos.EsperarMensagem(c.texto, 1);
+    f->eValEnt->setFocus();
+    f->eValEntEnter();
+    TmovConPagFalsoVenda::enquanto = nullptr;
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(dialogos.Pedidos().back().titulo, c.titulo);
+    EXPECT_FALSE(conexao->InTransaction());
+    EXPECT_EQ(Plano(10), "03/06/2026 100");
+    Exec("update pedsai set conrec = 0, exportou = 0 where cod = 10");
+  }
+}
+
 // A plan due on the sale's date reads "A Vista"; "ReCriar Parcelas" makes it
 // again from the condition "0".
 TEST_F(NovaVendaForm, AVistaRefazComACondicaoZero) {
@@ -547,6 +581,39 @@ TEST_F(NovaVendaForm, LinhaDeMaoDeObraPeloPainel) {
   EXPECT_EQ(Contar("select count(*) from maoobr"), 1);
 }
 
+// Another workstation posts the sale while the labour panel or the
+// deletion's question is open: the line is written or deleted only while
+// the sale, locked, is still unposted, so nothing changes and the refusal
+// is told in the panel's words.
+TEST_F(NovaVendaForm, MaoDeObraRecusadaQuandoAVendaEBaixadaDuranteOPainel) {
+  const auto baixar = [this] { OutraConexao()->ExecSQL("update pedsai set bai = 1 where cod = 10"); };
+  auto f = Abrir();
+  f->sgIte->setCurrentCell(0, 4);
+  f->MaodeObra1->trigger();
+  dialogos.EsperarModal("fEntMaoObr", [&](QWidget& w) {
+    Digitar(f->eCodMaoObr, "1");
+    baixar();
+    w.findChild<QPushButton*>("bConTra")->click();
+    return int(mrOk);
+  });
+  dialogos.EsperarMensagem("Venda já baixada", 1);
+  f->findChild<QPushButton*>("SpeedButton4")->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(dialogos.Pedidos().back().titulo, "Não pode Inserir");
+  EXPECT_FALSE(conexao->InTransaction());
+  EXPECT_EQ(Contar("select count(*) from maoobr"), 0);
+  Exec("update pedsai set bai = 0 where cod = 10");
+  Exec("insert into maoobr (coditepedsai, codmaoobr, com, forcom, codpag) values (40, 1, 5, '1', 0)");
+  f->p->Refresh();
+  f->tMaoObr->Refresh();
+  dialogos.EsperarMensagem("Continuar", 1, baixar);
+  dialogos.EsperarMensagem("Venda já baixada", 1);
+  f->findChild<QPushButton*>("SpeedButton6")->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(dialogos.Pedidos().back().titulo, "Não pode Excluir");
+  EXPECT_EQ(Contar("select count(*) from maoobr"), 1);
+}
+
 }  // namespace
 
 namespace {
@@ -576,8 +643,9 @@ TEST_F(NovaVendaForm, AplicarTabelaDePrecosPeloPainelDaTabela) {
 }  // namespace
 
 namespace {
-// The expenses dialog: the test writes the rows as the person would; on OK
-// it answers the sum of the sale's rows.
+// The expenses dialog: "Gravar" writes the rows the test gives, as the
+// person typed them, with the sale's own part in one transaction, and on
+// OK answers the sum of the sale's rows.
 class TmovDesAdiFalsoVendaNova : public TForm, public DespesasAdicionais {
 public:
   explicit TmovDesAdiFalsoVendaNova(QWidget* dono) : TForm(dono) { setObjectName("TmovDesAdi"); }
@@ -590,10 +658,25 @@ public:
                                  {codMov_}),
                      0, 0);
   }
+  void DefinirGravacaoDocumento(std::function<void(const Decimal&)> gravar) override { gravar_ = std::move(gravar); }
+  // The modal result "Gravar" ends with: the sale refusing keeps nothing.
+  int Gravar(const QString& linhas, const Decimal& total) {
+    try {
+      TransacaoGuarda t;
+      if (gravar_) gravar_(total);
+      ExecutarMeu(linhas);
+      t.Confirmar();
+      return mrOk;
+    } catch (const RecusaSobBloqueio& r) {
+      MostrarRecusaSobBloqueio(r);
+      return mrCancel;
+    }
+  }
   static inline QString recebido;
 
 private:
   int codMov_ = 0;
+  std::function<void(const Decimal&)> gravar_;
 };
 
 // "Cadastro de Vendas" (NfeNew "1") with the labour module on: labour lines,
@@ -685,9 +768,9 @@ TEST_F(LadoDaVendaNova, DespesasSomamEExcluirUmaTiraSeuValor) {
   QuantidadeDoItem(50);
   Exec("insert into des (cod, des, ativo) values (1, 'Frete', 1), (2, 'Embalagem', null)");
   auto f = AbrirNova();
-  dialogos.EsperarModal("TmovDesAdi", [this](QWidget&) {
-    Exec("insert into desrec (tipmov, codmov, codmer, val) values (2, 10, 1, 30), (2, 10, 2, 20)");
-    return int(mrOk);
+  dialogos.EsperarModal("TmovDesAdi", [](QWidget& w) {
+    return static_cast<TmovDesAdiFalsoVendaNova&>(w).Gravar(
+        "insert into desrec (tipmov, codmov, codmer, val) values (2, 10, 1, 30), (2, 10, 2, 20)", Decimal(50));
   });
   f->findChild<QAction*>("Despesas1")->trigger();
   EXPECT_EQ(TmovDesAdiFalsoVendaNova::recebido, "10/2");
@@ -705,6 +788,28 @@ TEST_F(LadoDaVendaNova, DespesasSomamEExcluirUmaTiraSeuValor) {
   f->findChild<QAction*>("Despesas1")->trigger();
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_EQ(ValoresDaVenda(), "30/530");
+}
+
+// Another workstation posts the sale while the expenses dialog is open:
+// the rows and the sale's total are written together only while the sale,
+// locked, is still open, so neither changes and the refusal is told.
+TEST_F(LadoDaVendaNova, DespesasRecusadasQuandoAVendaEBaixadaDuranteODialogo) {
+  MudarDireito("CadPedSai.VisDesAdi", 1);
+  QuantidadeDoItem(50);
+  Exec("insert into des (cod, des, ativo) values (1, 'Frete', 1)");
+  auto f = AbrirNova();
+  dialogos.EsperarModal("TmovDesAdi", [this](QWidget& w) {
+    OutraConexao()->ExecSQL("update pedsai set bai = 1 where cod = 10");
+    return static_cast<TmovDesAdiFalsoVendaNova&>(w).Gravar(
+        "insert into desrec (tipmov, codmov, codmer, val) values (2, 10, 1, 30)", Decimal(30));
+  });
+  dialogos.EsperarMensagem("Venda já baixada", 1);
+  f->findChild<QAction*>("Despesas1")->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(dialogos.Pedidos().back().titulo, "Não pode Alterar Despesas");
+  EXPECT_FALSE(conexao->InTransaction());
+  EXPECT_EQ(ValoresDaVenda(), "0/500");
+  EXPECT_EQ(Contar("select count(*) from desrec"), 0);
 }
 
 // The expenses panel follows the sale shown: moving to another sale shows

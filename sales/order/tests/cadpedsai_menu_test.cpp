@@ -53,6 +53,7 @@
 #include "shell/menu_principal.h"
 #include "shell/tests/janela_despachante.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/outra_estacao.h"
 #include "testsupport/modulos_teste.h"
 
 namespace {
@@ -203,6 +204,72 @@ TEST_F(VendaValoresForm, PainelDeImpostosRecusaVendaBaixada) {
   f.bExcImp->click();
   EXPECT_EQ(LinhasDoPainel(f), "1/10 4/1.65");
   EXPECT_EQ(ValImp(), "8.35");
+}
+
+// Another workstation posts the sale in a transaction still open when the
+// tax dialog, the deletion's question or the Suframa panel closes: the
+// rows and the sale's values change only once the sale, locked, is read
+// unposted, so the command waits for the other workstation, then refuses
+// with its heading and nothing moves.
+TEST_F(VendaValoresForm, ImpostosEsperamEAVendaBaixadaEmOutraEstacaoRecusa) {
+  const auto recusa = [this] { dialogos.EsperarMensagem("Venda já baixada", 1); };
+  const struct {
+    const char* titulo;
+    std::function<void(tcadPedSai&)> comando;
+  } casos[] = {
+      {"Não pode inserir imposto.",
+       [&](tcadPedSai& f) {
+         dialogos.EsperarModal("MovAltConImp", DefinirImposto("6", "5"));
+         recusa();
+         f.bInsImp->click();
+       }},
+      {"Não pode alterar imposto.",
+       [&](tcadPedSai& f) {
+         ASSERT_TRUE(f.tImpVen->Locate("cod", 1000));
+         dialogos.EsperarModal("MovAltConImp", DefinirImposto("", "12,5"));
+         recusa();
+         f.bAltImp->click();
+       }},
+      {"Não pode excluir imposto.",
+       [&](tcadPedSai& f) {
+         ASSERT_TRUE(f.tImpVen->Locate("cod", 1000));
+         dialogos.EsperarMensagem("Confirma exclusão do Imposto", 1);
+         recusa();
+         f.bExcImp->click();
+       }},
+      {"Não pode Alterar",
+       [&](tcadPedSai& f) {
+         dialogos.EsperarModal("fImpSuf", [&f](QWidget& w) {
+           f.tImpSuf->Locate("CodImp", 1);
+           f.tImpSuf->Edit();
+           f.tImpSuf->FieldByName("AliImp")->SetAsCurrency(Decimal(7));
+           f.tImpSuf->FieldByName("ValImp")->SetAsCurrency(Decimal(9));
+           f.bOkImpSuf->click();
+           return static_cast<TForm&>(w).ModalResult();
+         });
+         recusa();
+         Acao(f, "ImpostosSuframa1")->trigger();
+       }},
+  };
+  tcadPedSai& f = AbrirVenda();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.titulo);
+    Exec("update pedsai set bai = 0 where cod = 10");
+    f.p->Refresh();
+    std::unique_ptr<TConexao> outra = OutraConexao();
+    outra->StartTransaction();
+    outra->ExecSQL("update pedsai set bai = 1 where cod = 10");
+    EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { c.comando(f); }));
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(dialogos.Pedidos().back().titulo, QString::fromUtf8(c.titulo));
+    EXPECT_FALSE(conexao->InTransaction());
+    EXPECT_EQ(Texto("select string_agg(codimp || '/' || valimp::float8, ' ' order by cod) from imppedsa "
+                    "where coditepedsai = 100"),
+              "1/10 4/1.65");
+    EXPECT_EQ(ValImp(), "8.35");
+    EXPECT_EQ(Contar("select count(*) from impsuf"), 0);
+    EXPECT_EQ(Texto("select coalesce(valdes, 0)::float8 || '/' || valliq::float8 from pedsai where cod = 10"), "0/140");
+  }
 }
 
 // The taxes panel follows the item a turn leaves selected: a new item shows
@@ -643,6 +710,46 @@ TEST_F(VendaNovaValoresForm, TabelaDePrecosPromocaoZeroEAusente) {
             "1:2.7");
   EXPECT_EQ(Contar("select count(*) from imppedsa where coditepedsai = 101"), 0);
   EXPECT_TRUE(f.ePorRea->isVisibleTo(f.pSolTab));
+}
+
+// Another workstation exports, posts or commissions the sale while the
+// table is being chosen: the prices change only once the sale, locked, still
+// allows it, so the items, their taxes and the plan stay, the refusal is
+// told in the menu's words and no success is announced.
+TEST_F(VendaNovaValoresForm, TabelaDePrecosRecusadaQuandoAVendaMudaDuranteAEscolha) {
+  MudarDireito("CadPedSai.AplTabPre", 1);
+  MudarDireito("CadPedSai.Alt", 1);
+  Exec("insert into tabpre (cod, tabpre, ativo) values (2, 'Balcão', null)");
+  Exec("insert into itetabpr (codtabpre, codmer, valven, valpro) values (2, 1, 15, 0)");
+  Exec("insert into parped (codped, tip, dat, val) values (10, 'V', '2026-06-04', 140)");
+  const QString impostos = Texto("select string_agg(cod || ':' || valimp::float8, ' ' order by cod) from imppedsa");
+  const struct {
+    const char* outra;
+    const char* texto;
+  } casos[] = {
+      {"update pedsai set exportou = 1 where cod = 10", "Venda já foi exportada."},
+      {"update pedsai set bai = 1 where cod = 10", "Venda já foi baixada."},
+      {"update pedsai set codcom = 3 where cod = 10", "Venda já gerou comissão de vendedor."},
+  };
+  tcadPedSai& f = AbrirVenda();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.outra);
+    dialogos.EsperarModal("fSolTab", [&](QWidget&) {
+      Digitar(f.eCodTabPre, "2");
+      OutraConexao()->ExecSQL(c.outra);
+      f.bOkTab->click();
+      return int(mrOk);
+    });
+    dialogos.EsperarMensagem(c.texto, 1);
+    f.AplicarTabelaPrecos1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(dialogos.Pedidos().back().titulo, "Não pode Alterar");
+    EXPECT_FALSE(conexao->InTransaction());
+    EXPECT_EQ(ItensComCusto(), "100:6/100 101:4/20");
+    EXPECT_EQ(Texto("select string_agg(cod || ':' || valimp::float8, ' ' order by cod) from imppedsa"), impostos);
+    EXPECT_EQ(Contar("select count(*) from parped where codped = 10"), 1);
+    Exec("update pedsai set exportou = 0, bai = 0, codcom = 0 where cod = 10");
+  }
 }
 
 // An inactive table cannot be chosen: the prompt answers 2 (cancel) even

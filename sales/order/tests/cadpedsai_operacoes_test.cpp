@@ -157,6 +157,34 @@ TEST_F(OperacoesVendaForm, ComissaoRecusadaEmVendaBaixadaOuComComissaoPaga) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
+// Another workstation exports, posts or commissions the sale while the
+// percentage is being typed: the items are written only once the sale,
+// locked, still takes a change of its items, so they keep their commission
+// and the refusal is told in the window's words.
+TEST_F(OperacoesVendaForm, ComissaoRecusadaQuandoAVendaMudaDuranteAPergunta) {
+  const struct {
+    const char* outra;
+    const char* texto;
+  } casos[] = {
+      {"update pedsai set exportou = 1 where cod = 10", "Venda já exportada"},
+      {"update pedsai set bai = 1 where cod = 10", "Venda já baixada, estorne a venda para poder alterar"},
+      {"update pedsai set codcom = 3 where cod = 10", "Venda com Comissão já paga"},
+  };
+  auto f = Abrir(10);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.outra);
+    dialogos.EsperarValor("Porcentual", 1, "5", [&] { OutraConexao()->ExecSQL(c.outra); });
+    dialogos.EsperarMensagem(c.texto, 1);
+    f->AtribuirPorcentagemComissonosItens1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(dialogos.Pedidos().back().titulo, "Não pode Alterar");
+    EXPECT_FALSE(conexao->InTransaction());
+    EXPECT_EQ(Texto("select string_agg(porcom::float8::text, ',' order by cod) from itepedsa where codped = 10"), "0,0");
+    Exec("update pedsai set exportou = 0, bai = 0, codcom = 0 where cod = 10");
+    f->p->Refresh();
+  }
+}
+
 TEST_F(OperacoesVendaForm, VendaEmConsignacaoMarcaAVenda) {
   TIni("\\ini\\config.ini").WriteString("geral", "Consignacao", "1");
   auto f = Abrir(11);

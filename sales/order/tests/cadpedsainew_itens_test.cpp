@@ -657,4 +657,43 @@ TEST_F(ItensVendaNovaForm, CreditoDoClienteAbatidoPeloPainel) {
   EXPECT_EQ(Texto("select string_agg(tipmov || ' ' || val::float8, ', ') from desrec where codmov = 10"), "2 -30");
 }
 
+// Another workstation receives or exports the sale while the credit panel
+// is open: the credit is taken off only once the sale, locked, may still
+// change, so the balance, the sale and its expenses stay as they were.
+TEST_F(ItensVendaNovaForm, CreditoDoClienteRecusadoQuandoAVendaMudaDuranteOPainel) {
+  MudarDireito("CadPedSai.VisConPag", 1);
+  UsaCreditoCliente = true;
+  Exec("insert into des (des) values ('Credito de Cliente')");
+  Exec("insert into salcrecli (codcli, sal) values (1, 50)");
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom, coditepedsai) values (100, 10, 8, 6, 5, 0, 0)");
+  Exec("update pedsai set valbru = 30, valliq = 30");
+  const struct {
+    const char* outra;
+    const char* texto;
+  } casos[] = {
+      {"update pedsai set conrec = 1 where cod = 10", "Venda já baixada"},
+      {"update pedsai set exportou = 1 where cod = 10", "Venda já exportada"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.outra);
+    auto f = Abrir();
+    dialogos.EsperarMensagem("O cliente desta venda possui um crédito disponível", 1);
+    dialogos.EsperarModal("fAbaCreCli", [&](QWidget& w) {
+      Digitar(f->eValAbaCre, "30,00");
+      OutraConexao()->ExecSQL(c.outra);
+      f->pAbaCreCli->findChild<QPushButton*>("bOkAbaCre")->click();
+      return static_cast<TForm&>(w).ModalResult();
+    });
+    dialogos.EsperarMensagem(c.texto, 1);
+    f->bReCriPar->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_FALSE(conexao->InTransaction());
+    EXPECT_EQ(Texto("select sal::float8::text from salcrecli where codcli = 1"), "50");
+    EXPECT_EQ(Texto("select valliq::float8 || '/' || coalesce(valdesadi, 0)::float8 from pedsai where cod = 10"), "30/0");
+    EXPECT_EQ(Contar("select count(*) from desrec where codmov = 10"), 0);
+    Exec("update pedsai set conrec = 0, exportou = 0 where cod = 10");
+  }
+  UsaCreditoCliente = false;
+}
+
 }  // namespace

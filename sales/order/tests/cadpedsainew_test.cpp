@@ -103,8 +103,9 @@ TEST_F(VendaNovaForm, MenuComNfeNewAbreCadastroDeVendas) {
   });
 }
 
-// The newer form shows its totals under its own captions, with the tax
-// charged on top of the sale read-only; the older form keeps its captions.
+// The newer form shows its totals, company, payment form and billing date
+// under its own captions, with the tax charged on top of the sale
+// read-only; the older form keeps its captions.
 TEST_F(VendaNovaForm, TotaisComAsLegendasDaVendaNova) {
   Vendas(1);
   Exec("update pedsai set valimp = 12.5 where cod = 1");
@@ -121,7 +122,8 @@ TEST_F(VendaNovaForm, TotaisComAsLegendasDaVendaNova) {
       {"lValDes", "Desc. R$:", "Desc. R$:"},       {"lValJur", "Juro R$:", "Juros R$:"},
       {"lValDesTro", "Troca R$:", "Troca:"},       {"lValDesAdi", "Desp:", "Despesas:"},
       {"lValLiq", "Líq.:", "Vlr Líquido:"},        {"lCom", "Comis.:", "Comissão:"},
-      {"lPorCom", "% Comiss:", "% Comissão:"},
+      {"lPorCom", "% Comiss:", "% Comissão:"},    {"lCodCat", "Categ.:", "Empresa:"},
+      {"lCodForPag", "Forma Pgto:", "Forma Pag.:"}, {"lDatPreFat", "Fat:", "Prev. Fat.:"},
   };
   AbrirVendasPeloMenu<tcadPedSaiNew>([](tcadPedSaiNew& f) {
     for (const Legenda& l : legendas)
@@ -139,6 +141,43 @@ TEST_F(VendaNovaForm, TotaisComAsLegendasDaVendaNova) {
   for (const Legenda& l : legendas)
     EXPECT_EQ(antiga.findChild<QLabel*>(l.rotulo)->text(), QString::fromUtf8(l.antiga)) << l.rotulo;
   EXPECT_EQ(antiga.findChild<QWidget*>("eValImp"), nullptr);
+}
+
+// The seller, company, agreement and payment form show their names beside
+// their codes, following the sale shown and the code typed (a code naming
+// nothing shows none).
+TEST_F(VendaNovaForm, NomesAoLadoDosCodigosDoCabecalho) {
+  Vendas(1);
+  Exec("insert into vendedor (cod, ven) values (11, 'Rui Lima'), (12, 'Bia Souza')");
+  Exec("insert into categori (cod, cat) values (5, 'Matriz'), (6, 'Filial Sul')");
+  Exec("insert into convenio (cod, nom) values (3, 'Unimed'), (4, 'Sesc')");
+  Exec("insert into forpag (cod, forpag) values (6, 'Boleto'), (7, 'Cartão')");
+  Exec("update pedsai set codven = 11, codcat = 5, codcon = 3, codforpag = 6 where cod = 1");
+  // Seeing the four, and changing the seller.
+  for (const char* direito : {"VisVen", "VisCat", "VisCodCon", "VisCodForPag", "AltVenPad"})
+    MudarDireito(QStringLiteral("CadPedSai.") + QLatin1String(direito), 1);
+  struct Caso {
+    TDBEdit* tcadPedSai::*codigo;
+    QLineEdit* tcadPedSai::*nome;
+    const char *nomeGravado, *outroCodigo, *outroNome;
+  };
+  const Caso casos[] = {{&tcadPedSai::eCodVen, &tcadPedSai::eVen, "Rui Lima", "12", "Bia Souza"},
+                        {&tcadPedSai::eCodCat, &tcadPedSai::eCat, "Matriz", "6", "Filial Sul"},
+                        {&tcadPedSai::eCodCon, &tcadPedSai::eCon, "Unimed", "4", "Sesc"},
+                        {&tcadPedSai::eCodForPag, &tcadPedSai::eForPag, "Boleto", "7", "Cartão"}};
+  NaVendaNova(1, [&](tcadPedSaiNew& f) {
+    for (const Caso& c : casos) {
+      EXPECT_TRUE((f.*c.nome)->isVisibleTo(&f)) << c.nomeGravado;
+      EXPECT_EQ((f.*c.nome)->text(), c.nomeGravado);
+    }
+    for (const Caso& c : casos)
+      for (const auto& [codigo, nome] : {std::pair{c.outroCodigo, c.outroNome}, std::pair{"99", ""}}) {
+        f.nav->Edit();
+        Digitar(f.*c.codigo, QString::fromUtf8(codigo));
+        f.nav->Post();
+        EXPECT_EQ((f.*c.nome)->text(), QString::fromUtf8(nome)) << c.nomeGravado << " " << codigo;
+      }
+  });
 }
 
 TEST_F(VendaNovaForm, AbreAsUltimasVendasEABuscaCarregaTodas) {

@@ -4,6 +4,7 @@
 // the terms count from, for the whole sale.
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "foundation/decimal.h"
@@ -17,7 +18,11 @@ public:
   explicit TmovConPagFalsoVenda(QWidget* dono) : TForm(dono) { ++criados; }
   void Preparar(const EntradaCondicoesPagamento& e) override { entrada = ultima = e; }
   void PrepararCondicaoPadrao() override {}
-  bool MostrarModal() override { ++mostrados; return true; }
+  bool MostrarModal() override {
+    ++mostrados;
+    if (enquanto) enquanto();
+    return true;
+  }
   CondicaoEscolhida cdsConPag() const override {
     CondicaoEscolhida c;
     c.ValTot = c.ValLiq = entrada.ValBru;
@@ -44,6 +49,7 @@ public:
 
   EntradaCondicoesPagamento entrada;
   static inline int criados = 0, mostrados = 0;
+  static inline std::function<void()> enquanto;   // another workstation, while the dialog is open
   // What the last dialog was given, kept after it is freed.
   static inline EntradaCondicoesPagamento ultima;
 };

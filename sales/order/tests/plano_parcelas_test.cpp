@@ -4,6 +4,8 @@
 // used, and the old plan kept whenever the build does not finish.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "business/quadro.h"
 #include "business/tests/banco_vendas.h"
 #include "foundation/db/conexao.h"
@@ -28,7 +30,11 @@ class CondicoesFalsasPlano : public CondicoesPagamento {
 public:
   void Preparar(const EntradaCondicoesPagamento& e) override { entrada = e; }
   void PrepararCondicaoPadrao() override { ++padrao; }
-  bool MostrarModal() override { ++mostrado; return confirmar; }
+  bool MostrarModal() override {
+    ++mostrado;
+    if (enquanto) enquanto();
+    return confirmar;
+  }
   CondicaoEscolhida cdsConPag() const override { return condicao; }
   std::vector<ParcelaCondicao> Parcelas() const override { return parcelas; }
   std::vector<VendaCondicao> cdsPedSai() const override { return vendas; }
@@ -64,6 +70,7 @@ public:
   std::optional<Decimal> valorPainel;
   Decimal credito;
   int padrao = 0, mostrado = 0, recebido = 0;
+  std::function<void()> enquanto;   // another workstation, while the dialog is open
   QStringList painel;
   QString datRec;
 };
@@ -153,6 +160,47 @@ TEST_F(PlanoParcelasBanco, GrupoDaFichaDoGuiaDivideAsParcelas) {
   EXPECT_EQ(Plano(10), "01/04 60 c1");
   EXPECT_EQ(Plano(11), "01/04 40 c1");
   EXPECT_EQ(Plano(12), "");
+}
+
+// Another workstation receives or exports a sale of the guide's group
+// while the dialog is open: the sales written are locked and decided on
+// again, so every sale of the group keeps its plan, no discount is written,
+// and the refusal names the other sale.
+TEST_F(PlanoParcelasBanco, GrupoMudadoEmOutraEstacaoDuranteODialogoMantemOsPlanos) {
+  Preparar("update pedsai set numficgui = 'G-1', valliq = 60 where cod = 10;"
+           "insert into pedsai (cod, codcli, dat, valliq, numficgui) values (11, 7, '2025-03-02', 40, 'G-1');"
+           "insert into parped (codped, tip, dat, val) values (11, 'V', '2025-04-01', 40)");
+  const struct {
+    const char* outra;
+    const char* titulo;
+    const char* texto;
+  } casos[] = {
+      {"update pedsai set conrec = 1 where cod = 11", "Não pode Recriar Parcelas", "Venda já baixada||Venda 11"},
+      {"update pedsai set exportou = 1 where cod = 11", "Não pode Alterar", "Venda já exportada||Venda 11"},
+      {"update pedsai set conrec = 1 where cod = 10", "Não pode Recriar Parcelas", "Venda já baixada"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.outra);
+    CondicoesFalsasPlano d;
+    d.condicao.ValTot = d.condicao.ValLiq = DinheiroPlano("100");
+    d.condicao.PorDes = DinheiroPlano("10");
+    d.condicao.ValDes = DinheiroPlano("10");
+    d.desconto = true;
+    d.vendas = {{true, 10, DinheiroPlano("60")}, {true, 11, DinheiroPlano("40")}};
+    d.parcelas = {Parcela(QDate(2025, 4, 1), "100")};
+    d.enquanto = [&] { OutraConexao()->ExecSQL(QString::fromUtf8(c.outra)); };
+    dialogos.EsperarMensagem(QString::fromUtf8(c.texto), 1);
+    EXPECT_EQ(MontarPlanoVenda(10, d, {}), ResultadoPlanoVenda::Recusado);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(dialogos.Pedidos().back().titulo, QString::fromUtf8(c.titulo));
+    EXPECT_EQ(dialogos.Pedidos().back().texto, QString::fromUtf8(c.texto));
+    EXPECT_FALSE(conexao->InTransaction());
+    EXPECT_EQ(Plano(10), "01/04 100 c1");
+    EXPECT_EQ(Plano(11), "01/04 40 c0");
+    EXPECT_EQ(Contar("select count(*) from pedsai where coalesce(valdes, 0) <> 0"), 0);
+    EXPECT_EQ(d.recebido, 0);
+    Preparar("update pedsai set conrec = 0, exportou = 0");
+  }
 }
 
 TEST_F(PlanoParcelasBanco, FalhaNoMeioMantemOPlanoAntigo) {

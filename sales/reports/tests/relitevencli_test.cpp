@@ -125,6 +125,8 @@ TEST_F(RelIteVenCliTeste, Filtros) {
       {"01/05/2026", "", true, {"Ana Maria|401", "Ana Maria|403", "Carla|404"}},
       {"01/05/2026", "3, 7 ATE 9", true, {"Ana Maria|401", "Ana Maria|403"}},
       {"01/05/2026", "3, 7 ATE 9", false, {"Ana Maria|401", "Ana Maria|403", "Bruno Lima|402"}},
+      // As the box's hint teaches: " ate " in small letters.
+      {"01/05/2026", "3 , 7 ate 9", false, {"Ana Maria|401", "Ana Maria|403", "Bruno Lima|402"}},
       // No products: every sale since the date (the June ones in Pelotas too).
       {"01/05/2026", "", false,
        {"Ana Maria|401", "Ana Maria|403", "Bruno Lima|402", "Loja Lua|102", "Loja Lua|104", "Mercado Sol|101",
@@ -146,6 +148,8 @@ TEST_F(RelIteVenCliTeste, Filtros) {
 // Enter on a city code adds it to the selection; its name shows beside it.
 TEST_F(RelIteVenCliTeste, SelecaoDeCidades) {
   NoForm([](TRelIteVenCli& f) {
+    EXPECT_EQ(f.eCidSel->toolTip(), QStringLiteral("Utilize \",\" para separar os códigos e \" ate \" para definir "
+                                                   "grupos. Ex.: 100 ate 200 , 203 , 204 , 205 , 300 ate 400"));
     f.eCidSel->clear();
     f.eCodCid->setText(QStringLiteral("3"));
     EXPECT_EQ(f.eCid->text(), QStringLiteral("Bagé"));

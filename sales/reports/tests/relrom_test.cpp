@@ -238,14 +238,15 @@ TEST_F(RelRomTeste, AbertoPelaVendaVerVenda) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
-// The load and the product of the item search come back at the next
-// opening with the section and the listing options.
+// The load, the product of the item search and the section come back at
+// the next opening; the listing options are chosen again at each one.
 TEST_F(RelRomTeste, CargaEProdutoVoltamNaProximaAbertura) {
   NoRomaneio([&](trelRom& f) {
     f.eRom->setText(QStringLiteral("R2"));
     f.eCodMer->setText(QStringLiteral("789021"));
     f.eCodSecMer->setText(QStringLiteral("2"));
     f.cbSemVal->setChecked(true);
+    f.cbOrdIteLocDep->setChecked(true);
     EXPECT_TRUE(f.Close());
   });
   NoRomaneio([&](trelRom& f) {
@@ -253,7 +254,8 @@ TEST_F(RelRomTeste, CargaEProdutoVoltamNaProximaAbertura) {
     EXPECT_EQ(f.eCodMer->text(), QStringLiteral("789021"));
     EXPECT_EQ(f.eMer->text(), QStringLiteral("Arroz Branco 5kg"));
     EXPECT_EQ(f.eSecMer->text(), QStringLiteral("Integrais"));
-    EXPECT_TRUE(f.cbSemVal->isChecked());
+    EXPECT_FALSE(f.cbSemVal->isChecked());
+    EXPECT_FALSE(f.cbOrdIteLocDep->isChecked());
     f.Button1->click();
     EXPECT_EQ(f.tRom->RecordCount(), 1);
   });

@@ -39,6 +39,7 @@
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/email_fiscal_falso.h"
 #include "testsupport/menu_teste.h"
+#include "testsupport/modelo_sem_producao.h"
 #include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
 #include "testsupport/saida_gravada.h"
@@ -181,7 +182,7 @@ TEST_F(GeradorPisCofForm, GeraOArquivoDoMesNaPastaEscolhida) {
   const QByteArray texto = Ler("EFD_PIS_COFINS_05_2013.txt");
   EXPECT_TRUE(texto.startsWith("|0000|003|0|||01052013|31052013|Comercio Exemplo Ltda|12345678000195|PR|4106902||00|0|"))
       << texto.left(120).constData();
-  EXPECT_TRUE(texto.contains("\r\n|0100|Maria Contadora|52998224725|PR-012345/O-1|||Rua A| 123|||||"
+  EXPECT_TRUE(texto.contains("\r\n|0100|Maria Contadora|52998224725|PR-012345/O-1|||Rua A|123|||||"
                              "maria@contabil.com.br|4106902|\r\n"))
       << texto.constData();
   EXPECT_TRUE(texto.contains("|C100|0|1|3|01|00|1|300|"));
@@ -578,6 +579,31 @@ TEST_F(GeradorPisCofForm, ImobiliariaNoLucroPresumido) {
     EXPECT_EQ(competencia.contains("\r\n|F550|1512,34|08||1512,34|||08||1512,34|||||||\r\n"), QByteArray(opcao) == "1")
         << opcao << "\n" << competencia.constData();
   }
+}
+
+// A company as installed, without the production module (its tables are
+// not in the database): the month's supplier, whose number was typed apart
+// in its register ("Número:"), is declared with it.
+class GeradorPisCofSemProducao : public GeradorPisCofForm {
+  ModeloSemProducao semProducao;
+};
+
+TEST_F(GeradorPisCofSemProducao, GeraOArquivoComONumeroDoFornecedor) {
+  ASSERT_EQ(Contar("select count(*) from pg_tables where tablename in ('transfer', 'commer')"), 0);
+  // The supplier's "Número:" column, which the start-up's corrections add.
+  Executar("alter table forneced add column if not exists num character(8)");
+  Executar("insert into forneced (cod, raz, rua, num) values (3, 'Fornecedor Maio', 'Rua C', '45')");
+  Executar("update notfis set clifor = 'F' where c = 1");
+  Abrir([&](TMovPisCof& f) {
+    Preencher(f);
+    Gerar(f);
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  const QByteArray texto = Ler("EFD_PIS_COFINS_05_2013.txt");
+  EXPECT_TRUE(texto.contains("\r\n|0150|3|Fornecedor Maio|1058|44555666000181|||4106902||Rua C|45||Vila|\r\n"))
+      << texto.constData();
+  const QString faltas = FaltasLeiauteEfd(texto);
+  EXPECT_TRUE(faltas.isEmpty()) << faltas.toStdString();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "testsupport/banco_teste.h"
+#include "testsupport/modulos_teste.h"
 
 namespace {
 
@@ -216,18 +217,29 @@ insert into transfer (cod, dat, codetades) values (1, '2017-01-20', 1), (2, '201
 insert into itetra (codtra, codmer, qua, val) values (1, 4, 6, 1), (1, 4, 1.5, 1), (2, 4, 99, 1), (3, 4, 2, 1)
 )SQL";
 
+// The transfers count only for a company with the production module: with
+// it switched off they are not read, though their rows are still there.
 TEST_F(BlocosDekEfd, EstoqueNoFimDoPeriodoEProduzidos) {
   Dados(kEstoqueDek);
-  const QStringList l = BlocoK(PeriodoDek(QDate(2017, 1, 1), QDate(2017, 1, 31)));
-  const QStringList esperado{"|K001|0|", "|K100|01012017|31012017|",
-                             // 100 - 30 bought + 4 sold after the month
-                             "|K200|31012017|1|74|0||",
-                             // no stock row at the company's location: from 0
-                             "|K200|31012017|3|0|0||",
-                             "|K200|31012017|4|12,5|0||",
-                             // the first transfer of the month, its two rows summed
-                             "|K230||||4|7,5|", "|K990|7|"};
-  EXPECT_EQ(l, esperado) << l.join('\n').toStdString();
+  const QStringList estoque{"|K001|0|", "|K100|01012017|31012017|",
+                            // 100 - 30 bought + 4 sold after the month
+                            "|K200|31012017|1|74|0||",
+                            // no stock row at the company's location: from 0
+                            "|K200|31012017|3|0|0||",
+                            "|K200|31012017|4|12,5|0||"};
+  const struct {
+    bool producao;
+    QStringList fim;
+  } casos[] = {// the first transfer of the month, its two rows summed
+               {true, {"|K230||||4|7,5|", "|K990|7|"}},
+               {false, {"|K990|6|"}}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.producao);
+    ModulosTeste modulos;
+    modulos->Producao = c.producao;
+    const QStringList l = BlocoK(PeriodoDek(QDate(2017, 1, 1), QDate(2017, 1, 31)));
+    EXPECT_EQ(l, estoque + c.fim) << l.join('\n').toStdString();
+  }
 }
 
 TEST_F(BlocosDekEfd, MesSemEntradasDeTerceiros) {

@@ -16,14 +16,18 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "testsupport/banco_teste.h"
+#include "testsupport/modulos_teste.h"
 #include "testsupport/saida_gravada.h"
 
 namespace {
 
+// The month of an industrial company: the production module on, so its
+// transfers reach block K.
 class GeradorEfdIcmIpi : public BancoTeste {
 protected:
   void SetUp() override {
     BancoTeste::SetUp();
+    modulos->Producao = true;
     Relogio::DefinirAgora([] { return QDateTime(kHojeEfd, QTime(9, 0)); });
     CodEstoqueAtual = 1;
     for (const QString& comando : QString::fromUtf8(kMesEfd).split(QStringLiteral(";\n")))
@@ -42,6 +46,7 @@ protected:
     return estado.arquivo.Conteudo();
   }
   EstadoEfdIcmIpi estado;
+  ModulosTeste modulos;
 };
 
 TEST_F(GeradorEfdIcmIpi, MesDeJaneiroComCest) {
@@ -281,6 +286,11 @@ TEST(ConferidorEfdIcmIpi, ApontaCamposCitacoesEHierarquia) {
   ruim = bom;
   ruim.replace("|0001|0|\r\n", "|0001|0|\r\n|0190|CX|Caixa|\r\n|0220|CX|12|\r\n");
   EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("0220 depois de 0190")) << FaltasLeiauteEfd(ruim).toStdString();
+  // The receiver's sizes of a participant's address: a number of eleven.
+  ruim = bom;
+  ruim.replace("|0001|0|\r\n", "|0001|0|\r\n|0150|EX9|Cliente|1058||||||Rua A|12345678901||Centro|\r\n");
+  EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("0150 EX9: NUM com 11 caracteres, o leiaute aceita 10"))
+      << FaltasLeiauteEfd(ruim).toStdString();
   ruim = bom;
   ruim.replace("|0001|0|\r\n", "|0001|0|\r\n|0400|1605||\r\n");
   EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("0400 sem o(s) campo(s) obrigatório(s) 03")) << FaltasLeiauteEfd(ruim).toStdString();

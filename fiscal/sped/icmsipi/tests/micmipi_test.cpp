@@ -36,6 +36,7 @@
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/email_fiscal_falso.h"
 #include "testsupport/menu_teste.h"
+#include "testsupport/modelo_sem_producao.h"
 #include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
 #include "testsupport/saida_gravada.h"
@@ -277,10 +278,12 @@ TEST_F(GeradorIcmIpiForm, SimEnviaAoContador) {
 }
 
 // The month of the file's tests with its CT-e, IPI, stock and transfer,
-// written from the menu as an industrial company and as another.
+// written from the menu as an industrial company and as another, both with
+// the production module.
 class GeradorIcmIpiMes : public GeradorIcmIpiForm {
 protected:
   void PrepararDados() override {
+    modulos->Producao = true;
     for (const QString& comando : QString::fromUtf8(kMesEfd).split(QStringLiteral(";\n")))
       if (!comando.trimmed().isEmpty()) Executar(comando);
     Relogio::DefinirAgora([] { return QDateTime(kHojeEfd, QTime(9, 0)); });
@@ -320,6 +323,78 @@ TEST_F(GeradorIcmIpiMes, ArquivoCompletoDeIndustrial) {
   const QByteArray texto = GerarPeloMenu(0);
   CompararComDourado(texto, "fiscal/sped/icmsipi/tests/dados/efd_icmipi_industrial_2017_01.txt");
   EXPECT_TRUE(texto.contains("|9900|E500|1|\r\n|9900|E510|2|\r\n|9900|E520|1|\r\n"));
+}
+
+// A company as installed, without the production module (its tables are
+// not in the database): a purchase from a supplier whose number was typed
+// apart in its register ("Número:") and a sale to a customer whose street
+// line carries number and complement, as the registers keep them.
+class GeradorIcmIpiSemProducao : public GeradorIcmIpiForm {
+protected:
+  void PrepararDados() override {
+    modulos->Financeiro = modulos->Vendas = modulos->NotaFiscal = true;
+    // The supplier's "Número:" column, which the start-up's corrections add.
+    Executar("alter table forneced add column if not exists num character(8)");
+    for (const char* comando : {
+             "insert into cidade (cid, uf, codibg, codpai) values ('Curitiba', 'PR', 4106902, 1058)",
+             "insert into unimed (unimed, des) values ('UN', 'Unidade')",
+             "insert into cfo (cfo, desnotfis) values ('1102', 'Compra para comercialização'),"
+             " ('5102', 'Venda de mercadoria')",
+             "insert into secmer (cod, secmer, tip) values (1, 'Revenda', 0)",
+             "insert into mercador (cod, codbar, mer, uni, codsecmer) values (10, 'PAR', 'Parafuso', 'UN', 1)",
+             "insert into iteest (codest, codmer, estest, estatu) values (1, 10, 17, 17)",
+             "insert into forneced (cod, raz, rua, num) values (7, 'Fornecedor Ltda', 'Rua das Flores', '45')",
+             "insert into cliente (cod, raz, rua, log, num, comlog) values (5, 'Cliente Um Ltda',"
+             " 'Av. Brasil, 100 - Sala 2', 'Av. Brasil', '100', 'Sala 2')",
+             "insert into notfis (c, cod, proter, mod, ser, ent, clifor, codcli, razsoc, cgc, insest, rua, bai, cid,"
+             " uf, codpai, datemi, valbru, valdes) values"
+             " (1, 300, 'T', '55', '1', 1, 'F', 7, 'Fornecedor Ltda', '44.555.666/0001-81', '9012345601',"
+             " 'Rua das Flores', 'Vila', 'Curitiba', 'PR', 1058, '2017-01-12', 10, 0),"
+             " (2, 100, 'P', '55', '1', 0, 'C', 5, 'Cliente Um Ltda', '11.222.333/0001-81', '9012345602',"
+             " 'Av. Brasil, 100 - Sala 2', 'Centro', 'Curitiba', 'PR', 1058, '2017-01-20', 30, 0)",
+             "insert into itenotfi (cod, cnotfis, codnotfis, codmer, mer, uni, ncm, cfo, qua, valven, codorimer)"
+             " values (5, 1, 300, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 20, 0.5, 0),"
+             " (6, 2, 100, 10, 'Parafuso', 'UN', '7318.15.00', '5102', 3, 10, 0)",
+             "insert into impnf (coditenotfis, codimp, bascal, porbascal, ali, valimp, codsittri)"
+             " values (5, 1, 10, '100', 18, 1.8, 0), (6, 1, 30, '100', 18, 5.4, 0)"})
+      Executar(comando);
+    Relogio::DefinirAgora([] { return QDateTime(kHojeEfd, QTime(9, 0)); });
+    CodEstoqueAtual = 1;
+  }
+  void TearDown() override {
+    Relogio::DefinirAgora({});
+    CodEstoqueAtual = 0;
+    GeradorIcmIpiForm::TearDown();
+  }
+  ModeloSemProducao semProducao;
+};
+
+TEST_F(GeradorIcmIpiSemProducao, CompraEVendaGeramOArquivo) {
+  ASSERT_EQ(Contar("select count(*) from pg_tables where tablename in ('transfer', 'itetra')"), 0);
+  Abrir([&](TMovIcmIpi& f) {
+    Periodo(f, "01/01/2017", "31/01/2017");
+    Declarar(f);
+    dialogos.EsperarArquivo(kTituloPasta, {pasta.path()}).EsperarMensagem("Gerado", 2);
+    f.bGer->click();
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  QFile f(Arquivo());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << Arquivos().join(',').toStdString();
+  const QByteArray texto = f.readAll();
+  const QString faltas = FaltasLeiauteEfd(texto);
+  EXPECT_TRUE(faltas.isEmpty()) << faltas.toStdString();
+  CompararComDourado(texto, "fiscal/sped/icmsipi/tests/dados/efd_icmipi_sem_producao_2017_01.txt");
+  // The participants' addresses: the supplier's number from its register,
+  // the customer's street line split into street, number and complement.
+  EXPECT_TRUE(texto.contains("|0150|44555666000181|Fornecedor Ltda|1058|44555666000181||9012345601|4106902||"
+                             "Rua das Flores|45||Vila|\r\n"))
+      << texto.constData();
+  EXPECT_TRUE(texto.contains("|0150|11222333000181|Cliente Um Ltda|1058|11222333000181||9012345602|4106902||"
+                             "Av. Brasil|100|Sala 2|Centro|\r\n"))
+      << texto.constData();
+  // Block K: the stock, and no production.
+  EXPECT_TRUE(texto.contains("|K200|31012017|10|17|0||\r\n")) << texto.constData();
+  EXPECT_FALSE(texto.contains("\r\n|K230|"));
 }
 
 }  // namespace

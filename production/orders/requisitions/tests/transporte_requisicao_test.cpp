@@ -151,6 +151,8 @@ protected:
              "update cencus set codcli = 7 where cod in (4, 5);"
              "insert into cencus (cod, cencus, blo, codcli) values (6, 'Outro cliente', 0, 8);"
              "create table if not exists trecho (cod serial primary key, tre character(30), codcencus integer);"
+             "insert into trecho (cod, tre, codcencus) values (1, 'Serra', 4), (2, 'Litoral', 6);"
+             "insert into subemp (cod, subemp) values (3, 'Terraplenagem');"
              "insert into plavei (plavei, codtipvei, codtra, mot, pre) values ('DEF-5678', 3, 9, 'Ana', 1)");
     IncorporarArquivosIni(QStringLiteral("Ven,Fin"));   // the dictionary as start-up merges it
     GravarValorIni("\\ini\\tabelas.ini", "tabelas", "PlaVei", "Placas de Veículos");
@@ -158,7 +160,6 @@ protected:
     GravarValorIni("\\ini\\tabelas.ini", "ReqMat.campos", "CodCli", "integer");
     GravarValorIni("\\ini\\tabelas.ini", "ReqMat.DisplayLabel", "PlaVei", "Placa");
     GravarValorIni("\\ini\\tabelas.ini", "ReqMat.DisplayLabel", "CodCli", "Cliente");
-    GravarValorIni("\\ini\\tabelas.ini", "ReqMat.relacionamentos", "CenCus", "CenCus.Cod=ReqMat.CodCenCus");
     GravarValorIni("\\ini\\tabelas.ini", "PlaVei.campos", "Cod", "autoinc*");
     GravarValorIni("\\ini\\tabelas.ini", "PlaVei.campos", "PlaVei", "character(8)");
     GravarValorIni("\\ini\\tabelas.ini", "PlaVei.DisplayLabel", "PlaVei", "Placa");
@@ -211,8 +212,9 @@ TEST_F(TransporteReqPesquisa, F3NaPlacaEscolheOVeiculo) {
 }
 
 // The cost centre's lookup shows the unblocked cost centres of the
-// requisition's customer, following the customer typed; the routes'
-// filter follows the requisition's cost centre.
+// requisition's customer, following the customer typed; the routes' lookup
+// the routes of the requisition's cost centre, the one chosen shown by
+// name; the sub-contracts' lookup is reached from its code as well.
 TEST_F(TransporteReqPesquisa, PesquisasLimitadasPeloCabecalho) {
   const int outra = Requisicao("S", "2:1");
   Opcao(true);
@@ -220,16 +222,31 @@ TEST_F(TransporteReqPesquisa, PesquisasLimitadasPeloCabecalho) {
     ASSERT_NE(f.vFil, nullptr);
     EXPECT_EQ(f.vFil->Filtro(), (QStringList{"Trecho.campos=CodCenCus", "Trecho.filtro=CodCenCus=4",
                                              "CenCus.campos=Blo,CodCli", "CenCus.filtro=Blo<>1 and codcli=7"}));
+    EXPECT_EQ(f.eCenCus->text(), "Oficina");
     QString vistos;
+    QStringList titulos;
     f.p->Edit();
-    F3(f, "CodCenCus", [&](TFinGer& busca) {
+    F3(f, "eCodCenCus", [&](TFinGer& busca) {
       vistos = Codigos(*busca.DataSetAtual());
       return int(mrCancel);
     });
     EXPECT_EQ(vistos, "4");
+    F3(f, "eCodTre", [&](TFinGer& busca) {
+      titulos << busca.windowTitle();
+      vistos = Codigos(*busca.DataSetAtual());
+      return busca.DataSetAtual()->Locate(QStringLiteral("cod"), 1) ? int(mrOk) : int(mrCancel);
+    });
+    EXPECT_EQ(vistos, "1");
+    EXPECT_EQ(f.eTre->text(), "Serra");
+    F3(f, "eCodSubEmp", [&](TFinGer& busca) {
+      titulos << busca.windowTitle();
+      return busca.DataSetAtual()->Locate(QStringLiteral("cod"), 3) ? int(mrOk) : int(mrCancel);
+    });
+    EXPECT_EQ(f.eSubEmp->text(), "Terraplenagem");
+    EXPECT_EQ(titulos, (QStringList{"Encontrar Trechos", "Encontrar Sub-Empreitas"}));
     // Typing the customer (the requisition has no seller to bring along).
     f.p->FieldByName(QStringLiteral("CodCli"))->SetAsInteger(8);
-    F3(f, "CodCenCus", [&](TFinGer& busca) {
+    F3(f, "eCodCenCus", [&](TFinGer& busca) {
       vistos = Codigos(*busca.DataSetAtual());
       return int(mrCancel);
     });

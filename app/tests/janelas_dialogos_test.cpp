@@ -1,0 +1,181 @@
+// test-label: db
+// The dialogs and panels a window opens from its buttons, as a user opens
+// them (no row of the main menu shows them), checked as the menu's windows
+// are: every page, every caption inside its window and clear of the others.
+// A sale with an item and its tax rows, no instalment plan yet.
+#include <QtTest/QTest>
+
+#include "app/tests/janelas_teste.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/edit_find.h"
+#include "foundation/geral/fin_ger.h"
+#include "foundation/geral/novonavi.h"
+#include "sales/documents/movvencon.h"
+#include "sales/order/cadpedsai.h"
+#include "testsupport/usuario_teste.h"
+
+namespace {
+
+// A command of a window and what the user does to reach it: the window by
+// its menu path, the command as the report names it, the steps that press
+// it (on the window as the menu opened it) and whether it shows a panel of
+// the window itself instead of a window of its own.
+struct DialogoDeJanela {
+  const char* caminho;
+  const char* comando;
+  std::function<void(QWidget& janela, DialogosConferencia& dialogos)> acionar;
+  bool painel = false;
+};
+
+// The sale seeded below, shown with its first item selected, as a user
+// clicks the item's row.
+tcadPedSai& VendaComItem(QWidget& janela) {
+  auto& f = dynamic_cast<tcadPedSai&>(janela);
+  usuario::ClicarLinha(*f.sgIte, f.sgIte->model()->index(f.LinhaDoItem(100), 4));
+  Processar();
+  return f;
+}
+
+void PressionarAMao(QAbstractButton* b) {
+  if (!b || !b->isVisible() || !b->isEnabled()) {
+    ADD_FAILURE() << (b ? b->objectName().toStdString() : std::string("botão")) << " não está à mão";
+    return;
+  }
+  usuario::Pressionar(b);
+}
+
+// The navigator's button, when the window has one that can be pressed.
+void NoNavegador(QWidget& janela, const char* botao) {
+  auto* nav = janela.findChild<tNavigatorNew*>();
+  QWidget* b = nav ? nav->findChild<QWidget*>(QString::fromLatin1(botao)) : nullptr;
+  if (b && b->isVisible() && b->isEnabled()) usuario::PressionarNavegador(*nav, botao);
+  Processar();
+}
+
+// In a new row, F3 in the box, "Inserir" in the look-up it opens; the
+// register that opens over the look-up is checked and its row given up
+// ("Cancelar"), then the window's own.
+void InserirPelaPesquisa(QWidget& janela, DialogosConferencia& dialogos, const char* caixa) {
+  NoNavegador(janela, "fInsert");
+  auto* c = janela.findChild<QWidget*>(QString::fromLatin1(caixa));
+  if (auto* f = qobject_cast<tEditFind*>(c)) c = f->EditCodigo();
+  ASSERT_NE(c, nullptr) << caixa;
+  dialogos.noModal[QStringLiteral("FinGer")] = [&dialogos](QWidget& w) {
+    auto& busca = dynamic_cast<TFinGer&>(w);
+    dialogos.noModal[QStringLiteral("*")] = [](QWidget& cadastro) { NoNavegador(cadastro, "fCancel"); };
+    PressionarAMao(busca.inserir);
+    // The register opens once the look-up hands the request over.
+    (void)QTest::qWaitFor([&dialogos] { return !dialogos.noModal.count(QStringLiteral("*")); }, 3000);
+  };
+  QApplication::setActiveWindow(janela.window());
+  c->setFocus();
+  QTest::keyClick(c, Qt::Key_F3);
+  Processar();
+  NoNavegador(janela, "fCancel");
+}
+
+// The price table a new item asks first, chosen with "OK".
+void ComTabelaDePreco(DialogosConferencia& dialogos) {
+  dialogos.noModal[QStringLiteral("fSolTab")] = [](QWidget& w) {
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+      if (TextoVisivel(b->text()) == QLatin1String("OK")) return PressionarAMao(b);
+    ADD_FAILURE() << "sem OK na tabela de preço";
+  };
+}
+
+const DialogoDeJanela kDialogosDasJanelas[] = {
+    {"Comercial|Vendas", "Impostos do Item > I",
+     [](QWidget& j, DialogosConferencia&) { PressionarAMao(VendaComItem(j).bInsImp); }},
+    {"Comercial|Vendas", "Impostos do Item > A",
+     [](QWidget& j, DialogosConferencia&) { PressionarAMao(VendaComItem(j).bAltImp); }},
+    {"Comercial|Vendas", "Produtos da Venda > Inserir",
+     [](QWidget& j, DialogosConferencia& d) {
+       ComTabelaDePreco(d);
+       PressionarAMao(VendaComItem(j).BitBtn1);
+     }},
+    {"Comercial|Vendas", "Produtos da Venda > Alterar",
+     [](QWidget& j, DialogosConferencia&) { PressionarAMao(VendaComItem(j).SpeedButton3); }},
+    {"Comercial|Vendas", "Parcelamento > ReCriar Parcelas",
+     [](QWidget& j, DialogosConferencia&) { PressionarAMao(VendaComItem(j).bReCriPar); }, true},
+    {"Financeiro|Receitas (Contas a Receber)", "Cliente > F3 > Inserir",
+     [](QWidget& j, DialogosConferencia& d) { InserirPelaPesquisa(j, d, "eCodCli"); }},
+};
+
+TEST_F(JanelasAbertasPeloMenu, DialogosAbertosPelosBotoesDasJanelas) {
+  Iniciar();
+  if (HasFatalFailure()) return;
+  for (const char* sql :
+       {"insert into cliente (cod, raz, fan, ativo, codcid) values (1, 'Ana Lima Ltda', 'Ana Lima', 1, "
+        "(select min(cod) from cidade))",
+        "insert into imposto (cod, imp, ope) values (1, 'ICMS', 'C'), (4, 'PIS', 'D') on conflict do nothing",
+        "insert into cfo (cfo, desnotfis) values ('5102', 'Venda') on conflict do nothing",
+        "insert into mercador (cod, codbar, mer, uni, codclafis, valven, valcus, ativo) values "
+        "(1, '10', 'Parafuso', 'UN', '10', 100, 10, 1)",
+        "insert into pedsai (cod, dat, codcli, codven, codcat, codcfo, valbru, valliq, valcom, valimp, valdes, "
+        "pordesvis, bai, codcom, vencon) values (10, current_date, 1, 1, 1, '5102', 100, 100, 0, 10, 0, 0, 0, 0, 1)",
+        "insert into itepedsa (cod, codped, codmer, quaven, valven, valcus, porcom) values (100, 10, 1, 1, 100, 10, 0)",
+        "insert into imppedsa (cod, coditepedsai, codimp, bascal, porbascal, ali, valimp, codsittri) values "
+        "(1000, 100, 1, 100, '100', 10, 10, 0)"})
+    Conexao->ExecSQL(QString::fromLatin1(sql));
+  // Every right but the restriction that keeps a user from changing an
+  // item's price (and so from "Alterar" on an item).
+  GravarConcessao(Pg.gCodUsuario.toInt(), Texto("select cod from cadastro where cad = 'CadPedSai.MudValUniCim'").toInt(),
+                  false, true, QString());
+  ReabrirAcessos();
+  for (const DialogoDeJanela& d : kDialogosDasJanelas) {
+    const QString caminho = SemMnemonico(d.caminho);
+    SCOPED_TRACE(caminho.toStdString() + " > " + d.comando);
+    // The command pressed in the window, in the area or modal, while it shows.
+    bool feito = false;
+    const auto naJanela = [&](QWidget& w) {
+      if (feito) return;
+      feito = true;
+      QAction comando(QString::fromUtf8(d.comando));
+      QObject::connect(&comando, &QAction::triggered, [&] { d.acionar(w, dialogos); });
+      AbrirEConferir(caminho + QStringLiteral(" > ") + comando.text(), &comando, d.painel ? &w : nullptr);
+    };
+    dialogos.janela = caminho;
+    NasJanelasDoItem(QString::fromUtf8(d.caminho).split(u'|'), naJanela);
+    EXPECT_TRUE(feito) << "janela não aberta";
+    EXPECT_TRUE(dialogos.noModal.empty()) << "passos não dados: " << dialogos.noModal.begin()->first.toStdString();
+    dialogos.noModal.clear();
+  }
+  Relatar();
+}
+
+// The consignment settlement of either party, from its row of the menu: the
+// total's box is read by the caption shown beside it, and the efficiency's
+// caption shows only with its box (a supplier's settlement has none).
+TEST_F(JanelasAbertasPeloMenu, AcertoDeConsignadoLeOTotalDoSeuModo) {
+  Iniciar();
+  if (HasFatalFailure()) return;
+  struct Caso {
+    const char* item;
+    const char* total;
+    bool eficiencia;
+  };
+  const Caso casos[] = {{"Acerto de Consignado (Fecha Movimento)", "Total a Receber:", true},
+                        {"Acerto de Consignado de Fornecedor (Fecha Movimento)", "Total a Pagar:", false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.item);
+    bool aberta = false;
+    dialogos.janela = QStringLiteral("Comercial > ") + QString::fromUtf8(c.item);
+    NasJanelasDoItem({QStringLiteral("Comercial"), QString::fromUtf8(c.item)}, [&](QWidget& w) {
+      auto* f = qobject_cast<tmovVenCon*>(&w);
+      if (!f) return;
+      aberta = true;
+      Processar();
+      EXPECT_EQ(f->lTotRet->text().toStdString(), c.total);
+      EXPECT_EQ(NomeAcessivel(*f->eTotRet).toStdString(), c.total);
+      QStringList eficiencia;
+      for (QLabel* l : f->findChildren<QLabel*>())
+        if (l->isVisible() && l->text().startsWith(QStringLiteral("Efic"))) eficiencia << l->text();
+      EXPECT_EQ(!eficiencia.isEmpty(), c.eficiencia) << eficiencia.join(u',').toStdString();
+      EXPECT_EQ(f->ePorEfi->isVisible(), c.eficiencia);
+    });
+    EXPECT_TRUE(aberta);
+  }
+  EXPECT_TRUE(falhas.empty());
+}
+
+}  // namespace
