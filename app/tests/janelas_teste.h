@@ -538,6 +538,10 @@ protected:
     for (TDataSet* ds : dono->findChildren<TDataSet*>()) estados.emplace_back(ds, ds->State());
     QString aberta;
     QStringList classes;   // of the windows one F3 opened
+    // What opens here is only looked at and left; the steps a test set for
+    // the windows it opens wait for them.
+    std::map<QString, std::function<void(QWidget&)>> passos;
+    passos.swap(dialogos.noModal);
     const auto anterior = dialogos.aoAbrirModal;
     dialogos.aoAbrirModal = [&](QWidget& w) {
       aberta = w.windowTitle();
@@ -573,6 +577,7 @@ protected:
       dialogos.fechando = fechandoAntes;
     }
     dialogos.aoAbrirModal = anterior;
+    passos.swap(dialogos.noModal);
   }
 
   // What a window draws as it shows now: captions, titles, sizes, cuts,
