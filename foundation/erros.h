@@ -1,6 +1,8 @@
 #pragma once
 // Exceptions shared by the whole program.  The error translation tells them
 // apart by type and SQLSTATE, never by parsing foreign message texts.
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <exception>
 #include <string>
@@ -61,6 +63,9 @@ public:
   QString Valor;
   ValorEsperado Esperado = ValorEsperado::Outro;
   QString Minimo, Maximo;
+  // The data set whose post raised it, when a post did: a required field
+  // is looked for among that record's boxes, not in another window.
+  QPointer<QObject> DataSet;
   const char* what() const noexcept override { return utf8_.c_str(); }
 
 private:

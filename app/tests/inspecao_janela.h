@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -181,6 +182,26 @@ private:
         if (barra.actionGeometry(visiveis[i]).intersects(barra.actionGeometry(visiveis[j])))
           Falhar(QStringLiteral("menus sobrepostos"),
                  NomeDe(&barra) + u'.' + t + u'/' + TextoVisivel(visiveis[j]->text()));
+      if (const QMenu* menu = visiveis[i]->menu()) ConferirEntradas(*menu, NomeDe(&barra) + u'.' + t);
+    }
+  }
+
+  // An entry of a window's menu ("Localizar", "Ordem") reads as captions:
+  // never a column's name, nor names or captions joined as a key writes
+  // them ("codbar,codpad,codtam", "Referência_Cor_Tamanho").
+  void ConferirEntradas(const QMenu& menu, const QString& onde) {
+    static const QRegularExpression juntas(QStringLiteral("[,;_]"));
+    for (QAction* a : menu.actions()) {
+      if (!a->isVisible() || a->isSeparator()) continue;
+      const QString t = TextoVisivel(a->text());
+      if (const QMenu* sub = a->menu()) {
+        ConferirEntradas(*sub, onde + u'.' + t);
+        continue;
+      }
+      bool cru = t.contains(u'_');
+      for (const QString& parte : t.split(juntas, Qt::SkipEmptyParts))
+        cru = cru || crus_.Cru(parte.trimmed()) || PareceNomeDeCampo(parte.trimmed());
+      if (cru) Falhar(QStringLiteral("entrada com nome de campo"), onde + u'.' + t);
     }
   }
 

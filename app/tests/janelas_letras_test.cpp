@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include "app/tests/janelas_teste.h"
@@ -105,6 +106,44 @@ TEST_F(JanelasAbertasPeloMenu, CadaLetraAltChegaAUmSoComando) {
     Processar();
     dialogos.fechando = false;
   }
+  EXPECT_TRUE(falhas.empty());
+}
+
+// An Alt letter that no command of the window takes types nothing: in the
+// invoice's model chooser only "&Confirmar" has one, and every other letter
+// pressed with Alt in "Código do modelo, quando escolhido Outros" leaves the
+// box empty.
+TEST_F(JanelasAbertasPeloMenu, LetraAltSemComandoNaoDigita) {
+  Iniciar();
+  if (HasFatalFailure()) return;
+  QString digitado = QStringLiteral("(a escolha do modelo não abriu)");
+  dialogos.janela = QStringLiteral("Faturamento > Emitir Nota Fiscal");
+  dialogos.aoAbrirModal = [&](QWidget& w) {
+    if (w.objectName() != QLatin1String("fModNotFis")) return;
+    auto* caixa = w.findChild<QLineEdit*>(QStringLiteral("eOutMod"));
+    if (!caixa) return;
+    Processar();
+    caixa->setFocus();
+    Processar();
+    for (int letra = Qt::Key_A; letra <= Qt::Key_Z; ++letra)
+      if (letra != Qt::Key_C) QTest::keyClick(caixa, static_cast<Qt::Key>(letra), Qt::AltModifier);
+    QTest::keyClick(caixa, Qt::Key_7, Qt::AltModifier);
+    Processar();
+    digitado = caixa->text();
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  };
+  const QList<QMdiSubWindow*> antes = janela->Area()->subWindowList();
+  QAction* item = Item({"Faturamento", "Emitir Nota Fiscal"});
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  Processar();
+  dialogos.aoAbrirModal = {};
+  EXPECT_EQ(digitado.toStdString(), "");
+  dialogos.fechando = true;
+  for (QMdiSubWindow* s : janela->Area()->subWindowList())
+    if (!antes.contains(s)) s->close();
+  Processar();
+  dialogos.fechando = false;
   EXPECT_TRUE(falhas.empty());
 }
 

@@ -347,14 +347,25 @@ TEST_F(PesquisasDasCaixas, InserirDaPesquisaAbreOCadastroNumaLinhaNova) {
     busca.inserir->click();
     (void)QTest::qWaitFor([&] { return visto.size() > vistos; }, 3000);
   };
-  // The register is left as the user leaves a row he gave up: "Cancelar",
-  // then Escape.
+  // The register is left as the user leaves a row he did not touch: by
+  // Escape, which asks nothing (the register's defaults are no typing of
+  // his); a row still there after it is cancelled.
   naJanelaDaPesquisa_ = [&](QWidget& w) {
     auto* nav = w.findChild<tNavigatorNew*>();
     const TDataSet* ds = nav ? nav->DataSet() : nullptr;
     visto << w.windowTitle() + (ds && ds->State() == TDataSetState::dsInsert ? QStringLiteral(" em inclusão")
                                                                           : QStringLiteral(" sem linha nova"));
-    if (nav) usuario::PressionarNavegador(*nav, "fCancel");
+    const QPointer<QWidget> vivo(&w);
+    dialogos.responder = [&visto](const QString&, const QString& texto) -> std::optional<int> {
+      visto << QStringLiteral("perguntou ") + texto;
+      return 2;
+    };
+    Processar();
+    if (QWidget* foco = QApplication::focusWidget(); foco && w.isAncestorOf(foco))
+      QTest::keyClick(foco, Qt::Key_Escape);
+    Processar();
+    dialogos.responder = {};
+    if (vivo && nav && ds && ds->Editando()) usuario::PressionarNavegador(*nav, "fCancel");
   };
   QStringList erradas;
   for (const CasoInsercao& c : casos) {

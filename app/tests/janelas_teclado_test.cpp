@@ -264,6 +264,64 @@ TEST_F(JanelasPeloTeclado, ControlesDaPrimeiraEstradaTemNome) {
   EXPECT_TRUE(sem.isEmpty()) << sem.join(u'\n').toStdString();
 }
 
+// A panel a window shows as it opens is read like the rest of it:
+// "Transporte" of a stored order opens with the focus in its carrier's box,
+// named by the caption beside it.  The product register's "Localizar" and
+// "Ordem" read the fields' captions, never the key's names.
+TEST_F(JanelasPeloTeclado, TransporteEOrdensLidosPelasLegendas) {
+  Iniciar();
+  if (HasFatalFailure()) return;
+  Conexao->ExecSQL(QStringLiteral("insert into ped (cod, temven, valbru) values (50, 1, 50)"));
+  QString foco = QStringLiteral("(Transporte não abriu)");
+  QStringList sem;
+  dialogos.janela = QStringLiteral("Comercial > Pedido");
+  dialogos.aoAbrirModal = [&](QWidget& w) {
+    if (!w.inherits("TMovTraVol")) return;
+    Processar();
+    QWidget* f = QApplication::focusWidget();
+    foco = f && w.isAncestorOf(f) ? f->objectName() + QStringLiteral(" [") + NomeAcessivel(*f) + u']'
+                                  : QStringLiteral("(fora da janela)");
+    sem << SemNome(QStringLiteral("Transporte"), w);
+  };
+  const QList<QMdiSubWindow*> antes = janela->Area()->subWindowList();
+  QAction* pedido = Item({"Comercial", "Pedido"});
+  ASSERT_NE(pedido, nullptr);
+  pedido->trigger();
+  Processar();
+  QMdiSubWindow* sub = Filha("tcadPed");
+  ASSERT_NE(sub, nullptr);
+  auto* transporte = sub->widget()->findChild<QAction*>(QStringLiteral("Transporte1"));
+  ASSERT_NE(transporte, nullptr);
+  transporte->trigger();
+  Processar();
+  dialogos.aoAbrirModal = {};
+  EXPECT_EQ(foco.toStdString(), "eCodTra [Transport.:]");
+  EXPECT_TRUE(sem.isEmpty()) << sem.join(u'\n').toStdString();
+  dialogos.fechando = true;
+  for (QMdiSubWindow* s : janela->Area()->subWindowList())
+    if (!antes.contains(s)) s->close();
+  Processar();
+  dialogos.fechando = false;
+
+  QStringList localizar, ordem;
+  dialogos.janela = QStringLiteral("Cadastros > Produtos");
+  dialogos.aoAbrirModal = [&](QWidget& w) {
+    if (!w.inherits("tcadMer")) return;
+    for (const auto& [nome, lista] : {std::pair{"Localizar", &localizar}, std::pair{"miOrdem", &ordem}})
+      if (auto* menu = w.findChild<QMenu*>(QString::fromLatin1(nome)))
+        for (QAction* a : menu->actions())
+          if (a->isVisible()) *lista << TextoVisivel(a->text());
+  };
+  QAction* produtos = Item({"Cadastros", "Produtos"});
+  ASSERT_NE(produtos, nullptr);
+  produtos->trigger();
+  Processar();
+  dialogos.aoAbrirModal = {};
+  EXPECT_TRUE(localizar.contains(QStringLiteral("Referência, Cor, Tamanho"))) << localizar.join(" | ").toStdString();
+  EXPECT_TRUE(ordem.contains(QStringLiteral("Referência, Cor, Tamanho"))) << ordem.join(" | ").toStdString();
+  EXPECT_TRUE(falhas.empty());
+}
+
 // The registers of the main menu (a window with a navigator over a data set
 // and a menu bar), each opened from the menu and handed to a check while it
 // is open, in the MDI area or run modally; then closed.
@@ -344,7 +402,7 @@ protected:
         s->close();
         dialogos.fechando = false;
         Processar();
-        if (janela->Area()->subWindowList().contains(s)) delete s;
+        if (vigia && janela->Area()->subWindowList().contains(s)) delete s;
       }
     }
     std::cout << "Cadastros conferidos (" << cadastros.size() << "): " << cadastros.join("; ").toStdString() << "\n";
@@ -711,6 +769,35 @@ TEST_F(ObrigatoriosDosCadastros, RazaoSocialSoDeEspacosNaoEGravada) {
 }
 
 // Escape over typed work that only a confirm button writes asks
+// A new record the person has not touched holds no work of his: Escape
+// leaves it, and the register, without asking.  The defaults a register
+// writes as the record starts (the customer's and the payable's "Cadastro:"
+// date, a category, a seller) are the program's.  Every register of the
+// menu, with the modules on.
+TEST_F(MenusDosCadastros, EscNoRegistroNovoIntocadoSaiSemPerguntar) {
+  LigarModulos();
+  Iniciar();
+  if (HasFatalFailure()) return;
+  PercorrerCadastros([&](const QString& caminho, TForm& f) {
+    if (!Inserir(f)) return;
+    const QPointer<TForm> vivo(&f);
+    bool perguntou = false;
+    dialogos.responder = [&perguntou](const QString&, const QString& texto) -> std::optional<int> {
+      if (texto != QStringLiteral("Descartar o que foi digitado?")) return std::nullopt;
+      perguntou = true;
+      return 2;
+    };
+    Tecla(Qt::Key_Escape);
+    dialogos.responder = {};
+    if (perguntou)
+      faltas << caminho + QStringLiteral(": perguntou se descarta o que foi digitado");
+    else if (vivo && vivo->isVisible() && Registro(*vivo) && Registro(*vivo)->State() == TDataSetState::dsInsert)
+      faltas << caminho + QStringLiteral(": Esc deixou o registro novo");
+  });
+  EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+  EXPECT_TRUE(falhas.empty());
+}
+
 // "Descartar o que foi digitado?": Não leaves the window open with what was
 // typed, Sim closes it and nothing is written.  A message to another user,
 // the installation's options (which store as they close) and a new payable

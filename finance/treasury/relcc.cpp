@@ -9,6 +9,7 @@
 #include "business/sql_meu.h"
 #include "finance/treasury/extrato_conta.h"
 #include "foundation/datas/datas.h"
+#include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/mensagem.h"
@@ -51,18 +52,13 @@ TRelCc::TRelCc(QWidget* dono) : TForm(dono) {
   PrepararFormulario(*this);
 }
 
+// The account's number beside its code takes "não encontrado" for a code
+// that does not exist: the box a user reads as he types.
 void TRelCc::MostrarConta() {
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select coalesce(rtrim(c.cc), ''), coalesce(rtrim(b.ban), ''), coalesce(rtrim(k.cat), ''), "
-                     "coalesce(c.codban::text, ''), coalesce(c.codcat::text, '') from cc c "
-                     "left join banco b on b.cod = c.codban left join categori k on k.cod = c.codcat where c.cod = $1"),
-      {eCodCc->text().trimmed().toInt()});
-  const bool achou = r.Linhas() > 0;
-  eCc->setText(achou ? TextoEm(r, 0, 0) : QString());
-  eBan->setText(achou ? TextoEm(r, 0, 1) : QString());
-  eCat->setText(achou ? TextoEm(r, 0, 2) : QString());
-  eCodBan->setText(achou ? TextoEm(r, 0, 3) : QString());
-  eCodCat->setText(achou ? TextoEm(r, 0, 4) : QString());
+  PreencherPorCodigo(QStringLiteral("cc"), {QStringLiteral("cod")}, {eCc, eCodBan, eBan, eCodCat, eCat},
+                     {QStringLiteral("cc"), QStringLiteral("codban"), QStringLiteral("ban"), QStringLiteral("codcat"),
+                      QStringLiteral("cat")},
+                     {eCodCc->text().trimmed()});
 }
 
 void TRelCc::button10Click() {

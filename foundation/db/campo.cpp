@@ -72,6 +72,7 @@ void TField::Atribuir(const QVariant& valor) {
   }
   d.alterados[indice_] = true;
   d.modificado = true;
+  d.alteradoAposInicio = true;
   if (OnChange) OnChange(*this);
   if (ds_->State() == estado) {
     d.Calcular(d.buffer);

@@ -195,6 +195,10 @@ public:
 
   // Editing.
   bool Modified() const;
+  // A field set since Append, Insert or Edit returned: what their handlers
+  // set (AfterInsert's defaults, AfterEdit's) is the program's, not a change
+  // the person made.
+  bool AlteradoAposInicio() const;
   void CheckBrowseMode();                   // posts a pending change (or cancels an untouched insert)
   void Append();
   void Insert();

@@ -11,6 +11,7 @@
 using S = TDataSetState;
 
 bool TDataSet::Modified() const { return Editando() && d_->modificado; }
+bool TDataSet::AlteradoAposInicio() const { return Editando() && d_->alteradoAposInicio; }
 
 void TDataSet::CheckBrowseMode() {
   if (!Editando()) return;
@@ -54,6 +55,7 @@ void TDataSet::Impl::ComecarInsercao(bool noFim) {
   Chamar(ds.AfterInsert);
   Chamar(ds.AfterScroll);
   Avisar(&TDataSet::registroMudou);
+  alteradoAposInicio = false;
 }
 
 void TDataSet::Append() { d_->ComecarInsercao(true); }
@@ -92,6 +94,7 @@ void TDataSet::Edit() {
   d_->Avisar(&TDataSet::estadoMudou);
   d_->Avisar(&TDataSet::registroMudou);
   d_->Chamar(AfterEdit);
+  d_->alteradoAposInicio = false;
 }
 
 namespace {
@@ -138,12 +141,18 @@ void TDataSet::Post() {
   if (!Editando())
     ErroEstado(QStringLiteral("O conjunto de dados não está em modo de edição ou inserção"));
   d_->Avisar(&TDataSet::atualizarRegistro);
-  d_->Chamar(BeforePost);
   int pos;
   try {
-    pos = GravarRegistro();
-  } catch (...) {
-    d_->Chamar(OnPostError);
+    d_->Chamar(BeforePost);
+    try {
+      pos = GravarRegistro();
+    } catch (...) {
+      d_->Chamar(OnPostError);
+      throw;
+    }
+  } catch (EDatabaseError& e) {
+    // A record posted from inside this one's handlers named itself first.
+    if (!e.DataSet) e.DataSet = this;
     throw;
   }
   d_->LiberarBloqueio();

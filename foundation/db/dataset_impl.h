@@ -35,6 +35,7 @@ struct TDataSet::Impl {
   Linha original;                   // the row before the edit
   std::vector<bool> alterados;      // fields assigned since Edit/Insert
   bool modificado = false;
+  bool alteradoAposInicio = false;  // modificado, less what the start's handlers set
   int posInsercao = 0, posAntesInsercao = -1;
   std::optional<std::int64_t> bloqueio;
   long long buscadasAntes = 0;      // rows fetched by row sources already dropped

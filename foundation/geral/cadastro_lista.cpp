@@ -29,12 +29,18 @@ void PrepararCadastroLista(Tabela& p, QAction* Lista1, TDBGrid* DBGrid1, QWidget
 
 void ConcluirCadastroLista(TForm& form, Tabela& p, QAction* Lista1, TDBGrid* DBGrid1, QWidget* pDad) {
   AlternarExibicaoLista(true, Lista1, DBGrid1, pDad);
+  FecharAoGravarParaBusca(form, p);
+}
+
+void FecharAoGravarParaBusca(TForm& form, TDataSet& p) {
   QPointer<TForm> f(&form);
   // The state is gone after the post: a lookup's insertion is noted before
-  // it, and the form closes only once the record is written.
+  // it, and the form closes only once the record is written (a refused post
+  // leaves it open on the record to complete).
   auto novoParaBusca = std::make_shared<bool>(false);
   auto antes = p.BeforePost;
   p.BeforePost = [antes, novoParaBusca](TDataSet& ds) {
+    *novoParaBusca = false;
     if (antes) antes(ds);
     *novoParaBusca = ds.State() == TDataSetState::dsInsert && Pg.gAbrirInserir;
   };
@@ -42,5 +48,6 @@ void ConcluirCadastroLista(TForm& form, Tabela& p, QAction* Lista1, TDBGrid* DBG
   p.AfterPost = [depois, novoParaBusca, f](TDataSet& ds) {
     if (depois) depois(ds);
     if (*novoParaBusca && f) QMetaObject::invokeMethod(f, [f] { if (f) f->Close(); }, Qt::QueuedConnection);
+    *novoParaBusca = false;
   };
 }

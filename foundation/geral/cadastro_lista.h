@@ -8,6 +8,7 @@
 class QAction;
 class QWidget;
 class Tabela;
+class TDataSet;
 class TDBGrid;
 class TForm;
 
@@ -17,3 +18,6 @@ void PrepararCadastroLista(Tabela& p, QAction* Lista1, TDBGrid* DBGrid1, QWidget
 // After PrepararFormulario: the saved list view applied; a lookup's
 // insertion closes the form when posted.
 void ConcluirCadastroLista(TForm& form, Tabela& p, QAction* Lista1, TDBGrid* DBGrid1, QWidget* pDad);
+// A register opened to insert for a lookup closes once its new record is
+// written; a post refused leaves it open.
+void FecharAoGravarParaBusca(TForm& form, TDataSet& p);

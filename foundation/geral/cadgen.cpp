@@ -11,6 +11,7 @@
 
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "foundation/geral/cadastro_lista.h"
 #include "foundation/geral/campos_dinamicos.h"
 #include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/exibicao_lista.h"
@@ -59,7 +60,7 @@ tcadGen::tcadGen(QWidget* dono) : TForm(dono) {
 
   OnShow = [this](TForm&) { Mostrar(); };
   OnClose = [this](TForm&, TCloseAction& acao) { Fechar(acao); };
-  p->BeforePost = [this](TDataSet& ds) { AntesDeGravar(ds); };
+  FecharAoGravarParaBusca(*this, *p);
   p->AfterInsert = [this](TDataSet& ds) { AposInserir(ds); };
 }
 
@@ -121,13 +122,6 @@ void tcadGen::PosicionarPainel() {
 void tcadGen::Fechar(TCloseAction& acao) {
   SalvarEstadoFormulario(*this, acao);
   GravarLayoutTela(*this, *pDad);
-}
-
-// Opened to insert for a lookup: the form closes once the new record is
-// written, and the close hands its key back.
-void tcadGen::AntesDeGravar(TDataSet& ds) {
-  if (ds.State() != TDataSetState::dsInsert || !Pg.gAbrirInserir) return;
-  QMetaObject::invokeMethod(this, [this] { Close(); }, Qt::QueuedConnection);
 }
 
 void tcadGen::AposInserir(TDataSet& ds) {

@@ -43,6 +43,5 @@ private:
   void AjustarTitulo();
   void PosicionarPainel();
   void Fechar(TCloseAction& acao);
-  void AntesDeGravar(TDataSet& ds);
   void AposInserir(TDataSet& ds);
 };

@@ -5,10 +5,13 @@
 #include <QString>
 
 class QWidget;
+class TDataSet;
 
-// The data-aware control bound to the field campo of a data set in insert
-// or edit (a visible one first); null when no window shows the field.
-QWidget* ControleDoCampoEmBranco(const QString& campo);
+// The data-aware control bound to the field campo (a visible one first):
+// of the data set that refused, when known, else of one of its window's data
+// sets in insert or edit; with no data set known, of any data set in insert
+// or edit.  Null when no such box shows the field.
+QWidget* ControleDoCampoEmBranco(const QString& campo, const TDataSet* recusou = nullptr);
 // The caption of the label that names the control, without its "&" and its
 // closing ":"; empty when no label names it.
 QString LegendaDoControleEmBranco(const QWidget* controle);

@@ -1,6 +1,7 @@
 #include "foundation/geral/exibicao_lista.h"
 
 #include <QAction>
+#include <QPointer>
 
 #include "foundation/datas/datas.h"
 #include "foundation/geral/formulario_cadastro.h"
@@ -19,6 +20,29 @@ const QString kUltUso = QStringLiteral("Lista.UltUso");
 QDate UltimoAviso(const TPerfil& ini, const QString& secao, const QDate& padrao) {
   QDate d;
   return LerData(ini.ReadString(secao, kUltUso), d) ? d : padrao;
+}
+
+// The switch's parts, kept by the record panel so that a box on it can
+// bring it back.
+class PartesDaLista : public QObject {
+public:
+  PartesDaLista(QWidget* painel, QAction* item, TDBGrid* grade) : QObject(painel), item(item), grade(grade) {
+    setObjectName(Nome());
+  }
+  static QString Nome() { return QStringLiteral("_partesDaLista"); }
+  // The parts kept by painel, when it is a list view's record panel.
+  static PartesDaLista* De(const QWidget& painel) {
+    return dynamic_cast<PartesDaLista*>(painel.findChild<QObject*>(Nome(), Qt::FindDirectChildrenOnly));
+  }
+  QPointer<QAction> item;
+  QPointer<TDBGrid> grade;
+};
+
+void Exibir(TDBGrid* grade, QWidget* painel, bool lista) {
+  grade->setVisible(lista);
+  painel->setVisible(!lista);
+  const TForm* form = FormularioDe(grade);
+  grade->SetDataSource(lista && form ? FonteDados(*form) : nullptr);
 }
 
 void Lembrar(bool aplicando, bool marcado) {
@@ -51,8 +75,18 @@ void AlternarExibicaoLista(bool aplicando, QAction* item, TDBGrid* grade, QWidge
     ini.WriteString(secao, kNumAvi, QString::number(vezes));
     ini.ConcluirLote();
   }
-  grade->setVisible(marcado);
-  painel->setVisible(!marcado);
-  const TForm* form = FormularioDe(grade);
-  grade->SetDataSource(marcado && form ? FonteDados(*form) : nullptr);
+  if (!PartesDaLista::De(*painel)) new PartesDaLista(painel, item, grade);
+  Exibir(grade, painel, marcado);
+}
+
+bool MostrarPainelDaLista(const QWidget& caixa) {
+  for (QWidget* w = caixa.parentWidget(); w; w = w->parentWidget()) {
+    if (!w->isHidden()) continue;
+    const PartesDaLista* partes = PartesDaLista::De(*w);
+    if (!partes || !partes->item || !partes->grade) continue;
+    partes->item->setChecked(false);
+    Exibir(partes->grade, w, false);
+    return true;
+  }
+  return false;
 }

@@ -11,3 +11,9 @@ class TDBGrid;
 // aplicando: the form applies the saved state (true) or the user clicked
 // the item (false, which inverts its check mark first).
 void AlternarExibicaoLista(bool aplicando, QAction* item, TDBGrid* grade, QWidget* painel);
+
+// A box on the record panel a list view hides: the record panel is shown
+// and "Lista" unticked, as unticking it does, so what is typed there shows
+// (the reminder is not given: the person did not click).  False when no
+// list view hides the box.
+bool MostrarPainelDaLista(const QWidget& caixa);

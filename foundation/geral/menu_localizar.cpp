@@ -43,12 +43,26 @@ void EntradasDoDicionario(MenuPadrao& m, QMenu* localizar) {
   for (const QString& chave : m.dicionario.ReadSection(secao)) {
     if (m.dicionario.ReadString(secao, chave).trimmed() != QLatin1String("1")) continue;
     const QString nome = QStringLiteral("Localizar") + RemoverAcentos(chave).remove(u';');
-    AdicionarEntrada(localizar, nome, LegendaCampo(m.dicionario, m.tabela, chave, chave), chave, m.tabela);
+    AdicionarEntrada(localizar, nome, LegendaChave(m, chave), chave, m.tabela);
   }
 }
 
+// The title the lookup's own grid gives "table.field" ("Campo0"... of its
+// section, "table.field|width|title"); empty when it shows no such column.
+QString TituloNaBusca(const TIni& find, const QString& secao, const QString& tabela, const QString& campo) {
+  const QString procurado = tabela + u'.' + campo;
+  for (const QString& chave : find.ReadSection(secao)) {
+    if (!chave.startsWith(QLatin1String("campo"), Qt::CaseInsensitive)) continue;
+    const QString valor = find.ReadString(secao, chave);
+    if (valor.section(u'|', 0, 0).trimmed().compare(procurado, Qt::CaseInsensitive) == 0)
+      return valor.section(u'|', 2, 2).trimmed();
+  }
+  return {};
+}
+
 // The fields of the table's lookup ("indice" of its section in find.ini,
-// items "table.field", the field cut at its first ";").
+// items "table.field", the field cut at its first ";"), each read as the
+// dictionary, the form or the lookup's own grid names it.
 void EntradasDaBusca(MenuPadrao& m, QMenu* localizar) {
   const TIni find(kArquivoFind);
   if (find.ReadString(m.tabela, QStringLiteral("sql")).trimmed().isEmpty()) return;
@@ -57,8 +71,10 @@ void EntradasDaBusca(MenuPadrao& m, QMenu* localizar) {
     const QString tabelaItem = ponto < 0 ? m.tabela : item.left(ponto).trimmed();
     const QString campo = (ponto < 0 ? item : item.mid(ponto + 1)).section(u';', 0, 0).trimmed();
     if (campo.isEmpty()) continue;
+    QString titulo = TituloNaBusca(find, m.tabela, tabelaItem, campo);
+    if (titulo.isEmpty()) titulo = campo;
     AdicionarEntrada(localizar, QStringLiteral("Localizar") + campo,
-                     LegendaCampo(m.dicionario, tabelaItem, campo, campo), campo, m.tabela);
+                     LegendaCampoDoFormulario(m, tabelaItem, campo, titulo), campo, m.tabela);
   }
 }
 

@@ -11,19 +11,10 @@
 #include "foundation/componente.h"
 #include "foundation/ini/ini.h"
 #include "foundation/texto/filtros.h"
-#include "foundation/texto/separar.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/menu.h"
 
 namespace {
-// The captions of the key's fields joined by "_", each once.
-QString LegendaOrdem(const MenuPadrao& m, const QString& chave) {
-  QString legenda;
-  for (const QString& campo : chave.split(u','))
-    legenda = JuntarListaSemRepetir(LegendaCampo(m.dicionario, m.tabela, campo, campo), legenda, QStringLiteral("_"));
-  return legenda;
-}
-
 QString NomeEntrada(const QString& ordem) {
   return QStringLiteral("miOrdem") + RemoverAcentos(ordem).remove(u',').remove(u';');
 }
@@ -39,7 +30,7 @@ void MontarOrdem(MenuPadrao& m) {
     const QString tipo = m.dicionario.ReadString(secao, chave).trimmed();
     if (tipo != QLatin1String("1") && tipo != QLatin1String("2")) continue;
     const QString ordem = QString(chave).replace(u'_', u';');
-    QAction* a = CriarItem(menu, NomeEntrada(ordem), LegendaOrdem(m, chave));
+    QAction* a = CriarItem(menu, NomeEntrada(ordem), LegendaChave(m, chave));
     a->setCheckable(true);
     grupo->addAction(a);
     SetTag(a, 1);

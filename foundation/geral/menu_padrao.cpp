@@ -23,10 +23,6 @@ QMenu* SubmenuPadrao(MenuPadrao& m, const QString& nome, const QString& legenda,
   return CriarSubmenu(m.barra, nome, legenda, posicao);
 }
 
-QString LegendaCampo(const TIni& dicionario, const QString& tabela, const QString& campo, const QString& padrao) {
-  return dicionario.ReadString(tabela + QStringLiteral(".displaylabel"), campo, padrao);
-}
-
 void MontarMenuPadrao(TForm& form, const QString& tabela, const TIni& dicionario) {
   auto* barra = Componente<QMenuBar>(&form, QStringLiteral("MainMenu1"));
   if (!barra) return;

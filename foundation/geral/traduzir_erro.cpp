@@ -26,9 +26,12 @@ TraducaoErro NaoReconhecido(const QString& mensagem) {
   return t;
 }
 
-// The caption the user knows a field by: its label in a data set of the
-// connection that has it (one being edited first), else its name.
-QString LegendaCampo(const QString& campo) {
+// The caption the user knows a field by: its label in the data set that
+// raised the error, else in a data set of the connection that has it (one
+// being edited first); else its name.
+QString LegendaCampo(const QString& campo, const QObject* origem = nullptr) {
+  if (const auto* ds = qobject_cast<const TDataSet*>(origem))
+    if (const TField* f = ds->FindField(campo)) return f->DisplayLabel.isEmpty() ? campo : f->DisplayLabel;
   const TField* achado = nullptr;
   if (Conexao)
     for (TDataSet* ds : Conexao->DataSets()) {
@@ -87,14 +90,17 @@ TraducaoErro CampoObrigatorio(const EDatabaseError& e) {
                                       "cancele a operação."));
   // A field the dictionary gives no caption is named by the label of the box
   // it is typed into ("Cidade", not "cid").
-  QString legenda = LegendaCampo(e.Campo());
+  const auto* recusou = qobject_cast<const TDataSet*>(e.DataSet.data());
+  QString legenda = LegendaCampo(e.Campo(), recusou);
   if (legenda.compare(e.Campo(), Qt::CaseInsensitive) == 0)
-    if (const QString doControle = LegendaDoControleEmBranco(ControleDoCampoEmBranco(e.Campo())); !doControle.isEmpty())
+    if (const QString doControle = LegendaDoControleEmBranco(ControleDoCampoEmBranco(e.Campo(), recusou));
+        !doControle.isEmpty())
       legenda = doControle;
   TraducaoErro t = Reconhecido(QStringLiteral("O campo '") + legenda + QStringLiteral("' está em branco."),
                                QStringLiteral("SemMensagem"));
   t.acao = TraducaoErro::Acao::CampoEmBranco;
   t.campo = e.Campo();
+  t.dataSet = e.DataSet;
   return t;
 }
 
@@ -129,7 +135,8 @@ TraducaoErro TabelaInexistente(const EDatabaseError& e) {
 
 TraducaoErro ForaDeFaixa(const EDatabaseError& e) {
   if (e.Minimo.isEmpty() || e.Maximo.isEmpty()) return NaoReconhecido(e.Mensagem());
-  return Reconhecido(QStringLiteral("O campo ") + LegendaCampo(e.Campo()) + QStringLiteral(" está incorreto."),
+  return Reconhecido(QStringLiteral("O campo ") + LegendaCampo(e.Campo(), e.DataSet.data()) +
+                         QStringLiteral(" está incorreto."),
                      QStringLiteral("Esse campo só aceita valores entre ") + Numero(e.Minimo) +
                          QStringLiteral(" e ") + Numero(e.Maximo));
 }
@@ -166,7 +173,7 @@ TraducaoErro ErroDoBanco(const EDatabaseError& e) {
     case TipoErro::ConjuntoVazio: return Reconhecido(QStringLiteral("Erro nos dados"), QStringLiteral("Não existe cadastro"));
     case TipoErro::SomenteLeitura:
       return Reconhecido(QStringLiteral("Não pode alterar"),
-                         QStringLiteral("O campo '") + LegendaCampo(e.Campo()) +
+                         QStringLiteral("O campo '") + LegendaCampo(e.Campo(), e.DataSet.data()) +
                              QStringLiteral("' não pode ser alterado.|Verifique a sua permissão."));
     case TipoErro::ConexaoPerdida:
     case TipoErro::EstadoInvalido:

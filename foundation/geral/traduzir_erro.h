@@ -1,6 +1,8 @@
 #pragma once
 // The Portuguese heading and message of an error that reached the
 // application, decided by the error's type (and SQLSTATE), never by its text.
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <exception>
 
@@ -16,8 +18,10 @@ struct TraducaoErro {
   QString mensagem;
   // A known error: shown without a log entry.
   bool reconhecido = false;
-  // CampoEmBranco: the field left empty, whose box takes the focus.
+  // CampoEmBranco: the field left empty, whose box takes the focus, and the
+  // data set that refused it (when known).
   QString campo;
+  QPointer<QObject> dataSet;
 };
 
 TraducaoErro TraduzirErro(std::exception_ptr erro);

@@ -25,7 +25,7 @@ void CancelarEdicoes() {
 
 // A required field left empty: the user fills it in, the focus on its box,
 // or drops the operation.
-void PerguntarCampoEmBranco(const QString& cabecalho, const QString& campo) {
+void PerguntarCampoEmBranco(const QString& cabecalho, const QString& campo, const QPointer<QObject>& recusou) {
   // It opens on "Preencher o Campo", the answer Escape gives as well.
   const int r = ExibirMensagemBotoesFocada(QStringLiteral("Cadastro Incompleto"),
                                            cabecalho + QStringLiteral("|O que você deseja fazer?"), 1, {2, 1},
@@ -33,7 +33,7 @@ void PerguntarCampoEmBranco(const QString& cabecalho, const QString& campo) {
   if (r == 1)
     CancelarEdicoes();
   else if (r == 2)
-    FocarControleEmBranco(ControleDoCampoEmBranco(campo));
+    FocarControleEmBranco(ControleDoCampoEmBranco(campo, qobject_cast<const TDataSet*>(recusou.data())));
 }
 
 // A damaged table or index: the schema is checked again, nothing is shown.
@@ -66,7 +66,7 @@ void Tratar(std::exception_ptr erro) {
   Pg.Janelas = NomesJanelasAbertas();
   const TraducaoErro t = TraduzirErro(erro);
   switch (t.acao) {
-    case TraducaoErro::Acao::CampoEmBranco: PerguntarCampoEmBranco(t.cabecalho, t.campo); return;
+    case TraducaoErro::Acao::CampoEmBranco: PerguntarCampoEmBranco(t.cabecalho, t.campo, t.dataSet); return;
     case TraducaoErro::Acao::ConferirTabelas: ConferirTabelasDanificadas(t.mensagem); return;
     case TraducaoErro::Acao::SoRegistrar: RegistrarFalhaGravacao(EmUmaLinha(t.mensagem)); return;
     case TraducaoErro::Acao::Mostrar: break;

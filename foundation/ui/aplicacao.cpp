@@ -44,10 +44,10 @@ std::vector<TDataSet*> EdicoesDoFormulario(TForm& f) {
 }
 
 // A record the person changed: a field set since it went into insert or
-// edit (the defaults of a new record are no change), or a box of it holding
+// edit (the defaults its handlers set are no change), or a box of it holding
 // text typed and not yet written to its field.
 bool RegistroAlterado(TForm& f, const TDataSet& ds) {
-  if (ds.Modified()) return true;
+  if (ds.AlteradoAposInicio()) return true;
   for (const TFieldDataLink* l : f.findChildren<TFieldDataLink*>())
     if (l->Modified() && l->DataSet() == &ds) return true;
   return false;
@@ -81,6 +81,14 @@ void FecharPorEsc(QObject* receptor, const QKeyEvent& e) {
   else
     f->close();
 }
+// Alt with a letter or a digit names a command (a menu, a button, a
+// caption's box): one that no command took is no character, neither typed
+// into a box nor handed to a form's key handler or a list's search.
+bool AltComLetra(const QKeyEvent& e) {
+  const Qt::KeyboardModifiers mod = e.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  return mod == Qt::AltModifier && !e.text().isEmpty() && e.text().at(0).isLetterOrNumber();
+}
+
 // Space chooses the highlighted item of an open menu, as Enter does (the
 // platform's style leaves it to Enter alone).
 bool EspacoNoMenu(QObject* receptor, const QKeyEvent& e) {
@@ -104,6 +112,14 @@ bool Aplicacao::notify(QObject* receiver, QEvent* event) {
   try {
     if (event->type() != QEvent::KeyPress) return QApplication::notify(receiver, event);
     auto* tecla = static_cast<QKeyEvent*>(event);
+    if (AltComLetra(*tecla)) {
+      QKeyEvent semTexto(tecla->type(), tecla->key(), tecla->modifiers(), tecla->nativeScanCode(),
+                         tecla->nativeVirtualKey(), tecla->nativeModifiers(), QString(), tecla->isAutoRepeat(),
+                         tecla->count());
+      const bool entregue = notify(receiver, &semTexto);
+      tecla->setAccepted(semTexto.isAccepted());
+      return entregue;
+    }
     if (EspacoNoMenu(receiver, *tecla)) return true;
     if (TForm::PreverTecla(receiver, tecla)) return true;
     const QPointer<QObject> vivo(receiver);   // a handler may free it

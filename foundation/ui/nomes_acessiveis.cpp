@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTextDocumentFragment>
@@ -339,13 +340,49 @@ private:
   }
 };
 
+// Marks a window whose names were published as it showed: a panel or page
+// it shows later (a panel its OnShow brings up, a tab chosen) has its names
+// published again, once the show is over (a window being torn down shows its
+// scroll bars too, and is not walked while it goes).
+const char* const kPublicada = "_nomesPublicados";
+const char* const kRepublicar = "_nomesRepublicar";
+
+bool JanelaPublicavel(const QWidget& w) { return w.isWindow() || qobject_cast<const QMdiSubWindow*>(&w); }
+
+QWidget* JanelaPublicavelDe(QWidget& w) {
+  for (QWidget* p = w.parentWidget(); p; p = p->parentWidget())
+    if (JanelaPublicavel(*p)) return p;
+  return nullptr;
+}
+
+void RepublicarDepois(QWidget& janela) {
+  if (janela.property(kRepublicar).toBool()) return;
+  janela.setProperty(kRepublicar, true);
+  QPointer<QWidget> vigia(&janela);
+  QMetaObject::invokeMethod(
+      &janela,
+      [vigia] {
+        if (!vigia) return;
+        vigia->setProperty(kRepublicar, false);
+        if (vigia->isVisible()) PublicarNomesAcessiveis(*vigia);
+      },
+      Qt::QueuedConnection);
+}
+
 class PublicarAoMostrar : public QObject {
 public:
   using QObject::QObject;
   bool eventFilter(QObject* objeto, QEvent* evento) override {
-    if (evento->type() == QEvent::Show && objeto->isWidgetType()) {
-      auto* w = static_cast<QWidget*>(objeto);
-      if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) PublicarNomesAcessiveis(*w);
+    if (!objeto->isWidgetType() || (evento->type() != QEvent::Show && evento->type() != QEvent::Hide)) return false;
+    auto* w = static_cast<QWidget*>(objeto);
+    if (JanelaPublicavel(*w)) {
+      if (evento->type() == QEvent::Show) PublicarNomesAcessiveis(*w);
+      w->setProperty(kPublicada, evento->type() == QEvent::Show);
+    } else if (evento->type() == QEvent::Show && !qobject_cast<QLabel*>(w) && w->findChild<QWidget*>()) {
+      // The window's own show comes after its children's: only a part
+      // shown once the window is up calls for a new walk.
+      if (QWidget* janela = JanelaPublicavelDe(*w); janela && janela->property(kPublicada).toBool())
+        RepublicarDepois(*janela);
     }
     return false;
   }

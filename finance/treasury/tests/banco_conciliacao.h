@@ -1,8 +1,8 @@
 #pragma once
-// Two bank accounts as a user would have registered them (bank, category,
-// the per-account movement rights, the fixed and two user bank-entry types,
-// issued cheques of account 1), the main menu, and the accounts' lookup
-// answering the code the test chooses.
+// The installation's dictionary and two bank accounts as a user would have
+// registered them (bank, category, the per-account movement rights, the
+// fixed and two user bank-entry types, issued cheques of account 1), the
+// main menu, and the accounts' lookup answering the code the test chooses.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -20,6 +20,7 @@
 #include "foundation/ui/form.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
+#include "shell/dicionario_inicio.h"
 #include "shell/menu_principal.h"
 #include "shell/tests/usuario_restrito_teste.h"
 #include "testsupport/dialogos_roteiro.h"
@@ -32,6 +33,9 @@ protected:
     if (HasFatalFailure()) return;
     RegistrarFormulariosTesouraria();
     SemearCatalogoPermissoes(LinhasPermissao());
+    // The installation's dictionary, as the start-up assembles it: its links
+    // fill a typed account's bank and category.
+    IncorporarPartesDicionario([](const QString&) {}, [](const QString&) {});
     Preparar(
         "insert into banco (cod, ban) values (1, 'Banco do Brasil'), (2, 'Caixa Econômica');"
         "insert into categori (cod, cat) values (1, 'Matriz');"

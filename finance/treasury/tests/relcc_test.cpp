@@ -3,11 +3,13 @@
 // golden file, the balances it computes against the balance rule, the
 // per-account rights of an all-accounts run, and the maintenance that puts
 // wrong stored balances right.
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTest>
 #include <memory>
 
 #include "business/saldo_conta.h"
@@ -17,6 +19,9 @@
 #include "foundation/ini/ini.h"
 #include "foundation/sessao/sessao.h"
 #include "reports/engine/rsof1.h"
+#include "shell/despachante.h"
+#include "testsupport/menu_teste.h"
+#include "testsupport/usuario_teste.h"
 #include "testsupport/saida_gravada.h"
 
 namespace {
@@ -185,6 +190,36 @@ TEST_F(RelCcTeste, ContaInexistenteAvisa) {
   f->eCodCc->setText(QStringLiteral("77"));
   dialogos.EsperarMensagem(QStringLiteral("Conta Corrente 77 não encontrada"), 1);
   f->button10Click();
+}
+
+// "Conta/Caixa:" typed in the window opened from the menu: the account's
+// number, bank and category fill in beside it; a code that does not exist
+// reads "não encontrado" beside it, the rest empty; no code, all empty.
+TEST_F(RelCcTeste, ContaDigitadaPreencheOuDizQueNaoExiste) {
+  Despachante despachante(janela);
+  QAction* item = AcaoDoMenu(janela, {"Financeiro", "Relatórios", "Movimentação Bancária"});
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  std::unique_ptr<TRelCc> f;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* aberto = qobject_cast<TRelCc*>(w)) f.reset(aberto);
+  ASSERT_NE(f, nullptr);
+  const struct {
+    const char* digitado;
+    QStringList caixas;   // number, bank code and name, category code and name
+  } casos[] = {
+      {"2", {"9876-0", "2", "Caixa Econômica", "1", "Matriz"}},
+      {"77", {"não encontrado", "", "", "", ""}},
+      {"1", {"1234-5", "1", "Banco do Brasil", "1", "Matriz"}},
+      {"", {"", "", "", "", ""}},
+  };
+  for (const auto& c : casos) {
+    usuario::Digitar(f->eCodCc, QString::fromUtf8(c.digitado));
+    if (!*c.digitado) QTest::keyClick(f->eCodCc, Qt::Key_Delete);
+    const QStringList vistas = {f->eCc->text(), f->eCodBan->text(), f->eBan->text(), f->eCodCat->text(),
+                                f->eCat->text()};
+    EXPECT_EQ(vistas, c.caixas) << c.digitado;
+  }
 }
 
 TEST_F(RelCcTeste, VerificarBancoDeDadosCorrigeOSaldo) {

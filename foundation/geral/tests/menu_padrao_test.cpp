@@ -97,14 +97,17 @@ TEST_F(MenuPadraoTeste, BuiltFromTheDictionary) {
   EXPECT_EQ(Dica(ordem->actions()[1]), "nom|");
 }
 
+// A key of several fields reads as their captions, in "Ordem" and in
+// "Localizar" alike, never as the key's names.
 TEST_F(MenuPadraoTeste, OrderCaptionsJoinTheFieldsOnce) {
-  Gravar("\\ini\\tabelas.ini", "cadteste.indices", "nom,cid", "2");
+  Gravar("\\ini\\tabelas.ini", "cadteste.indices", "nom,cid", "1");
   Gravar("\\ini\\tabelas.ini", "cadteste.indices", "cid,cid", "2");
   Gravar("\\ini\\tabelas.ini", "cadteste.indices", "ativo", "3");
   tcadTeste f;
+  EXPECT_EQ(Item(f, "Localizarnom,cid")->text(), "Nome, Cidade");
   QAction* dupla = Item(f, "miOrdemnomcid");
   ASSERT_NE(dupla, nullptr);
-  EXPECT_EQ(dupla->text(), "Nome_Cidade");
+  EXPECT_EQ(dupla->text(), "Nome, Cidade");
   EXPECT_EQ(Dica(dupla), "nom,cid|");
   EXPECT_EQ(Item(f, "miOrdemcidcid")->text(), "Cidade");
   EXPECT_EQ(Item(f, "miOrdemativo"), nullptr);
