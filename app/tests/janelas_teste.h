@@ -34,6 +34,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -194,18 +195,13 @@ const TextoDado kTextosDados[] = {
 // Faults not yet mended: the pass that meets them ("" any), "menu path |
 // kind | component" and why.  A new fault fails the check; so does a listed
 // one that no longer occurs in a window its pass opened (take it out).
+// None is left.
 struct FalhaConhecida {
   const char* passada;
   const char* chave;
   const char* motivo;
 };
-const FalhaConhecida kFalhasConhecidas[] = {
-    // Placement and size of controls: the window-size work mends them.
-    {"módulos ligados", "Financeiro > Depositar Cheques Recebidos | cortado pelo contêiner | efLot/efLot",
-     "search field taller than its holder"},
-    {"módulos ligados", "Financeiro > Depositar Cheques Recebidos | cortado pelo contêiner | efLot/QLineEdit",
-     "search field taller than its holder"},
-};
+const std::array<FalhaConhecida, 0> kFalhasConhecidas{};
 
 }  // namespace
 #include "app/tests/sobreposicoes_conhecidas.h"
@@ -581,10 +577,12 @@ protected:
   }
 
   // What a window draws as it shows now: captions, titles, sizes, cuts,
-  // overlaps, hints and Alt letters.
+  // overlaps, hints, Alt letters, and the boxes a screen reader cannot name.
   void ConferirDesenho(const QString& caminho, QWidget& form, QWidget& moldura, QSize limite,
                        std::vector<Falha>& saida) {
     InspecaoJanela(caminho, *crus_, limite, saida).Conferir(form, moldura);
+    for (const QString& controle : ControlesSemNome(form))
+      saida.push_back({caminho, QStringLiteral("sem nome acessível"), controle, {}});
     ConferirCorte(caminho, form, moldura, *janela, limite, kTamanhoTela, saida);
     ConferirDicas(caminho, form, saida);
     // Two commands on one Alt letter leave one of them without its key.

@@ -148,6 +148,9 @@ TiposCampo TipoPorTexto(const QString& tipoTexto) {
   if (t.contains(QLatin1String("char"))) return {TFieldType::ftString, Tamanho(t, QLatin1Char(')')), QStringLiteral("char")};
   if (t.contains(QLatin1String("blob"))) return {TFieldType::ftMemo, Tamanho(t, QLatin1Char(',')), QStringLiteral("blob")};
   if (t.contains(QLatin1String("bytea"))) return {TFieldType::ftMemo, 0, QStringLiteral("bytea")};
+  // The dictionary declares long notes (an inspection's text, a remark) as
+  // the database's own unlimited text: a memo like the others.
+  if (t.contains(QLatin1String("text"))) return {TFieldType::ftMemo, 0, QStringLiteral("text")};
   if (t.contains(QLatin1String("integer"))) return {TFieldType::ftInteger, 0, QStringLiteral("integer")};
   if (t.contains(QLatin1String("smallint"))) return {TFieldType::ftSmallint, 0, QStringLiteral("smallint")};
   if (t.contains(QLatin1String("date"))) return {TFieldType::ftDate, 0, QStringLiteral("date")};

@@ -135,7 +135,7 @@ QWidget* CriarEditor(GradeCampos& g, const QString& nome, const TiposCampo& t, c
     rg->setGeometry(134, std::max(top - 8, livre), 0, 32);
     rg->DefinirPorTexto(displayText);
     editor = rg;
-  } else if (t.palavra == QLatin1String("blob") || t.palavra == QLatin1String("bytea")) {
+  } else if (t.tipo == TFieldType::ftMemo) {
     auto* m = new TDBMemo(area);
     m->setFont(courier);
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -176,10 +176,10 @@ void CriarCampoDinamico(GradeCampos& g, TDataSource& fonte, const LeituraDiciona
   QWidget* editor = CriarEditor(g, campo, t, texto);
   if (auto* c = dynamic_cast<TControleDeCampo*>(editor)) Ligar(c, fonte, campo);
   CriarRotulo(g, campo, legenda.isEmpty() ? campo : legenda, editor, 32 * g.linhas + g.base + 2);
-  // A radio group reaching past its row (its title and buttons as drawn)
-  // moves the rows after it down, so it covers none of them.
-  if (qobject_cast<tDbRadioGroupNew*>(editor))
-    g.base += std::max(0, editor->y() + editor->height() - (32 * (g.linhas + 1) + g.base));
+  // An editor reaching past its row (a radio group's title and buttons as
+  // drawn, a memo's lines) moves the rows after it down, so it covers none
+  // of them.
+  g.base += std::max(0, editor->y() + editor->height() - (32 * (g.linhas + 1) + g.base));
 }
 
 bool RelacionaCampo(const Relacionamento& r, const QString& campo) {

@@ -272,9 +272,11 @@ void tEditFind::Reposicionar() {
     fEditDescricao->hide();
     fDatIni->setGeometry(0, 0, LarguraData, Altura);
     fDatFin->setGeometry(LarguraData + 2, 0, LarguraData, Altura);
-    resize(fIntervalo ? (alerta ? 228 : 214) : (alerta ? 139 : 121), Altura);
+    resize(LarguraDatas(), Altura);
     fImagemAlerta->move(fIntervalo ? width() - 14 : LarguraData + 4, y);
   } else {
+    // Placed shorter than its boxes (by a form's description), it takes their height.
+    if (height() < Altura) resize(width(), Altura);
     const bool tabela = !fTabela.isEmpty();
     fEditDescricao->setVisible(tabela);
     fEditCodigo->setGeometry(0, 0, tabela ? LarguraCodigo : width(), Altura);
@@ -283,7 +285,23 @@ void tEditFind::Reposicionar() {
     fImagemAlerta->move(width() - 14, y);
   }
   PosicionarRotulo();
+  if (minimumSizeHint() != minimo_) {
+    minimo_ = minimumSizeHint();
+    updateGeometry();
+  }
   atualizando_ = false;
+}
+
+// The dates side by side, with the warning sign after them when it shows.
+int tEditFind::LarguraDatas() const {
+  const bool alerta = fImagemAlerta->isVisibleTo(this);
+  return fIntervalo ? (alerta ? 228 : 214) : (alerta ? 139 : 121);
+}
+
+// A code with a table keeps room for its description, as wide as the code.
+QSize tEditFind::minimumSizeHint() const {
+  if (Data()) return {LarguraDatas(), Altura};
+  return {fTabela.isEmpty() ? LarguraCodigo : 2 * LarguraCodigo + 2, Altura};
 }
 
 // The caption stands on the parent, 3 pixels left of the control, centred on

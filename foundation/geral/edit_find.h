@@ -103,6 +103,9 @@ public:
   std::function<void(tEditFind&)> OnChange;
 
   void setVisible(bool visivel) override;
+  // A layout gives the control at least its boxes: their height, and the
+  // width of the dates, or of the code and its description.
+  QSize minimumSizeHint() const override;
 
 protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -120,6 +123,7 @@ private:
   void Reposicionar();
   void PosicionarRotulo();
   bool Data() const { return fIntervalo || fDataUnica; }
+  int LarguraDatas() const;
   QString TextoData(QLineEdit* e) const;
   [[noreturn]] void Recusar(const QString& mensagem, const QString& sufixo);
   void ConferirFimDoMes();
@@ -145,6 +149,7 @@ private:
   QString fUltDat;
   bool fDatVal = true, fRegVal = false;
   bool atualizando_ = false;
+  QSize minimo_;   // the minimum the layout was last told
 };
 
 // The IN list of a code field: "in ('5') " from "5", " in ('1','2')" from

@@ -7,15 +7,18 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QFormLayout>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QStyle>
@@ -26,18 +29,24 @@
 
 namespace {
 
-// Marks a name this file gave, so that a later walk may bring it up to date
-// without touching the names the program sets itself.
+// Keeps the name this file gave, so that a later walk may bring it up to
+// date without touching a name the program set itself, before or after.
 const char* const kNomeDado = "_nomeAcessivelDado";
 // Marks a name taken from around the control (no label names it): a label
 // or a hint found later wins over it.
 const char* const kNomeDoRedor = "_nomeAcessivelDoRedor";
 
-bool PodeNomear(const QWidget& w) { return w.accessibleName().isEmpty() || w.property(kNomeDado).toBool(); }
+// The control carries the name this file gave it.
+bool NomeDado(const QWidget& w) {
+  const QString dado = w.property(kNomeDado).toString();
+  return !dado.isEmpty() && w.accessibleName() == dado;
+}
+
+bool PodeNomear(const QWidget& w) { return w.accessibleName().isEmpty() || NomeDado(w); }
 
 void Nomear(QWidget& w, const QString& nome) {
   if (w.accessibleName() != nome) w.setAccessibleName(nome);
-  w.setProperty(kNomeDado, !nome.isEmpty());
+  w.setProperty(kNomeDado, nome);
   w.setProperty(kNomeDoRedor, false);
 }
 
@@ -56,13 +65,20 @@ QString TextoVisivel(const QLabel& l) {
   return t;
 }
 
+// Marks a label a caption names: a value shown in a box beside it.
+const char* const kCaixaDeValor = "_caixaDeValor";
+
 void NomearPeloRotulo(const QLabel& rotulo) {
   QWidget* alvo = rotulo.buddy();
   if (!alvo || !PodeNomear(*alvo)) return;
+  // A label's own accessible form reads its text as its name, so Qt's
+  // naming never reaches a value shown in a label beside its caption.
+  const bool valor = qobject_cast<QLabel*>(alvo);
+  alvo->setProperty(kCaixaDeValor, valor);
   // Qt itself names a control after a label that shares its parent, and
   // drops the "&" of a label with a buddy; the program's label draws it
   // without one too.
-  if (alvo->parentWidget() == rotulo.parentWidget() && !alvo->property(kNomeDado).toBool() &&
+  if (!valor && alvo->parentWidget() == rotulo.parentWidget() && !NomeDado(*alvo) &&
       !rotulo.text().contains(QLatin1Char('&')))
     return;
   Nomear(*alvo, TextoVisivel(rotulo).trimmed());
@@ -87,10 +103,10 @@ bool Painel(const QWidget& w) { return w.metaObject() == &QScrollArea::staticMet
 // The rectangle of w in the window's coordinates.
 QRect NaJanela(const QWidget& w, const QWidget& janela) { return QRect(w.mapTo(&janela, QPoint(0, 0)), w.size()); }
 
-// A grid or list with no caption beside it reads as the page or group that
-// holds it, else as the titles of its columns.
-QString NomeDaVisao(const QAbstractItemView& visao) {
-  for (const QWidget* w = &visao; w && !w->isWindow(); w = w->parentWidget()) {
+// A grid, list or text area with no caption beside it reads as the page or
+// group that holds it; a grid or list else as the titles of its columns.
+QString NomeDoQuadro(const QWidget& quadro) {
+  for (const QWidget* w = &quadro; w && !w->isWindow(); w = w->parentWidget()) {
     const QWidget* pai = w->parentWidget();
     if (const auto* grupo = qobject_cast<const QGroupBox*>(pai); grupo && !grupo->title().isEmpty())
       return SemMnemonico(grupo->title()).trimmed();
@@ -99,7 +115,8 @@ QString NomeDaVisao(const QAbstractItemView& visao) {
         if (const int i = abas->indexOf(const_cast<QWidget*>(w)); i >= 0 && !abas->tabText(i).isEmpty())
           return SemMnemonico(abas->tabText(i)).trimmed();
   }
-  const QAbstractItemModel* modelo = visao.model();
+  const auto* visao = qobject_cast<const QAbstractItemView*>(&quadro);
+  const QAbstractItemModel* modelo = visao ? visao->model() : nullptr;
   if (!modelo) return {};
   QStringList titulos;
   for (int c = 0; c < modelo->columnCount() && titulos.size() < 3; ++c) {
@@ -109,9 +126,31 @@ QString NomeDaVisao(const QAbstractItemView& visao) {
   return titulos.join(QStringLiteral(", "));
 }
 
+// In a form layout a box on a row without a caption continues the row
+// above (a customer's name under its code): it reads as that row's caption.
+QString LegendaDaLinhaAcima(const QWidget& controle) {
+  const QWidget* pai = controle.parentWidget();
+  if (!pai) return {};
+  for (const QFormLayout* formulario : pai->findChildren<QFormLayout*>()) {
+    if (formulario->parentWidget() != pai) continue;
+    int linha = -1;
+    QFormLayout::ItemRole papel{};
+    formulario->getWidgetPosition(const_cast<QWidget*>(&controle), &linha, &papel);
+    if (linha < 0 || papel != QFormLayout::FieldRole) continue;
+    for (int r = linha; r >= 0; --r) {
+      if (formulario->itemAt(r, QFormLayout::SpanningRole)) break;
+      if (const QLayoutItem* item = formulario->itemAt(r, QFormLayout::LabelRole))
+        if (const auto* rotulo = qobject_cast<const QLabel*>(item->widget()))
+          return rotulo->isVisibleTo(pai) ? TextoVisivel(*rotulo).trimmed() : QString();
+    }
+  }
+  return {};
+}
+
 // The caption a user reads for a control that no label names: the label at
-// its left on its row (the nearest one), else the title above it (a box
-// under a column's title), else its hint.
+// its left on its row (the nearest one), else the caption of the form's row
+// it continues, else the title above it (a box under a column's title),
+// else its hint.
 QString NomeAoRedor(QWidget& controle, const QWidget& janela, const QList<QLabel*>& rotulos) {
   const QRect c = NaJanela(controle, janela);
   const QLabel* esquerda = nullptr;
@@ -141,10 +180,12 @@ QString NomeAoRedor(QWidget& controle, const QWidget& janela, const QList<QLabel
     }
   }
   if (esquerda) return TextoVisivel(*esquerda).trimmed();
+  if (const QString linha = LegendaDaLinhaAcima(controle); !linha.isEmpty()) return linha;
   if (acima) return TextoVisivel(*acima).trimmed();
   QString dica = controle.toolTip();
-  if (dica.isEmpty())
-    if (const auto* visao = qobject_cast<const QAbstractItemView*>(&controle)) return NomeDaVisao(*visao);
+  if (dica.isEmpty() && (qobject_cast<const QAbstractItemView*>(&controle) ||
+                         qobject_cast<const QTextEdit*>(&controle) || qobject_cast<const QPlainTextEdit*>(&controle)))
+    if (const QString quadro = NomeDoQuadro(controle); !quadro.isEmpty()) return quadro;
   if (Qt::mightBeRichText(dica)) dica = QTextDocumentFragment::fromHtml(dica).toPlainText();
   if (dica.isEmpty()) dica = controle.statusTip();
   if (dica.isEmpty())
@@ -152,8 +193,8 @@ QString NomeAoRedor(QWidget& controle, const QWidget& janela, const QList<QLabel
   return SemMnemonico(dica.section(QLatin1Char('\n'), 0, 0)).trimmed();
 }
 
-// Every control that takes the focus and that no label or text of its own
-// names takes what a user reads around it.
+// Every control that takes the focus (by the Tab or a click) and that no
+// label or text of its own names takes what a user reads around it.
 void NomearPeloRedor(QWidget& janela) {
   const QList<QLabel*> rotulos = janela.findChildren<QLabel*>();
   for (QWidget* w : janela.findChildren<QWidget*>()) {
@@ -161,10 +202,10 @@ void NomearPeloRedor(QWidget& janela) {
       w->setFocusPolicy(Qt::NoFocus);
       continue;
     }
-    if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || qobject_cast<QLabel*>(w) ||
+    if (w->focusPolicy() == Qt::NoFocus || w->focusProxy() || qobject_cast<QLabel*>(w) ||
         ParteDeOutroControle(*w) || !PodeNomear(*w))
       continue;
-    if (w->property(kNomeDado).toBool() ? !w->property(kNomeDoRedor).toBool() : !NomePublicado(*w).isEmpty())
+    if (NomeDado(*w) ? !w->property(kNomeDoRedor).toBool() : !NomePublicado(*w).isEmpty())
       continue;
     const QString nome = NomeAoRedor(*w, janela, rotulos);
     if (nome.isEmpty()) continue;
@@ -240,8 +281,15 @@ public:
     return QAccessibleWidget::interface_cast(tipo);
   }
 
+  // A value a caption names is a read-only box: read by the caption, its
+  // text the box's content.
+  QAccessible::Role role() const override {
+    return CaixaDeValor() ? QAccessible::EditableText : QAccessibleWidget::role();
+  }
+
   QString text(QAccessible::Text tipo) const override {
     if (tipo == QAccessible::Name && widget()->accessibleName().isEmpty()) return TextoVisivel(Rotulo());
+    if (tipo == QAccessible::Value && CaixaDeValor()) return TextoVisivel(Rotulo());
     return QAccessibleWidget::text(tipo);
   }
 
@@ -300,6 +348,7 @@ public:
 
 private:
   const QLabel& Rotulo() const { return *static_cast<const QLabel*>(object()); }
+  bool CaixaDeValor() const { return Rotulo().property(kCaixaDeValor).toBool(); }
 
   // Lays the text out as the label draws it (font, wrapping, alignment,
   // margins) and hands each line with the point its line box starts at, in

@@ -6,6 +6,8 @@
 // share a parent, and names a button after its text.  This adds the rest,
 // for every window as it shows:
 // - a control whose label sits in another panel takes the label's caption;
+// - a value shown in a label beside its caption (the caption's buddy) is a
+//   read-only box: named by the caption, its text the box's content;
 // - a button whose text is only a picture or a symbol takes its hint;
 // - a label publishes its text with each character's place on the screen,
 //   so a caption wider than its label can be seen from outside.

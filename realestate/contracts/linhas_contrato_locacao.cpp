@@ -75,6 +75,8 @@ void LinhasContratoLocacao::MontarLinha(QWidget* painel, int numero) {
     codigo->setToolTip(QStringLiteral("Código do Fiador"));
   } else {
     QLineEdit* parte = EditLinhaLocacao(painel, QStringLiteral("ePorCli") + n, 389, 50);
+    // No caption stands over the share: a screen reader says what it is.
+    parte->setAccessibleName(QStringLiteral("Porcentagem de Participação"));
     if (numero == 1) {
       codigo->setReadOnly(true);
       parte->setText(QStringLiteral("100"));

@@ -37,10 +37,10 @@ protected:
     conexao->ExecSQL("insert into cidade (cod, nom) values (7, 'Recife')");
     conexao->ExecSQL(
         "create table dinteste (cod serial primary key, nom character(40), qtd integer, sexo integer, "
-        "dat date, ok boolean, cid integer, ativo integer, obs character(127))");
+        "dat date, nota text, ok boolean, cid integer, ativo integer, obs character(127))");
     conexao->ExecSQL("insert into dinteste (nom, qtd, sexo, cid) values ('Ana', 3, 1, 7)");
     for (const char* c : {"cod=autoinc*", "nom=character(40)", "qtd=integer", "sexo=integer", "dat=date",
-                          "ok=boolean", "cid=integer", "ativo=integer", "obs=character(127)"}) {
+                          "nota=text", "ok=boolean", "cid=integer", "ativo=integer", "obs=character(127)"}) {
       const QString kv = QString::fromUtf8(c);
       Dic("dinteste.campos", kv.section('=', 0, 0).toUtf8(), kv.section('=', 1));
     }
@@ -79,8 +79,9 @@ TEST_F(CamposDinamicos, EditoresPorTipoELargura) {
   CriarCamposDinamicos(form, *fonte, *caixa, nullptr);
   struct Caso { const char* nome; const char* classe; int largura; };   // 0: as wide as it needs
   // A long text is no wider than a memo: it scrolls inside its editor.
-  const Caso casos[] = {{"cod", "TDBEdit", 46}, {"nom", "TDBEdit", 406}, {"dat", "TDBEdit", 106},
-                        {"ok", "TDBCheckBox", 0}, {"cid", "TDBEdit", 46}, {"obs", "TDBEdit", 506}};
+  const Caso casos[] = {{"cod", "TDBEdit", 46},       {"nom", "TDBEdit", 406}, {"dat", "TDBEdit", 106},
+                        {"nota", "TDBMemo", 506},     {"ok", "TDBCheckBox", 0}, {"cid", "TDBEdit", 46},
+                        {"obs", "TDBEdit", 506}};
   for (const Caso& c : casos) {
     auto* w = form.findChild<QWidget*>(c.nome);
     ASSERT_TRUE(w) << c.nome;
@@ -100,6 +101,15 @@ TEST_F(CamposDinamicos, EditoresPorTipoELargura) {
   EXPECT_EQ(tabela->FieldByName("dat")->EditMask, "99/99/9999;1;_");
   EXPECT_EQ(static_cast<TDBEdit*>(form.findChild<QWidget*>("nom"))->text(), "Ana");
   EXPECT_TRUE(static_cast<TDBEdit*>(form.findChild<QWidget*>("cod"))->isReadOnly());
+  // The memo shows several lines; the row after it, caption and editor,
+  // starts below it.
+  auto* nota = form.findChild<QWidget*>("nota");
+  auto* ok = form.findChild<QWidget*>("ok");
+  auto* lOk = form.findChild<QWidget*>("lok");
+  ASSERT_TRUE(nota && ok && lOk);
+  EXPECT_GE(nota->height(), 3 * nota->fontMetrics().height());
+  EXPECT_LE(nota->y() + nota->height(), ok->y());
+  EXPECT_LE(nota->y() + nota->height(), lOk->y());
 }
 
 TEST_F(CamposDinamicos, DisplayTextDaGrupoDeOpcoes) {

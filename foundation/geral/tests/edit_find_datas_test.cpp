@@ -3,10 +3,13 @@
 // messages, and the month-end offers of an interval.
 #include "foundation/geral/edit_find.h"
 
+#include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "foundation/erros.h"
 #include "foundation/relogio.h"
@@ -202,4 +205,54 @@ TEST_F(BuscaPorData, OfertaUmaVezParaOMesmoPar) {
   EXPECT_EQ(Validar(d), "Vencimento Inválida / A data final da Vencimento: está errada, favor rever o valor digitado");
   Validar(d);
   EXPECT_EQ(d.Pedidos().size(), 3u);
+}
+
+// However it is placed, by a description's geometry shorter than its boxes
+// or in a layout's row with nothing taller, the control holds its boxes
+// whole, and the layout leaves it its width: what follows is not drawn over.
+TEST(BuscaNaJanela, CaixasInteirasComoQuerQueSejaPosto) {
+  struct Caso {
+    const char* tipo;
+    std::function<void(tEditFind&)> preparar;
+  };
+  const Caso casos[] = {
+      {"código com descrição", [](tEditFind& c) { c.SetTabela("Loteamen"); }},
+      {"código", [](tEditFind&) {}},
+      {"intervalo", [](tEditFind& c) { c.SetIntervalo(true); }},
+      {"data", [](tEditFind& c) { c.SetDataUnica(true); }},
+  };
+  for (const Caso& c : casos)
+    for (const bool emLinha : {false, true}) {
+      QWidget janela;
+      janela.resize(600, 60);
+      auto* linha = new QWidget(&janela);
+      auto* campo = new tEditFind(linha);
+      campo->SetCaption("Loteamento:");
+      c.preparar(*campo);
+      auto* seguinte = new QLabel("Filtrar", linha);
+      if (emLinha) {
+        auto* disposicao = new QHBoxLayout(linha);
+        disposicao->setContentsMargins(0, 0, 0, 0);
+        disposicao->setSpacing(0);
+        disposicao->addSpacing(90);
+        disposicao->addWidget(campo);
+        disposicao->addWidget(seguinte);
+        disposicao->addStretch();
+        linha->setFixedSize(disposicao->minimumSize());
+      } else {
+        linha->setGeometry(0, 0, 600, 40);
+        campo->setGeometry(90, 0, 380, 24);
+        seguinte->setGeometry(480, 0, 60, 22);
+      }
+      janela.show();
+      QCoreApplication::processEvents();
+      const std::string onde = std::string(c.tipo) + (emLinha ? " numa linha" : " posto");
+      for (QLineEdit* caixa : {campo->EditCodigo(), campo->EditDescricao(), campo->DatIni(), campo->DatFin()})
+        if (caixa->isVisibleTo(campo)) {
+          EXPECT_TRUE(campo->rect().contains(caixa->geometry())) << onde << ' ' << caixa->geometry().bottom();
+          EXPECT_GE(caixa->width(), 66) << onde;
+        }
+      EXPECT_TRUE(linha->rect().contains(campo->geometry())) << onde;
+      EXPECT_LT(campo->geometry().right(), seguinte->geometry().left()) << onde;
+    }
 }

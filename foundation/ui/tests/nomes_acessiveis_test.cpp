@@ -5,16 +5,20 @@
 // the label draws them, so that a caption wider than its label shows.
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QCoreApplication>
+#include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "foundation/ui/nomes_acessiveis.h"
 
@@ -50,11 +54,24 @@ TEST(NomesAcessiveis, ControlInAnotherPanelIsNamedByItsLabelWhenTheWindowShows) 
   EXPECT_EQ(NomeAcessivel(j.campo), QStringLiteral("Município:"));
 }
 
+// Set before the window shows, or once it is up (a look-up names its list
+// by what it lists as it shows): a part shown later does not undo it.
 TEST(NomesAcessiveis, NameTheProgramSetIsKept) {
   JanelaPaineis j;
   j.campo->setAccessibleName(QStringLiteral("Cidade do cliente"));
   j.janela.show();
   EXPECT_EQ(NomeAcessivel(j.campo), QStringLiteral("Cidade do cliente"));
+  auto* lista = new QTableWidget(2, 1, &j.janela);
+  lista->setHorizontalHeaderLabels({QStringLiteral("Cidade")});
+  lista->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(NomeAcessivel(lista), QStringLiteral("Cidade"));
+  lista->setAccessibleName(QStringLiteral("Cidades"));
+  auto* painel = new QFrame(&j.janela);
+  new QLineEdit(painel);
+  painel->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(NomeAcessivel(lista), QStringLiteral("Cidades"));
 }
 
 TEST(NomesAcessiveis, SymbolButtonsAreNamedByTheirHintAndWordButtonsKeepTheirText) {
@@ -174,3 +191,113 @@ TEST(NomesAcessiveis, ControlsWithoutLabelAreNamedByWhatSurroundsThem) {
   EXPECT_EQ(NomeAcessivel(grade), QStringLiteral("Itens"));
   EXPECT_EQ(rolagem->focusPolicy(), Qt::NoFocus);
 }
+
+namespace {
+
+// A value shown in a label beside its caption is a read-only box: named by
+// the caption, its text the content, empty or not.
+TEST(NomesAcessiveis, ValueBesideItsCaptionIsAReadOnlyBoxNamedByIt) {
+  QWidget janela;
+  auto* legenda = new QLabel(QStringLiteral("Contas Vencidas:"), &janela);
+  legenda->setGeometry(8, 8, 120, 22);
+  auto* valor = new QLabel(&janela);
+  valor->setGeometry(130, 8, 100, 22);
+  legenda->setBuddy(valor);
+  janela.resize(300, 60);
+  janela.show();
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(valor);
+  ASSERT_TRUE(i && i->textInterface());
+  for (const QString texto : {QString(), QStringLiteral("R$ 80,00")}) {
+    valor->setText(texto);
+    EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("Contas Vencidas:"));
+    EXPECT_EQ(i->text(QAccessible::Value), texto);
+    EXPECT_EQ(i->textInterface()->text(0, i->textInterface()->characterCount()), texto);
+    EXPECT_EQ(i->role(), QAccessible::EditableText);
+    EXPECT_TRUE(i->state().readOnly);
+  }
+  // The caption itself stays a caption.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(legenda)->role(), QAccessible::StaticText);
+}
+
+// What a window shows once it is up (a tab page chosen, a panel opened, a
+// row added) is named by what stands around it once the moment's events
+// are done: the caption at its left, the page's title for a text area
+// alone on it, the title above a row.
+TEST(NomesAcessiveis, PartsShownAfterTheWindowAreNamedToo) {
+  QWidget janela;
+  janela.resize(600, 400);
+  auto* abas = new QTabWidget(&janela);
+  abas->setGeometry(0, 0, 600, 150);
+  abas->addTab(new QWidget, QStringLiteral("Geral"));
+  auto* filtro = new QWidget;
+  (new QLabel(QStringLiteral("Categoria:"), filtro))->setGeometry(8, 8, 80, 22);
+  auto* categoria = new QLineEdit(filtro);
+  categoria->setGeometry(90, 8, 60, 22);
+  abas->addTab(filtro, QStringLiteral("Filtro"));
+  auto* notas = new QWidget;
+  auto* notasLayout = new QHBoxLayout(notas);
+  auto* observacao = new QPlainTextEdit;
+  observacao->setReadOnly(true);
+  notasLayout->addWidget(observacao);
+  abas->addTab(notas, QStringLiteral("&Observações"));
+  auto* painel = new QFrame(&janela);
+  painel->setGeometry(0, 160, 300, 40);
+  (new QLabel(QStringLiteral("Vlr Entrada:"), painel))->setGeometry(4, 4, 90, 22);
+  auto* entrada = new QLineEdit(painel);
+  entrada->setGeometry(96, 4, 80, 22);
+  painel->hide();
+  auto* titulo = new QLabel(QStringLiteral("Locatário(s):"), &janela);
+  titulo->setGeometry(8, 210, 200, 20);
+  janela.show();
+
+  // One step of the user at a time, each named once its events are done.
+  QLineEdit* linha = nullptr;
+  struct Passo {
+    std::function<void()> fazer;
+    std::function<QWidget*()> controle;
+    const char* nome;
+  };
+  const Passo passos[] = {
+      {[&] { abas->setCurrentWidget(filtro); }, [&] { return categoria; }, "Categoria:"},
+      {[&] { abas->setCurrentWidget(notas); }, [&] { return observacao; }, "Observações"},
+      {[&] { painel->show(); }, [&] { return entrada; }, "Vlr Entrada:"},
+      {[&] {
+         // A row as the registers add theirs: a panel holding its boxes.
+         auto* painelLinha = new QWidget(&janela);
+         painelLinha->setGeometry(8, 232, 400, 22);
+         linha = new QLineEdit(painelLinha);
+         linha->setGeometry(0, 0, 54, 22);
+         painelLinha->show();
+       },
+       [&] { return linha; }, "Locatário(s):"},
+  };
+  for (const Passo& p : passos) {
+    p.fazer();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(NomeAcessivel(p.controle()), QString::fromUtf8(p.nome)) << p.nome;
+  }
+}
+
+// A box on a row of a form without a caption continues the row above it
+// (the customer's name under its code); a box the mouse alone focuses is
+// named like the others.
+TEST(NomesAcessiveis, BoxOnAFormRowWithoutCaptionReadsAsTheRowAbove) {
+  QWidget janela;
+  auto* formulario = new QFormLayout(&janela);
+  auto* codigo = new QLineEdit;
+  auto* nome = new QLineEdit;
+  nome->setReadOnly(true);
+  nome->setFocusPolicy(Qt::ClickFocus);
+  auto* contrato = new QLineEdit;
+  auto* imovel = new QLineEdit;
+  imovel->setReadOnly(true);
+  formulario->addRow(QStringLiteral("Cliente:"), codigo);
+  formulario->setWidget(1, QFormLayout::FieldRole, nome);
+  formulario->addRow(QStringLiteral("Contrato:"), contrato);
+  formulario->setWidget(3, QFormLayout::FieldRole, imovel);
+  janela.show();
+  EXPECT_EQ(NomeAcessivel(nome), QStringLiteral("Cliente:"));
+  EXPECT_EQ(NomeAcessivel(imovel), QStringLiteral("Contrato:"));
+}
+
+}  // namespace

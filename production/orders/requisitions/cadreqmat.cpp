@@ -83,6 +83,29 @@ struct ColunaCabecalhoReq {
 };
 constexpr ColunaCabecalhoReq kColunasCabecalhoReq[] = {{10, 110, 125, 209, 300}, {530, 90, 625, 709, 250}};
 constexpr int kTopoLinhasReq = 64, kAlturaLinhaReq = 28;
+// The customer (a transport requisition's) in the second column, beside the reservation.
+constexpr int kColunaClienteReq = 1, kLinhaClienteReq = 2;
+
+int TopoLinhaReq(int linha) { return kTopoLinhasReq + linha * kAlturaLinhaReq; }
+
+// A row's caption, code and name box (none: null) in their column.
+void PosicionarLinhaReq(QWidget* rotulo, QWidget& codigo, QWidget* nome, int coluna, int linha) {
+  const ColunaCabecalhoReq& c = kColunasCabecalhoReq[coluna];
+  const int y = TopoLinhaReq(linha);
+  if (rotulo) rotulo->setGeometry(c.rotulo, y, c.larguraRotulo, 22);
+  codigo.setGeometry(c.codigo, y, 80, 22);
+  if (nome) nome->setGeometry(c.nome, y, c.larguraNome, 22);
+}
+
+// The customer is the template's party box, with its customers' look-up and
+// the name beside it; a header table without the column shows none of it.
+void ClienteRequisicao(TcadDocumento& f) {
+  QWidget* rotulo = f.findChild<QWidget*>(QStringLiteral("lCodCli"));
+  const bool tem = ExisteColuna(QStringLiteral("reqmat"), QStringLiteral("codcli"));
+  for (QWidget* w : {rotulo, static_cast<QWidget*>(f.eCodCli), static_cast<QWidget*>(f.eCli)})
+    if (w) w->setVisible(tem);
+  if (tem) PosicionarLinhaReq(rotulo, *f.eCodCli, f.eCli, kColunaClienteReq, kLinhaClienteReq);
+}
 
 // Made before the user fields, which go below these rows.  The template's
 // commission and discount have no place on a requisition; its remark, where
@@ -95,26 +118,25 @@ void CabecalhoRequisicao(TcadDocumento& f) {
   for (const LinhaCabecalhoReq& l : kLinhasCabecalhoReq) {
     const QString campo = QString::fromLatin1(l.campo);
     if (!ExisteColuna(QStringLiteral("reqmat"), campo.toLower())) continue;
-    const ColunaCabecalhoReq& c = kColunasCabecalhoReq[l.coluna];
-    const int y = kTopoLinhasReq + l.linha * kAlturaLinhaReq;
-    fim = std::max(fim, y + kAlturaLinhaReq);
+    fim = std::max(fim, TopoLinhaReq(l.linha) + kAlturaLinhaReq);
     auto* codigo = new TDBEdit(painel);
     codigo->setObjectName(QStringLiteral("e") + campo);
-    codigo->setGeometry(c.codigo, y, 80, 22);
     codigo->SetDataSource(f.dsp);
     codigo->SetDataField(campo);
     auto* rotulo = new tNovoLabel(painel);
     rotulo->setObjectName(QStringLiteral("l") + campo);
     rotulo->SetCaption(QString::fromUtf8(l.legenda));
-    rotulo->setGeometry(c.rotulo, y, c.larguraRotulo, 22);
     rotulo->SetFocusControl(codigo);
-    if (!l.nome) continue;
-    auto* nome = new QLineEdit(painel);
-    nome->setObjectName(QLatin1String(l.nome));
-    nome->setGeometry(c.nome, y, c.larguraNome, 22);
-    nome->setReadOnly(true);
-    nome->setFocusPolicy(Qt::NoFocus);
+    QLineEdit* nome = nullptr;
+    if (l.nome) {
+      nome = new QLineEdit(painel);
+      nome->setObjectName(QLatin1String(l.nome));
+      nome->setReadOnly(true);
+      nome->setFocusPolicy(Qt::NoFocus);
+    }
+    PosicionarLinhaReq(rotulo, *codigo, nome, l.coluna, l.linha);
   }
+  ClienteRequisicao(f);
   if (auto* obs = f.findChild<QWidget*>(QStringLiteral("lObs"))) obs->move(obs->x(), fim);
   f.eObs->move(f.eObs->x(), fim);
 }
@@ -153,11 +175,9 @@ tcadReqMat::tcadReqMat(QWidget* dono) : TcadDocumento(MembroRequisicao(), dono) 
   vForQua = QStringLiteral("%12n");
   vForValUniVen = QStringLiteral("%8n");
   pInfPag->setVisible(false);
-  for (QWidget* w : {static_cast<QWidget*>(eCodCli), static_cast<QWidget*>(eCli), static_cast<QWidget*>(eCodVen),
-                     static_cast<QWidget*>(eVen)})
-    w->setVisible(false);
-  for (const char* rotulo : {"lCodCli", "lCodVen"})
-    if (auto* l = findChild<QWidget*>(QLatin1String(rotulo))) l->setVisible(false);
+  // A requisition has no seller; its customer is placed with its own rows.
+  for (QWidget* w : {static_cast<QWidget*>(eCodVen), static_cast<QWidget*>(eVen)}) w->setVisible(false);
+  if (auto* l = findChild<QWidget*>(QStringLiteral("lCodVen"))) l->setVisible(false);
   lCat->setText(QStringLiteral("Empresa:"));
   eDat->setInputMask(QStringLiteral("99/99/9999;_"));
   eDat->setReadOnly(true);

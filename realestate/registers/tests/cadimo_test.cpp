@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "foundation/erros.h"
+#include "foundation/geral/cadgen.h"
 #include "foundation/geral/novonavi.h"
 #include "realestate/registers/linhas_proprietarios.h"
 #include "realestate/registers/movcliimovenavu.h"
@@ -288,6 +290,43 @@ TEST_F(CadImoTeste, PrimeiroAluguelEmPorcentagem) {
                 c.aceito ? QString::fromLatin1(c.digitado) : QStringLiteral("")) << c.digitado;
     }
   });
+}
+
+// "Cadastros > Vistoria dos Imóveis": the inspection's text is a box of
+// several lines captioned as the dictionary names it, inside the panel that
+// holds it and over no other box or caption; what is typed in it is stored.
+TEST_F(CadImoTeste, TextoDaVistoriaDigitadoEGravado) {
+  Preparar("insert into tipcomimo (cod, tipcomimo) values (1, 'Quarto');"
+           "insert into comimo (cod, codimo, codtipcom, comimo) values (3, 1, 1, 'Quarto 1')");
+  const QString digitado = QStringLiteral("Piso riscado perto da porta, janela sem trinco e parede da cozinha com "
+                                          "mancha junto ao teto");
+  AbrirPeloMenuPrincipal({"Cadastros", "Vistoria dos Imóveis"}, [&](QMdiArea& area) {
+    tcadGen* f = FormularioNaArea<tcadGen>(area);
+    ASSERT_NE(f, nullptr);
+    auto* texto = f->findChild<QPlainTextEdit*>(QStringLiteral("vis"));
+    ASSERT_NE(texto, nullptr) << "nenhuma caixa para o texto da vistoria";
+    auto* rotulo = f->findChild<QLabel*>(QStringLiteral("lvis"));
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->text(), QStringLiteral("Vistoria:"));
+    EXPECT_TRUE(texto->isVisibleTo(f));
+    EXPECT_GE(texto->height(), 3 * texto->fontMetrics().height());   // several lines at once
+    EXPECT_TRUE(texto->parentWidget()->rect().contains(texto->geometry())) << "a caixa sai do painel";
+    for (QWidget* outro : texto->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (outro != texto && outro->isVisibleTo(f))
+        EXPECT_FALSE(texto->geometry().intersects(outro->geometry())) << "a caixa cobre " << outro->objectName().toStdString();
+    auto* comodo = f->findChild<QLineEdit*>(QStringLiteral("codcomimo"));
+    ASSERT_NE(comodo, nullptr);
+    f->nav->Insert();
+    comodo->setFocus();
+    QTest::keyClicks(comodo, QStringLiteral("3"));
+    QTest::keyClick(comodo, Qt::Key_Return);
+    texto->setFocus();
+    QTest::keyClicks(texto, digitado);
+    f->nav->Post();
+    EXPECT_EQ(f->p->State(), TDataSetState::dsBrowse);
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select codcomimo || '|' || vis from visimo"), QStringLiteral("3|") + digitado);
 }
 
 }  // namespace

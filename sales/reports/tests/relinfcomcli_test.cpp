@@ -3,6 +3,7 @@
 // the window opens; the window then shows the purchases, the open
 // instalments, the credit limit and the payment delays, and its buttons show
 // the rows behind them.
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -122,6 +123,38 @@ TEST_F(RelInfComCliTeste, SemClienteOuCodigoDesconhecido) {
     EXPECT_EQ(Resumo(f) + Contas(f), antes);
     EXPECT_TRUE(f.bComRea->isEnabled());
   });
+}
+
+// A screen reader reads each value as a read-only box named by the caption
+// beside it, the value its content: before a customer is chosen too.
+TEST_F(RelInfComCliTeste, CaixasLidasPelaLegenda) {
+  struct Caso {
+    QLabel* tRelInfComCli::*caixa;
+    const char* legenda;
+    const char* valor;   // customer 30
+  };
+  const Caso casos[] = {
+      {&tRelInfComCli::lCodCli, "Cliente:", "30"},
+      {&tRelInfComCli::eDatMaiVen, "Maior Compra:", "31/01/2026"},
+      {&tRelInfComCli::eValConVen, "Contas Vencidas:", "R$ 80,00"},
+      {&tRelInfComCli::eValTotCon, "Total a Pagar:", "R$ 150,00"},
+      {&tRelInfComCli::lNumPagAtr, "Pagou Atr. / Em Dia / Méd.:", "2"},
+      {&tRelInfComCli::lLimCre, "Limite Crédito:", "1.500,00"},
+  };
+  for (const QString codigo : {QString(), QStringLiteral("30")})
+    Abrir(codigo, [&](tRelInfComCli& f) {
+      for (const Caso& c : casos) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(f.*c.caixa);
+        ASSERT_NE(i, nullptr) << c.legenda;
+        EXPECT_EQ(i->text(QAccessible::Name), QString::fromUtf8(c.legenda)) << c.legenda;
+        EXPECT_EQ(i->role(), QAccessible::EditableText) << c.legenda;
+        EXPECT_TRUE(i->state().readOnly) << c.legenda;
+        const QString valor = codigo.isEmpty() ? QString() : QString::fromUtf8(c.valor);
+        EXPECT_EQ(i->text(QAccessible::Value), valor) << c.legenda;
+        ASSERT_NE(i->textInterface(), nullptr) << c.legenda;
+        EXPECT_EQ(i->textInterface()->text(0, i->textInterface()->characterCount()), valor) << c.legenda;
+      }
+    });
 }
 
 // The four buttons fill the grid with their rows and titles.

@@ -17,9 +17,11 @@
 #include "foundation/geral/auxiliar_campo_padrao.h"
 #include "foundation/geral/dicionario.h"
 #include "foundation/geral/fin_ger.h"
+#include "foundation/geral/novonavi.h"
 #include "foundation/ini/ini.h"
 #include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/filtro.h"
+#include "foundation/ui/novolabe.h"
 #include "foundation/ui/registro.h"
 #include "inventory/counts/tests/pelo_menu.h"
 #include "production/orders/registro.h"
@@ -63,6 +65,17 @@ protected:
       ASSERT_TRUE(f->p->Locate(QStringLiteral("cod"), cod));
       acao(*f);
     });
+  }
+  // The production menu's row, which shows the form modally.
+  void AbrirPelaProducao(const std::function<void(tcadReqMat&)>& acao) {
+    dialogos.EsperarModal(QStringLiteral("tcadReqMat"), [&](QWidget& w) {
+      auto* f = qobject_cast<tcadReqMat*>(&w);
+      EXPECT_NE(f, nullptr);
+      if (f && f->p->Locate(QStringLiteral("cod"), cod)) acao(*f);
+      return int(mrCancel);
+    });
+    AbrirPeloMenuPrincipal({"Produção", "Requisição de Materiais"}, [](QMdiArea&) {});
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
   }
   // Edits the header's fields and posts; true when it posted.
   bool Gravar(tcadReqMat& f, const QString& placa, const QVariant& centro) {
@@ -257,6 +270,38 @@ TEST_F(TransporteReqPesquisa, PesquisasLimitadasPeloCabecalho) {
     EXPECT_EQ(f.vFil->Valor(QStringLiteral("Trecho.filtro")), "CodCenCus=null");
     EXPECT_EQ(f.vFil->Valor(QStringLiteral("CenCus.filtro")), "Blo<>1 and codcli=null");
   });
+}
+
+// The requisition's customer: a box captioned as the dictionary names it,
+// F3 there opens the customers' look-up, the name of the one chosen shows
+// beside the code, and the requisition keeps it once posted.
+TEST_F(TransporteReqPesquisa, ClienteEscolhidoPeloF3) {
+  Preparar(QStringLiteral("insert into cliente (cod, raz, fan) values (7, 'Construtora Alfa Ltda', 'Alfa'), "
+                          "(8, 'Pedreira Beta Ltda', 'Beta');"
+                          "update reqmat set plavei = 'ABC-1234' where cod = ") +
+           QString::number(cod));
+  Opcao(true);
+  AbrirPelaProducao([&](tcadReqMat& f) {
+    auto* rotulo = f.findChild<tNovoLabel*>(QStringLiteral("lCodCli"));
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->text(), QStringLiteral("Cliente:"));
+    EXPECT_EQ(rotulo->FocusControl(), f.eCodCli);
+    for (QWidget* w : {static_cast<QWidget*>(rotulo), static_cast<QWidget*>(f.eCodCli), static_cast<QWidget*>(f.eCli)})
+      EXPECT_TRUE(w->isVisibleTo(&f)) << w->objectName().toStdString();
+    EXPECT_EQ(f.eCli->text(), QStringLiteral("Construtora Alfa Ltda"));
+    QString titulo;
+    f.nav->Edit();
+    F3(f, "eCodCli", [&](TFinGer& busca) {
+      titulo = busca.windowTitle();
+      QTest::keyClicks(busca.eFind, QStringLiteral("Pedreira"));
+      return int(mrOk);
+    });
+    EXPECT_EQ(titulo, QStringLiteral("Encontrar Clientes"));
+    EXPECT_EQ(f.eCli->text(), QStringLiteral("Pedreira Beta Ltda"));
+    f.nav->Post();
+    EXPECT_FALSE(f.p->Editando());
+  });
+  EXPECT_EQ(Texto(QStringLiteral("select codcli from reqmat where cod = ") + QString::number(cod)), QStringLiteral("8"));
 }
 
 TEST_F(TransporteReqPesquisa, SemAOpcaoNaoHaFiltroNemPesquisaDePlaca) {
