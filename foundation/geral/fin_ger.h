@@ -166,7 +166,7 @@ private:
   void FormClose();
   void FormKeyDown(int& tecla, Qt::KeyboardModifiers mods);
   bool eFindKeyDown(int tecla);
-  void eFindKeyUp();
+  void TomarLetraPendente();
   void ativoDataChange();
   // The list's description: the current row, column by column.
   void AnunciarLinha();
@@ -199,6 +199,7 @@ private:
   QString campoPedido_;         // the field whose value the register hands back
   bool modoInsercao_ = false;
   bool mostrandoExcluidos_ = false;
+  bool comecouPelaLetra_ = false;   // the search holds only the letter that opened it
   bool podeRecuperar_ = false;
   bool temEstoque_ = false;     // the stock tables of later subsystems exist
   bool mostrado_ = false;

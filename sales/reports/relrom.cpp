@@ -23,6 +23,7 @@
 #include "invoicing/form/cadnotfis.h"
 #include "reports/engine/relatorio_padrao.h"
 #include "sales/order/cadpedsai.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_relrom.h"
 
 namespace {
@@ -114,7 +115,7 @@ trelRom::trelRom(QWidget* dono) : TForm(dono) {
   });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
-  connect(eSepMer, &QLineEdit::returnPressed, this, [this] { SepararMercadoria(); });
+  AoEnter(eSepMer, [this] { SepararMercadoria(); });
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
   connect(Button6, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

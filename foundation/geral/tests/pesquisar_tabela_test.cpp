@@ -516,10 +516,11 @@ TEST_F(PesquisarTabelaTeste, FiltroDoFormularioChamador) {
 TEST_F(PesquisarTabelaTeste, TeclasDaBusca) {
   TeclaPendente = Qt::Key_J;
   Pesquisar(Edicao("eCodCli"), [](TFinGer& f) {
-    EXPECT_TRUE(f.eFind->text().isEmpty());   // a pending letter skips the saved state
-    QKeyEvent solta(QEvent::KeyRelease, Qt::Key_J, Qt::NoModifier, "j");
-    QApplication::sendEvent(f.eFind, &solta);
+    // The letter that opened it is its search as it shows (not the saved
+    // state), without waiting for the key's release; the next letter follows.
     EXPECT_EQ(f.eFind->text(), "J");
+    EXPECT_EQ(f.eFind->selectedText(), "");
+    EXPECT_EQ(f.eFind->cursorPosition(), 1);
     EXPECT_EQ(TeclaPendente, 0);
     EXPECT_EQ(Atual(f, "cli"), "JOAO SILVA");
     QKeyEvent baixo(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);

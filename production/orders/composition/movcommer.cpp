@@ -19,6 +19,7 @@
 #include "foundation/sessao/sessao.h"
 #include "masterdata/prices/movatuval.h"
 #include "production/orders/composition/painel_edicao.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_movcommer.h"
 
 namespace {
@@ -40,7 +41,7 @@ TMovComMer::TMovComMer(QWidget* dono) : TForm(dono) {
   connect(Referencia1, &QAction::triggered, this, [this] { Localizar(true); });
   connect(Produto1, &QAction::triggered, this, [this] { Localizar(false); });
   // A reference typed and confirmed with Enter chooses its product.
-  connect(eCodBar, &QLineEdit::returnPressed, this, [this] { ReferenciaDigitada(); });
+  AoEnter(eCodBar, [this] { ReferenciaDigitada(); });
   PrepararLinhas();
   PrepararVariantes();
   PrepararOperacoes();
