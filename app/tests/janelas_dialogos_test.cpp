@@ -6,6 +6,7 @@
 #include <QtTest/QTest>
 
 #include "app/tests/janelas_teste.h"
+#include "finance/receivables/cadrec.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/fin_ger.h"
@@ -99,30 +100,43 @@ const DialogoDeJanela kDialogosDasJanelas[] = {
      [](QWidget& j, DialogosConferencia&) { PressionarAMao(VendaComItem(j).bReCriPar); }, true},
     {"Financeiro|Receitas (Contas a Receber)", "Cliente > F3 > Inserir",
      [](QWidget& j, DialogosConferencia& d) { InserirPelaPesquisa(j, d, "eCodCli"); }},
+    {"Financeiro|Receitas (Contas a Receber)", "Consultas",
+     [](QWidget& j, DialogosConferencia&) { PressionarAMao(dynamic_cast<TcadRec&>(j).BitBtn7); }},
 };
 
-TEST_F(JanelasAbertasPeloMenu, DialogosAbertosPelosBotoesDasJanelas) {
-  Iniciar();
-  if (HasFatalFailure()) return;
-  for (const char* sql :
-       {"insert into cliente (cod, raz, fan, ativo, codcid) values (1, 'Ana Lima Ltda', 'Ana Lima', 1, "
-        "(select min(cod) from cidade))",
-        "insert into imposto (cod, imp, ope) values (1, 'ICMS', 'C'), (4, 'PIS', 'D') on conflict do nothing",
-        "insert into cfo (cfo, desnotfis) values ('5102', 'Venda') on conflict do nothing",
-        "insert into mercador (cod, codbar, mer, uni, codclafis, valven, valcus, ativo) values "
-        "(1, '10', 'Parafuso', 'UN', '10', 100, 10, 1)",
-        "insert into pedsai (cod, dat, codcli, codven, codcat, codcfo, valbru, valliq, valcom, valimp, valdes, "
-        "pordesvis, bai, codcom, vencon) values (10, current_date, 1, 1, 1, '5102', 100, 100, 0, 10, 0, 0, 0, 0, 1)",
-        "insert into itepedsa (cod, codped, codmer, quaven, valven, valcus, porcom) values (100, 10, 1, 1, 100, 10, 0)",
-        "insert into imppedsa (cod, coditepedsai, codimp, bascal, porbascal, ali, valimp, codsittri) values "
-        "(1000, 100, 1, 100, '100', 10, 10, 0)"})
-    Conexao->ExecSQL(QString::fromLatin1(sql));
-  // Every right but the restriction that keeps a user from changing an
-  // item's price (and so from "Alterar" on an item).
-  GravarConcessao(Pg.gCodUsuario.toInt(), Texto("select cod from cadastro where cad = 'CadPedSai.MudValUniCim'").toInt(),
-                  false, true, QString());
-  ReabrirAcessos();
-  for (const DialogoDeJanela& d : kDialogosDasJanelas) {
+class DialogosDasJanelas : public JanelasAbertasPeloMenu {
+protected:
+  // Every command of the table, on the sale seeded here, by the user who
+  // holds every right but one; then the faults of the run.
+  void ConferirDialogos() {
+    SemearVenda();
+    // Every right but the restriction that keeps a user from changing an
+    // item's price (and so from "Alterar" on an item).
+    GravarConcessao(Pg.gCodUsuario.toInt(), Texto("select cod from cadastro where cad = 'CadPedSai.MudValUniCim'").toInt(),
+                    false, true, QString());
+    ReabrirAcessos();
+    for (const DialogoDeJanela& d : kDialogosDasJanelas) Conferir(d);
+    Relatar();
+  }
+
+private:
+  void SemearVenda() {
+    for (const char* sql :
+         {"insert into cliente (cod, raz, fan, ativo, codcid) values (1, 'Ana Lima Ltda', 'Ana Lima', 1, "
+          "(select min(cod) from cidade))",
+          "insert into imposto (cod, imp, ope) values (1, 'ICMS', 'C'), (4, 'PIS', 'D') on conflict do nothing",
+          "insert into cfo (cfo, desnotfis) values ('5102', 'Venda') on conflict do nothing",
+          "insert into mercador (cod, codbar, mer, uni, codclafis, valven, valcus, ativo) values "
+          "(1, '10', 'Parafuso', 'UN', '10', 100, 10, 1)",
+          "insert into pedsai (cod, dat, codcli, codven, codcat, codcfo, valbru, valliq, valcom, valimp, valdes, "
+          "pordesvis, bai, codcom, vencon) values (10, current_date, 1, 1, 1, '5102', 100, 100, 0, 10, 0, 0, 0, 0, 1)",
+          "insert into itepedsa (cod, codped, codmer, quaven, valven, valcus, porcom) values (100, 10, 1, 1, 100, 10, 0)",
+          "insert into imppedsa (cod, coditepedsai, codimp, bascal, porbascal, ali, valimp, codsittri) values "
+          "(1000, 100, 1, 100, '100', 10, 10, 0)"})
+      Conexao->ExecSQL(QString::fromLatin1(sql));
+  }
+
+  void Conferir(const DialogoDeJanela& d) {
     const QString caminho = SemMnemonico(d.caminho);
     SCOPED_TRACE(caminho.toStdString() + " > " + d.comando);
     // The command pressed in the window, in the area or modal, while it shows.
@@ -140,7 +154,22 @@ TEST_F(JanelasAbertasPeloMenu, DialogosAbertosPelosBotoesDasJanelas) {
     EXPECT_TRUE(dialogos.noModal.empty()) << "passos não dados: " << dialogos.noModal.begin()->first.toStdString();
     dialogos.noModal.clear();
   }
-  Relatar();
+};
+
+// As a fresh installation ships.
+TEST_F(DialogosDasJanelas, AbertosPelosBotoesDasJanelas) {
+  Iniciar();
+  if (HasFatalFailure()) return;
+  ConferirDialogos();
+}
+
+// With every module on: the controls the modules show are drawn too.
+TEST_F(DialogosDasJanelas, AbertosPelosBotoesComOsModulosLigados) {
+  LigarModulos();
+  if (HasFatalFailure()) return;
+  Iniciar();
+  if (HasFatalFailure()) return;
+  ConferirDialogos();
 }
 
 // The consignment settlement of either party, from its row of the menu: the

@@ -158,7 +158,10 @@ void TRelRec::ConfigurarControles() {
   podeProrrogar_ = VerificarPermissao(QStringLiteral("ProVenBol"), QStringLiteral("CadRec"));
   cbDatPro->setVisible(podeProrrogar_);
   imobiliario_ = RegCli.Cadastro[EmpresaAtual].Imobiliario();
-  for (QWidget* w : std::initializer_list<QWidget*>{cbLot, cbLoc, eCodBanRem, Label5, eCodLot, cbExiDadImo})
+  // The broker's filter applies with the real-estate module only (its
+  // commissions are that module's), so it shows with it, in the row the
+  // seller's filter leaves.
+  for (QWidget* w : std::initializer_list<QWidget*>{cbLot, cbLoc, eCodBanRem, Label5, eCodLot, cbExiDadImo, pCor})
     w->setVisible(imobiliario_);
   if (imobiliario_) pVen->hide();
   dgnLis->SetDataSource(dsLis);
