@@ -26,6 +26,7 @@ class TmovInsPro;
 class tRelSof1;
 struct RegraValidacaoConsignado;
 enum class MudancaConsignado;
+struct RecusaConsignado;
 
 class tcadVenCon : public TcadDocumento, public AcertoConsignado {
   Q_OBJECT
@@ -116,11 +117,14 @@ private:
   bool Saida() const;
   // Line entry: the engine for the movement's party, the pass's checks and
   // the write; the refusal's text (empty on success) and the new line
-  // (-1: the movement, locked, no longer takes lines; told).
+  // (-1: the movement, locked, no longer takes lines; told).  The write
+  // takes the pass's checks again on the locked rows (DecidirSobBloqueio).
   void CarregarMotor();
   QString ValidarPasso(TmovInsPro& d, const RegraValidacaoConsignado& regra);
+  RecusaConsignado EstoqueDoPasso(TmovInsPro& d, bool bloquear);
   QString EstoqueInsuficiente(TmovInsPro& d);
-  int GravarPasso(TmovInsPro& d, QString& erro);
+  RecusaConsignado DecidirSobBloqueio(TmovInsPro& d, const RegraValidacaoConsignado& regra);
+  int GravarPasso(TmovInsPro& d, const RegraValidacaoConsignado& regra, QString& erro);
   void AbrirJanelaSaldo();
   bool ExcluirLinha(int linha);
   void Timer2Timer();

@@ -88,26 +88,37 @@ QString tcadVenCon::ValidarPasso(TmovInsPro& d, const RegraValidacaoConsignado& 
 
 // An exit of a customer's movement may not take more than the estimated
 // stock; a product without a stock row passes.
-QString tcadVenCon::EstoqueInsuficiente(TmovInsPro& d) {
+RecusaConsignado tcadVenCon::EstoqueDoPasso(TmovInsPro& d, bool bloquear) {
   if (!VenCon || Campo("EntSai") != QLatin1String("S") || Direito("VenEstNeg", true)) return {};
-  for (const ColunaConsignado& c : ColunasConsignado(d)) {
-    const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(estest, 0)::text from iteest "
-                                                     "where codest = $1 and codmer = $2"),
-                                      {CodEstoqueAtual, c.codMer});
-    if (r.Linhas() == 0) continue;
-    const Decimal estoque = ConverterMoeda(r.Texto(0, 0).replace(u'.', u','));
-    if (estoque >= c.qua) continue;
-    ExibirMensagem(QStringLiteral("Estoque Insuficiente"),
-                   QStringLiteral("O estoque atual desse produto é: ") +
-                       FormatoNDecimal(estoque) +
-                       QStringLiteral(", não é possível fazer o consignado"),
-                   1, 1);
-    return QStringLiteral("SemMensagem");
-  }
-  return {};
+  std::vector<std::pair<int, Decimal>> produtos;
+  for (const ColunaConsignado& c : ColunasConsignado(d)) produtos.emplace_back(c.codMer, c.qua);
+  return EstoqueInsuficienteConsignado(produtos, bloquear);
 }
 
-int tcadVenCon::GravarPasso(TmovInsPro& d, QString& erro) {
+QString tcadVenCon::EstoqueInsuficiente(TmovInsPro& d) {
+  const RecusaConsignado recusa = EstoqueDoPasso(d, false);
+  if (recusa.Vazia()) return {};
+  ExibirMensagem(recusa.cabecalho, recusa.texto, 1, 1);
+  return QStringLiteral("SemMensagem");
+}
+
+// The pass's checks once more inside the write's transaction, on the
+// party's movements and the stock rows as the locks hold them: a return of
+// the same pieces or an exit of the same stock written at another
+// workstation while the dialog was open refuses with the window's text.
+RecusaConsignado tcadVenCon::DecidirSobBloqueio(TmovInsPro& d, const RegraValidacaoConsignado& regra) {
+  motor_->Motor.ConsultarPedidos();
+  motor_->Motor.ConsultarItens();
+  RecusaConsignado recusa;
+  if (const QString erro = ValidarPasso(d, regra); !erro.isEmpty())
+    recusa = {QStringLiteral("Erro ao inserir item"), erro};
+  else
+    recusa = EstoqueDoPasso(d, true);
+  recusa.repetir = true;
+  return recusa;
+}
+
+int tcadVenCon::GravarPasso(TmovInsPro& d, const RegraValidacaoConsignado& regra, QString& erro) {
   const Decimal valor = ConverterMoeda(d.eVal->text());
   if (valor <= Decimal()) {
     erro = QStringLiteral("Produto com valor menor ou igual a zero");
@@ -123,16 +134,17 @@ int tcadVenCon::GravarPasso(TmovInsPro& d, QString& erro) {
                              ? d.tMer->FieldByName(QStringLiteral("AliIcm"))->AsString()
                              : QString();
   RecusaConsignado recusa;
-  const int cod = InserirLinhasConsignado(CodigoAtual(), [&] {
+  const int cod = InserirLinhasConsignado(CodigoAtual(), [&] { return DecidirSobBloqueio(d, regra); }, [&] {
     return InserirItemMercadoria(QStringLiteral("VenCon"), CodigoAtual(), true, codigos, quantidades,
                                  valor.TextoSimples(), d.eValTotDes->text(), d.eValCus->text(), d.ePorCom->text(),
                                  aliIcm, d.mDesIte->toPlainText(), QString());
   }, recusa);
   if (!recusa.Vazia()) {
-    // Told once the transaction has closed; the entry stops there.
+    // Told once the transaction has closed; a refused movement ends the
+    // entry, a refused line lets the next pass begin.
     ExibirMensagem(recusa.cabecalho, recusa.texto, 1, 1);
     erro = QStringLiteral("SemMensagem");
-    return -1;
+    return recusa.repetir ? 0 : -1;
   }
   if (!cod) erro = UltimaMensagemErro;
   return cod;
@@ -173,7 +185,7 @@ void tcadVenCon::BitBtn1Click() {
     QString erro = ValidarPasso(d, regra);
     if (erro.isEmpty()) erro = EstoqueInsuficiente(d);
     if (p->Editando()) p->Post();
-    const int nova = erro.isEmpty() ? GravarPasso(d, erro) : 0;
+    const int nova = erro.isEmpty() ? GravarPasso(d, regra, erro) : 0;
     if (nova < 0) break;
     if (!nova) {
       motor_->Motor.ConsultarPedidos();

@@ -14,6 +14,8 @@
 #include "foundation/geral/validacao_datas.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/instalacao.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/texto/formato_n.h"
 
 namespace {
 
@@ -66,6 +68,17 @@ QString BloquearMovimentoConsignado(int codVenCon) {
   const RecusaConsignado recusa = GuardaEstadoConsignado(codVenCon, true, r);
   if (!recusa.Vazia()) throw RecusaSobBloqueio{recusa.cabecalho, recusa.texto};
   return r.Linhas() > 0 ? TextoEm(r, 0, 4) : QString();
+}
+
+// The movement and its party's other pending movements of the same mark,
+// locked in code order (the order the settlement takes them in): two line
+// inserts of one party, each deciding on the party's open pieces and oldest
+// exit, decide one after the other.
+void BloquearMovimentosDaParte(int codVenCon) {
+  ExecutarMeu(QStringLiteral("select v.cod from vencon v join vencon m on m.cod = $1 "
+                             "where v.cod = m.cod or (v.codcli = m.codcli and v.clifor = m.clifor and v.pen = 1) "
+                             "order by v.cod for update of v"),
+              {codVenCon});
 }
 
 }  // namespace
@@ -149,7 +162,32 @@ bool ExcluirMovimentoConsignado(int codVenCon, const std::vector<int>& linhas) {
   return false;
 }
 
-int InserirLinhasConsignado(int codVenCon, const std::function<int()>& inserir, RecusaConsignado& recusa) {
+RecusaConsignado EstoqueInsuficienteConsignado(const std::vector<std::pair<int, Decimal>>& produtos, bool bloquear) {
+  QList<int> codigos;
+  for (const auto& [codMer, qua] : produtos) codigos << codMer;
+  // Read before the lock, which makes a missing row at zero.
+  const ResultadoPg linhas = ExecutarMeu(
+      QStringLiteral("select codmer from iteest where codest = $1 and codmer = any($2::integer[])"),
+      {CodEstoqueAtual, VetorPg(codigos)});
+  QList<int> comLinha;
+  for (int l = 0; l < linhas.Linhas(); ++l) comLinha << InteiroEm(linhas, l, 0);
+  if (bloquear) BloquearLinhasEstoque(codigos);
+  for (const auto& [codMer, qua] : produtos) {
+    if (!comLinha.contains(codMer)) continue;
+    const ResultadoPg r = ExecutarMeu(
+        QStringLiteral("select coalesce(estest, 0) from iteest where codest = $1 and codmer = $2"),
+        {CodEstoqueAtual, codMer});
+    const Decimal estoque = r.Linhas() > 0 ? DecimalEm(r, 0, 0) : Decimal();
+    if (estoque >= qua) continue;
+    return {QStringLiteral("Estoque Insuficiente"),
+            QStringLiteral("O estoque atual desse produto é: ") + FormatoNDecimal(estoque) +
+                QStringLiteral(", não é possível fazer o consignado")};
+  }
+  return {};
+}
+
+int InserirLinhasConsignado(int codVenCon, const std::function<RecusaConsignado()>& decidir,
+                            const std::function<int()>& inserir, RecusaConsignado& recusa) {
   recusa = {};
   if (UsarGBD) {
     // The database manager writes on its own connection: a lock held here
@@ -161,7 +199,10 @@ int InserirLinhasConsignado(int codVenCon, const std::function<int()>& inserir, 
   }
   try {
     TransacaoGuarda transacao;
+    BloquearMovimentosDaParte(codVenCon);
     BloquearMovimentoConsignado(codVenCon);
+    recusa = decidir();
+    if (!recusa.Vazia()) return 0;   // rolled back as the guard leaves
     const int cod = inserir();
     if (!cod) return 0;   // rolled back; the text is in UltimaMensagemErro
     transacao.Confirmar();

@@ -7,7 +7,10 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <utility>
 #include <vector>
+
+#include "foundation/decimal.h"
 
 // The table of the party a mode names: customers (customer mode) or
 // suppliers.
@@ -17,6 +20,9 @@ enum class MudancaConsignado { InserirItem, ExcluirItem, ExcluirMovimento, Edita
 
 struct RecusaConsignado {
   QString cabecalho, texto;
+  // A check of the line itself (the party's balance, the stock) refused
+  // it: the item entry goes on to its next pass, the movement unchanged.
+  bool repetir = false;
   bool Vazia() const { return texto.isEmpty(); }
 };
 
@@ -44,10 +50,24 @@ bool ExcluirItemConsignado(int codVenCon, int codLinha);
 // one transaction; "Item não encontrado" when a line is missing.
 bool ExcluirMovimentoConsignado(int codVenCon, const std::vector<int>& linhas);
 
+// An exit's products and quantities against the estimated stock at
+// CodEstoqueAtual: the first product whose stock row holds less refuses with
+// "Estoque Insuficiente" and the stock it holds; a product without a row
+// passes.  With bloquear (inside the insert's transaction) every product's
+// row is locked first, in product order, and the stock read under it.
+RecusaConsignado EstoqueInsuficienteConsignado(const std::vector<std::pair<int, Decimal>>& produtos, bool bloquear);
+
 // Writes the item dialog's lines (inserir: the item write, joining this
 // transaction, answering the last line's code or 0 with UltimaMensagemErro)
-// once the movement, locked first, still takes them: one concluded, taken by
-// a settlement or exported at another workstation while the dialog was open
-// is refused in recusa with the window's words, nothing written, no stock
-// moved.  0 on a refusal or a failure.
-int InserirLinhasConsignado(int codVenCon, const std::function<int()>& inserir, RecusaConsignado& recusa);
+// once the movement still takes them.  The party's pending movements of the
+// mode are locked first, in code order, then the movement's guards taken
+// again on its row: one concluded, taken by a settlement or exported at
+// another workstation while the dialog was open is refused in recusa with
+// the window's words.  decidir then takes the line's own checks again on
+// what the locks hold (the party's open pieces, the stock), its refusal
+// (repetir) answered in recusa the same way.  A refusal writes nothing and
+// moves no stock; the caller tells it once the transaction has closed.  0 on
+// a refusal or a failure.  Through the database manager the guards are read
+// again without a lock and decidir is not run.
+int InserirLinhasConsignado(int codVenCon, const std::function<RecusaConsignado()>& decidir,
+                            const std::function<int()>& inserir, RecusaConsignado& recusa);

@@ -8,6 +8,8 @@
 // settlement screen refuses every change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,7 @@
 #include "sales/documents/movvencon.h"
 #include "sales/documents/tests/form_pedido_teste.h"
 #include "sales/documents/tests/registro_consignado_form_teste.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -395,6 +398,73 @@ TEST_F(RegistroConsignadoForm, MovimentoMudadoEmOutraEstacaoDuranteODialogoNaoGa
     EXPECT_EQ(Texto("select string_agg(codmer || 'x' || qua::float8, ' ') from itevenco where codvencon = 21"), "1x5");
     EXPECT_EQ(Estoque(1), estoque);
     Executar("update vencon set pen = 1, exportou = 0 where cod = 21");
+  }
+}
+
+// Another workstation returns the same pieces (on its own return of the
+// party) or takes the stock of an exit, committed while the item dialog is
+// open or holding its rows while the insert runs: the line is decided again
+// on the locked rows and refused with the window's own words once the
+// transaction has closed; nothing is written, no stock moves, and the next
+// pass of the dialog is offered.
+TEST_F(RegistroConsignadoForm, SaldoOuEstoqueTomadoEmOutraEstacaoRecusaALinha) {
+  MudarDireito(QStringLiteral("CadVenCon.SemLim"), 1);
+  MudarDireito(QStringLiteral("CadPedSai.VenEstNeg"), 0);
+  Executar("insert into vencon (cod, entsai, codcli, pen, dat, codven, clifor) values "
+           "(24, 'E', 1, 1, '2026-03-10', 1, 'C')");
+  const char* devolucao = "with m as (select cod from vencon where cod = 24 for update) "
+                          "insert into itevenco (codvencon, codmer, qua, val) select cod, 1, 4, 10 from m";
+  const char* saida = "update iteest set estest = 2, estatu = 2 where codest = 3 and codmer = 1";
+  const char* saldo = "Quantidade do acerto menor que quantidade devolvida, favor consultar o acerto";
+  const char* estoque = "O estoque atual desse produto é: 2,00, não é possível fazer o consignado";
+  const struct {
+    int mov;
+    const char* outra;
+    bool segura;   // holds its rows until the insert waits on them
+    const char* titulo;
+    const char* texto;
+  } casos[] = {
+      {22, devolucao, false, "Erro ao inserir item", saldo},
+      {22, devolucao, true, "Erro ao inserir item", saldo},
+      {21, saida, false, "Estoque Insuficiente", estoque},
+      {21, saida, true, "Estoque Insuficiente", estoque},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.outra).arg(c.segura).toStdString());
+    std::unique_ptr<TConexao> outra = OutraConexao();
+    if (c.segura) outra->StartTransaction();
+    AbrirCliente([&](tcadVenCon& f) {
+      Ir(f, c.mov);
+      dialogos.EsperarModal("TmovInsPro", [&](QWidget& w) {
+        auto& d = static_cast<TmovInsPro&>(w);
+        d.sgQua->setColumnCount(1);
+        d.sgQua->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1")));
+        d.sgQua->setItem(2, 0, new QTableWidgetItem(QStringLiteral("3")));
+        d.eVal->setText(QStringLiteral("10"));
+        outra->ExecSQL(QString::fromUtf8(c.outra));
+        return int(mrOk);
+      });
+      dialogos.EsperarMensagem(QString::fromUtf8(c.texto), 1);
+      FimDosPassos();
+      if (c.segura)
+        EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { f.BitBtn1->click(); }));
+      else
+        f.BitBtn1->click();
+      EXPECT_EQ(dialogos.Pendentes(), 0u);
+      const auto& pedidos = dialogos.Pedidos();
+      const auto recusa = std::find_if(pedidos.rbegin(), pedidos.rend(), [](const DialogosRoteiro::Pedido& p) {
+        return p.tipo == DialogosRoteiro::Tipo::Mensagem;
+      });
+      ASSERT_NE(recusa, pedidos.rend());
+      EXPECT_EQ(recusa->titulo, QString::fromUtf8(c.titulo));
+      EXPECT_FALSE(conexao->InTransaction());
+    });
+    EXPECT_EQ(Texto("select string_agg(codvencon || ':' || codmer || 'x' || qua::float8, ' ' order by cod) "
+                    "from itevenco"),
+              c.mov == 22 ? "21:1x5 24:1x4" : "21:1x5");
+    EXPECT_EQ(Estoque(1), c.mov == 22 ? "50/50" : "2/2");
+    Executar("delete from itevenco where codvencon = 24");
+    Executar("update iteest set estest = 50, estatu = 50 where codmer = 1");
   }
 }
 
