@@ -52,6 +52,9 @@ void BloquearEstoqueCopiaConsignado(const CopiaMovimentoConsignado& c) {
 ResultadoCopiaConsignado GerarCopiaConsignado(const CopiaMovimentoConsignado& c, MotorConsignado& m) {
   try {
     TransacaoGuarda transacao;
+    // The party's movements before the stock rows, as every line insert
+    // takes them: a return of the same pieces written meanwhile is counted.
+    BloquearMovimentosDaParte(c.CodOrigem);
     BloquearEstoqueCopiaConsignado(c);
     const int novo = InserirMovimentoConsignado(c.Novo);
     for (int linha : c.Linhas) CopiarLinhaConsignado(c, m, novo, linha);

@@ -70,18 +70,14 @@ QString BloquearMovimentoConsignado(int codVenCon) {
   return r.Linhas() > 0 ? TextoEm(r, 0, 4) : QString();
 }
 
-// The movement and its party's other pending movements of the same mark,
-// locked in code order (the order the settlement takes them in): two line
-// inserts of one party, each deciding on the party's open pieces and oldest
-// exit, decide one after the other.
+}  // namespace
+
 void BloquearMovimentosDaParte(int codVenCon) {
   ExecutarMeu(QStringLiteral("select v.cod from vencon v join vencon m on m.cod = $1 "
                              "where v.cod = m.cod or (v.codcli = m.codcli and v.clifor = m.clifor and v.pen = 1) "
                              "order by v.cod for update of v"),
               {codVenCon});
 }
-
-}  // namespace
 
 QString TabelaParteConsignado(bool venCon) {
   return venCon ? QStringLiteral("cliente") : QStringLiteral("forneced");

@@ -50,6 +50,13 @@ bool ExcluirItemConsignado(int codVenCon, int codLinha);
 // one transaction; "Item não encontrado" when a line is missing.
 bool ExcluirMovimentoConsignado(int codVenCon, const std::vector<int>& linhas);
 
+// The movement and its party's other pending movements of the same mark,
+// locked in code order (the order the settlement takes them in): every
+// writer that decides on the party's open pieces or oldest exit (a line
+// insert, a total return) takes them first in its transaction, before any
+// stock row, so two of one party decide one after the other.
+void BloquearMovimentosDaParte(int codVenCon);
+
 // An exit's products and quantities against the estimated stock at
 // CodEstoqueAtual: the first product whose stock row holds less refuses with
 // "Estoque Insuficiente" and the stock it holds; a product without a row

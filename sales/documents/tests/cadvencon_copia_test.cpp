@@ -152,6 +152,25 @@ TEST_F(CopiaConsignadoForm, DevolucaoTotalDeSaidaJaDevolvidaEmParteNadaGrava) {
   EXPECT_EQ(Estoque(2), "50/50");
 }
 
+// Another workstation returns pieces of the same exit and holds its
+// movement while the total return runs: the return waits for it, counts
+// those pieces and is refused, leaving no movement, line or stock move.
+TEST_F(CopiaConsignadoForm, DevolucaoTotalEsperaADevolucaoDeOutraEstacao) {
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("with m as (select cod from vencon where cod = 22 for update) "
+                 "insert into itevenco (codvencon, codmer, qua, val) select cod, 1, 2, 10 from m");
+  AbrirCliente([&](tcadVenCon& f) {
+    EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] {
+      Copiar(f, 21, true, QStringLiteral("Quantidade do acerto menor que quantidade devolvida."));
+    }));
+    EXPECT_FALSE(conexao->InTransaction());
+  });
+  EXPECT_EQ(Movimentos(), "21,22,23");
+  EXPECT_EQ(Texto("select string_agg(codvencon || ':' || qua::float8, ' ' order by cod) from itevenco"), "21:5 22:2");
+  EXPECT_EQ(Estoque(1), "50/50");
+}
+
 // Below the least efficiency a total return is refused, unless the user
 // may go past the limit (CadVenCon.SemLim): then every piece comes back in.
 TEST_F(CopiaConsignadoForm, EficienciaAbaixoDoLimiteSoComSemLim) {
