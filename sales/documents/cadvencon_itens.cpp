@@ -211,7 +211,9 @@ bool tcadVenCon::LivreDeAcerto() {
 }
 
 // Deletes the grid row's line: an outbound line only while its pieces are
-// still out; the stored quantity goes back to both stocks.
+// still out, checked on the engine and again inside the deletion on the
+// party's locked movements (pieces returned at another workstation
+// meanwhile count); the stored quantity goes back to both stocks.
 bool tcadVenCon::ExcluirLinha(int linha) {
   const int codLinha = CelulaItemConsignado(sgIte, linha, 0).toInt();
   const ResultadoPg r = ExecutarMeu(QStringLiteral("select codmer, coalesce(qua, 0)::text, coalesce(val, 0)::text "
@@ -221,18 +223,25 @@ bool tcadVenCon::ExcluirLinha(int linha) {
     ExibirMensagem(QStringLiteral("Erro nos dados"), QStringLiteral("Favor re-indexar os arquivos"), 1, 1);
     return false;
   }
-  if (Saida()) {
-    CarregarMotor();
-    if (!motor_) return false;
+  if (!Saida()) return ExcluirItemConsignado(CodigoAtual(), codLinha);
+  CarregarMotor();
+  if (!motor_) return false;
+  const auto conferir = [&]() -> RecusaConsignado {
     const QString erro = ValidarExclusaoItemAcerto(
         motor_->Motor, Campo("EntSai"), TextoEm(r, 0, 0).toInt(), Decimal::LerSimples(r.Texto(0, 1)).value_or(Decimal()),
         Decimal::LerSimples(r.Texto(0, 2)).value_or(Decimal()));
-    if (!erro.isEmpty()) {
-      ExibirMensagem(QStringLiteral("Erro ao Excluir"), erro, 1, 1);
-      return false;
-    }
+    if (erro.isEmpty()) return {};
+    return {QStringLiteral("Erro ao Excluir"), erro};
+  };
+  if (const RecusaConsignado recusa = conferir(); !recusa.Vazia()) {
+    ExibirMensagem(recusa.cabecalho, recusa.texto, 1, 1);
+    return false;
   }
-  return ExcluirItemConsignado(CodigoAtual(), codLinha);
+  return ExcluirItemConsignado(CodigoAtual(), codLinha, [&] {
+    motor_->Motor.ConsultarPedidos();
+    motor_->Motor.ConsultarItens();
+    return conferir();
+  });
 }
 
 // "Saldo do consignado": the engine's open rows of the reference being

@@ -110,10 +110,14 @@ int InserirMovimentoConsignado(const NovoMovimentoConsignado& m) {
       0, 0);
 }
 
-bool ExcluirItemConsignado(int codVenCon, int codLinha) {
+bool ExcluirItemConsignado(int codVenCon, int codLinha, const std::function<RecusaConsignado()>& decidir) {
   try {
     TransacaoGuarda transacao;
+    BloquearMovimentosDaParte(codVenCon);
     const QString entSai = BloquearMovimentoConsignado(codVenCon);
+    if (decidir)
+      if (const RecusaConsignado recusa = decidir(); !recusa.Vazia())
+        throw RecusaSobBloqueio{recusa.cabecalho, recusa.texto};
     const ResultadoPg r = ExecutarMeu(
         QStringLiteral("select codmer, coalesce(qua, 0)::text from itevenco where cod = $1 and codvencon = $2 for update"),
         {codLinha, codVenCon});

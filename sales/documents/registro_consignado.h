@@ -43,8 +43,12 @@ struct NovoMovimentoConsignado {
 int InserirMovimentoConsignado(const NovoMovimentoConsignado& m);
 
 // Deletes line codLinha of the movement, its stored quantity moved back
-// (an exit's pieces come in, an entry's go out).  Message shown on failure.
-bool ExcluirItemConsignado(int codVenCon, int codLinha);
+// (an exit's pieces come in, an entry's go out).  The party's movements are
+// locked first (BloquearMovimentosDaParte) and the movement's guards taken
+// again; decidir, when given, then takes the window's check of the line
+// again on what the locks hold (its pieces still out), its refusal told
+// once the transaction has rolled back.  Message shown on failure.
+bool ExcluirItemConsignado(int codVenCon, int codLinha, const std::function<RecusaConsignado()>& decidir = {});
 
 // Deletes the lines and then the header, every line's stock moved back, in
 // one transaction; "Item não encontrado" when a line is missing.

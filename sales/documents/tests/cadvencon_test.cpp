@@ -468,6 +468,28 @@ TEST_F(RegistroConsignadoForm, SaldoOuEstoqueTomadoEmOutraEstacaoRecusaALinha) {
   }
 }
 
+// Another workstation returns pieces of an exit and holds its movement
+// while the exit's line is being deleted: the deletion waits, counts those
+// pieces and is refused with the window's text; the line and stock stay.
+TEST_F(RegistroConsignadoForm, ExclusaoDeSaidaEsperaADevolucaoDeOutraEstacao) {
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("with m as (select cod from vencon where cod = 22 for update) "
+                 "insert into itevenco (codvencon, codmer, qua, val) select cod, 1, 3, 10 from m");
+  AbrirCliente([&](tcadVenCon& f) {
+    Ir(f, 21);
+    f.sgIte->setCurrentCell(0, 3);
+    dialogos.EsperarMensagem(QStringLiteral("Deseja excluir o item selecionado?"), 1);
+    dialogos.EsperarMensagem(QStringLiteral("Quantidade do acerto menor que quantidade excluída"), 1);
+    EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { f.SpeedButton1->click(); }));
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(dialogos.Pedidos().back().titulo, QStringLiteral("Erro ao Excluir"));
+    EXPECT_FALSE(conexao->InTransaction());
+  });
+  EXPECT_EQ(Texto("select string_agg(codvencon || ':' || qua::float8, ' ' order by cod) from itevenco"), "21:5 22:3");
+  EXPECT_EQ(Estoque(1), "50/50");
+}
+
 // The customer's movements settled into a sale: "Estornar Acerto" on the
 // register, and the same reversal run unseen as the sales forms run it
 // (the register created by class name, placed on the sale).
