@@ -7,11 +7,14 @@
 #include "business/sql_meu.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/ui/digitacao.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_movinsmovpro.h"
 
 TmovInsMovPro::TmovInsMovPro(QWidget* dono) : TForm(dono) {
   Ui::TmovInsMovPro ui;
   ui.setupUi(this);
+  // Made by its caller, not by CriarFormulario: the shared keys given here.
+  AnexarTeclasFormulario(*this);
   VigiarDigitacao(*this);   // typed into plain boxes, written only when confirmed
   lDesPro = ui.lDesPro;
   eCodPedPro_pro = ui.eCodPedPro_pro;

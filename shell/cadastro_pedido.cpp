@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "foundation/geral/cadastro_pesquisa.h"
+#include "foundation/geral/preparar_partes.h"
 #include "foundation/sessao/sessao.h"
 #include "shell/menu_principal.h"
 #include "shell/menu_principal_acoes.h"
@@ -76,6 +77,11 @@ QAction* EntradaTabelaPedida(QMainWindow& janela, const QString& abreviacao) {
 void AbrirCadastroPedido(QMainWindow& janela) {
   if (Pg.gAbrirQuem.isEmpty() || Pg.gTentouAbrir) return;
   Pg.gTentouAbrir = true;
+  // Whatever the answer (a refusal included), the request ends with the try:
+  // left behind, it would reach the next register opened.
+  struct Encerrar {
+    ~Encerrar() { EncerrarPedidoNaoAtendido(); }
+  } encerrar;
   if (const ItemMenuPrincipal* item = ItemCadastroPedido(Pg.gAbrirQuem)) {
     if (ItemDisponivel(*item)) ExecutarItem(janela, *item);
   } else if (QAction* entrada = EntradaTabelaPedida(janela, Pg.gAbrirQuem)) {

@@ -8,7 +8,7 @@
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
-#include "foundation/geral/chave_conta.h"
+#include "foundation/geral/chaves_registro.h"
 #include "foundation/geral/transacao.h"
 #include "shell/chaves_permissao.h"
 
@@ -81,9 +81,9 @@ public:
       return;
     }
     // Earlier starts wrote a right's raw key as its caption: such a row (or
-    // one without a caption) takes the caption; any other text was given
-    // on purpose and stays.
-    const QString novaDes = MostraChaveCrua(*it, chave) ? des : it->des;
+    // one without a caption) takes the caption; a form the menu names takes
+    // the menu's; any other text was given on purpose and stays.
+    const QString novaDes = MostraChaveCrua(*it, chave) || LegendaDoMenu(chave) ? des : it->des;
     const QString novoMod = mod.isEmpty() ? it->mod : mod;
     if (novaDes == it->des && novoMod == it->mod) return;
     if (Gravar(QStringLiteral("update cadastro set des = $1, mod = $2 where cod = $3"), {novaDes, novoMod, it->cod})) {
@@ -201,25 +201,9 @@ void Detalhe(const std::function<void(const QString&)>& detalhe, const QString& 
   if (detalhe) detalhe(texto);
 }
 
-QString LegendaConta(const Consulta& q) {
-  return ::LegendaConta(Texto(q, "cod"), Texto(q, "codban"), Texto(q, "age"), Texto(q, "cc"));
-}
-
-void SemearContas(Catalogo& cat, const std::function<void(const QString&)>& detalhe) {
-  Detalhe(detalhe, QStringLiteral("Cc"));
-  if (!ExisteTabela(QStringLiteral("cc"))) return;
-  auto q = Abrir(QStringLiteral("select * from cc order by cod"));
-  for (; !q->Eof(); q->Next()) {
-    const QString legenda = LegendaConta(*q);
-    const QString cod = Texto(*q, "cod");
-    cat.Garantir({QStringLiteral("Financeiro"), QStringLiteral("CadCc.Mov-") + cod, legenda, QStringLiteral("1")}, false);
-    cat.Garantir({QStringLiteral("Financeiro"), QStringLiteral("ImpBol.Mov-") + cod, legenda, QStringLiteral("1")}, false);
-  }
-}
-
-// Every user without a grant row for the company key gets one with the
-// key's default.
-void ConcederEmpresa(Catalogo& cat, const QString& chave) {
+// Every user without a grant row for the key gets one with the key's
+// default.
+void ConcederATodos(Catalogo& cat, const QString& chave) {
   const Registro* r = cat.Achar(chave);
   if (!r) return;
   cat.Gravar(QStringLiteral("insert into acesso (codusu, codcad, lib) select u.cod, $1, $2 from usuario u "
@@ -227,32 +211,31 @@ void ConcederEmpresa(Catalogo& cat, const QString& chave) {
              {r->cod.toInt(), r->valdef.isEmpty() ? QVariant() : QVariant(r->valdef.toInt())});
 }
 
-void SemearEmpresas(Catalogo& cat, const std::function<void(const QString&)>& detalhe) {
-  Detalhe(detalhe, QStringLiteral("Categoria"));
-  if (!ExisteTabela(QStringLiteral("categori"))) return;
+// The keys the rows of one table bring (chaves_registro.h), inserted only
+// when missing; a table that does not exist gives none.
+void SemearChavesDaTabela(Catalogo& cat, const QString& tabela, const std::function<void(const QString&)>& detalhe) {
+  std::vector<const ChaveDeRegistro*> definicoes;
+  for (const ChaveDeRegistro& d : ChavesDeRegistro())
+    if (tabela == QLatin1String(d.tabela)) definicoes.push_back(&d);
+  Detalhe(detalhe, QString::fromUtf8(definicoes.front()->detalheTabela));
+  if (!ExisteTabela(tabela)) return;
   const bool usuarios = ExisteTabela(QStringLiteral("usuario")) && ExisteTabela(QStringLiteral("acesso"));
-  auto q = Abrir(QStringLiteral("select * from categori order by cod"));
-  for (; !q->Eof(); q->Next()) {
-    const QString chave = QStringLiteral("CadCat.Mov-") + Texto(*q, "cod");
-    Detalhe(detalhe, QStringLiteral("Cat: ") + chave);
-    cat.Garantir({QStringLiteral("Cadastros"), chave, u'(' + Texto(*q, "cod") + QStringLiteral(") ") + Texto(*q, "cat") + u' ',
-                  QStringLiteral("1")},
-                 false);
-    if (usuarios) ConcederEmpresa(cat, chave);
-  }
+  auto q = Abrir(QStringLiteral("select * from ") + tabela + QStringLiteral(" order by cod"));
+  const CampoDoRegistro campo = [&q](const char* c) { return Texto(*q, c); };
+  for (; !q->Eof(); q->Next())
+    for (const ChaveDeRegistro* d : definicoes) {
+      const QString chave = ChaveDoRegistro(*d, campo);
+      if (d->detalheChave) Detalhe(detalhe, QString::fromUtf8(d->detalheChave) + chave);
+      cat.Garantir({QString::fromUtf8(d->area), chave, d->legenda(campo), QString::number(d->padrao)}, false);
+      if (d->concederATodos && usuarios) ConcederATodos(cat, chave);
+    }
 }
 
-void SemearCentrosCusto(Catalogo& cat, const std::function<void(const QString&)>& detalhe) {
-  Detalhe(detalhe, QStringLiteral("Centro Custos"));
-  if (!ExisteTabela(QStringLiteral("cencus"))) return;
-  auto q = Abrir(QStringLiteral("select * from cencus order by cod"));
-  for (; !q->Eof(); q->Next()) {
-    const QString chave = QStringLiteral("CadCenCus.Mov-") + Texto(*q, "cod");
-    Detalhe(detalhe, QStringLiteral("C.Custo: ") + chave);
-    cat.Garantir({QStringLiteral("Cadastros"), chave, u'(' + Texto(*q, "cod") + QStringLiteral(") ") + Texto(*q, "cencus") + u' ',
-                  QStringLiteral("0")},
-                 false);
-  }
+void SemearChavesDeRegistros(Catalogo& cat, const std::function<void(const QString&)>& detalhe) {
+  QStringList tabelas;
+  for (const ChaveDeRegistro& d : ChavesDeRegistro())
+    if (!tabelas.contains(QLatin1String(d.tabela))) tabelas << QString::fromLatin1(d.tabela);
+  for (const QString& t : tabelas) SemearChavesDaTabela(cat, t, detalhe);
 }
 }  // namespace
 
@@ -263,9 +246,7 @@ int SemearCatalogoPermissoes(const QStringList& linhas, const std::function<void
     Detalhe(detalhe, QStringLiteral("Permissões do Usuário\nItem: ") + linha);
     cat.Garantir(LerLinhaPermissao(linha), true);
   }
-  SemearContas(cat, detalhe);
-  SemearEmpresas(cat, detalhe);
-  SemearCentrosCusto(cat, detalhe);
+  SemearChavesDeRegistros(cat, detalhe);
   cat.Descarregar();
   transacao.Confirmar();
   return cat.Escritas();

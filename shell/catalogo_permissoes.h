@@ -6,11 +6,10 @@
 // inserted with its area, caption (cut to 30 characters) and default; an
 // existing key gets its area rewritten when it differs, and its caption only
 // while the row still shows its raw key (or nothing): a caption someone
-// changed is kept.  Its default is never changed.  Then the keys derived from rows: each
-// account of `Cc` ("CadCc.Mov-" and "ImpBol.Mov-" + code), each company of
-// `Categori` ("CadCat.Mov-" + code, with a grant row for every user that has
-// none), each cost centre of `CenCus` ("CadCenCus.Mov-" + code), inserted
-// only when missing; a table that does not exist gives no keys.
+// changed is kept.  Its default is never changed.  Then the keys derived from rows
+// (foundation/geral/chaves_registro.h: accounts, companies with a grant row
+// for every user that has none, cost centres), inserted only when missing;
+// a table that does not exist gives no keys.
 //
 // The catalogue is read once and compared in memory, so a second start
 // writes nothing.  Everything runs in one transaction; a row that fails is

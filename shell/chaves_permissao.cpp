@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <span>
 
 #include "foundation/geral/abrir_tabela_generica.h"
 #include "foundation/geral/menu_tabelas.h"
@@ -215,19 +216,13 @@ const struct {
     {"MovCliDev", "Cliente Devedor", "Outros"},
 };
 
-// Keys known by a text of their own, which wins over the caption of the
-// menu item that opens their form.
+// Keys known by a text of their own: forms no menu item opens and keys of
+// no form (a form a menu item opens is named by the menu).
 const struct {
   const char* chave;
   const char* legenda;
 } LegendasProprias[] = {
     {"ImpBol", "Imprimir Boletos"},
-    {"RelCc", "Relatório de Conta Corrente"},
-    {"RelCheDev", "Rel. Cheque Devolvido"},
-    {"RelCheEmi", "Rel. Cheques Emitidos"},
-    {"RelCheRec", "Rel. Cheques Recebidos"},
-    {"RelDevCom", "Rel. Dev. Compras"},
-    {"CadResMer", "Reserva de Materiais"},
     {"VisValCus", "Visualizar Valor de Custo"},
     {"ExpCai", "Exportar Caixa"},
     {"ExpEst", "Exportar Estoque"},
@@ -238,21 +233,6 @@ const struct {
     {"TraNumLoc", "Manter Num Lock Ligado"},
     {"MonReqFat", "Monitor de Requisições"},
     {"MovSemExpCai", "Movimentar sem Exportar Caixa"},
-    // Forms the key table names otherwise than the menu item that opens
-    // them (the accounts' register and the account types' both sit under
-    // "Conta Corrente" in the menu).
-    {"CadPag", "Contas a Pagar"},
-    {"CadCC", "Contas Corrente"},
-    {"CadTipCC", "Tipos em Conta Corrente"},
-    {"CadBan", "Bancos"},
-    {"MovCai", "Movimento de Caixa"},
-    {"MovBan", "Movimento Bancário"},
-    {"CadCheEmi", "Cheques Emitidos"},
-    {"CadCheRec", "Cheques Recebidos"},
-    {"MovDepCheRec", "Depósito de Cheques de Clientes"},
-    {"CadPlaCon", "Plano de Contas"},
-    {"RelPlaCon", "Rel. Plano de Contas"},
-    {"CadDevCom", "Devolução de Compra"},
     // Forms other forms open (dialogs, assistants, reports of a register):
     // by their window's caption.
     {"ExpRem", "Remessa"},
@@ -628,12 +608,47 @@ QString SemMnemonicoChave(QString texto) {
 
 struct LugarChave {
   QString legenda;
-  QString area;   // the top menu the item is under
+  QString area;   // the menu the window is reached through
 };
 
+// The area a module list gives the key (its first list), empty when none.
+QString AreaDasListas(const QString& chave) {
+  static const QHash<QString, QString> areas = [] {
+    QHash<QString, QString> a;
+    for (const std::span<const GrupoChaves> listas : {std::span<const GrupoChaves>(lbFin), std::span<const GrupoChaves>(lbVen),
+                                                       std::span<const GrupoChaves>(lbPro), std::span<const GrupoChaves>(lbNf),
+                                                       std::span<const GrupoChaves>(lbImo), std::span<const GrupoChaves>(lbHot1)})
+      for (const GrupoChaves& g : listas)
+        for (const QString& item : QString::fromUtf8(g.chaves).split(u','))
+          if (const QString k = item.section(u'=', 0, 0).toLower(); !a.contains(k)) a.insert(k, QString::fromUtf8(g.area));
+    return a;
+  }();
+  return areas.value(chave.toLower());
+}
+
+// The window named as the menu items that open it name it: the area is the
+// list's own when the user passes through a menu of that caption on the
+// way (a report under "Relatórios"), else the top menu of the first item;
+// the name is each item's caption, followed by the submenus between the
+// area and it ("Conta Corrente - Outros Cadastros (Tipos)"), so the tree
+// is searched by what the menu's last step reads; several items' names
+// are joined.
+LugarChave LugarDosCaminhos(const QString& chave, const QList<QStringList>& caminhos) {
+  const QString daLista = AreaDasListas(chave);
+  const QString area = caminhos.front().contains(daLista) ? daLista : caminhos.front().front();
+  QStringList nomes;
+  for (const QStringList& caminho : caminhos) {
+    const QStringList abaixo = caminho.mid(caminho.indexOf(area) + 1);
+    const QStringList submenus = abaixo.mid(0, abaixo.size() - 1);
+    const QString nome = abaixo.last() + (submenus.isEmpty() ? QString() : QStringLiteral(" - ") + submenus.join(QStringLiteral(" > ")));
+    if (!nomes.contains(nome)) nomes << nome;
+  }
+  return {nomes.join(QStringLiteral(" / ")), area};
+}
+
 // A form's key is shown in the user register by the caption the user knows
-// the form by, under the module of its menu: the menu item that opens it
-// (a visible row first, a row hidden in the design after).  Keys no menu
+// the form by, under the module of its menu: the menu items that open it
+// (the visible rows first, rows hidden in the design after).  Keys no menu
 // item opens keep their own text; rights ("Form.Right") are captioned by
 // LegendaDireito.
 const QHash<QString, LugarChave>& LugaresChaves() {
@@ -642,18 +657,25 @@ const QHash<QString, LugarChave>& LugaresChaves() {
     for (const auto& f : LegendasForaDoMenu)
       l.insert(QString::fromUtf8(f.chave).toLower(), {QString::fromUtf8(f.legenda), QString::fromUtf8(f.area)});
     // A key a row checks goes before a form a row opens unchecked (the
-    // products' form opened as "Insumos" under the key "cadInsumo").
+    // products' form opened as "Insumos" under the key "cadInsumo"); every
+    // row of the first pass that reaches a key names it.
     for (const auto chavesDoItem : {ChavesVerificadasPeloItem, ChavesAbertasPeloItem})
-      for (const bool ocultas : {false, true})
+      for (const bool ocultas : {false, true}) {
+        QHash<QString, QList<QStringList>> caminhos;
+        QStringList ordem;
         for (const ItemMenuPrincipal& item : ItensMenuPrincipal()) {
           if (item.como == Abertura::ModalArea || bool(item.marcas & Oculto) != ocultas) continue;
-          const QString caminho = QString::fromUtf8(item.caminho);
+          QStringList caminho;
+          for (const QString& parte : QString::fromUtf8(item.caminho).split(u'|')) caminho << SemMnemonicoChave(parte);
           for (const QString& chave : chavesDoItem(item)) {
             const QString k = chave.toLower();
             if (k.isEmpty() || k.contains(u'.') || l.contains(k)) continue;
-            l.insert(k, {SemMnemonicoChave(caminho.section(u'|', -1)), SemMnemonicoChave(caminho.section(u'|', 0, 0))});
+            if (!caminhos.contains(k)) ordem << chave;
+            caminhos[k] << caminho;
           }
         }
+        for (const QString& chave : ordem) l.insert(chave.toLower(), LugarDosCaminhos(chave, caminhos.value(chave.toLower())));
+      }
     return l;
   }();
   return lugares;
@@ -723,10 +745,10 @@ QString LegendaDaLinha(const char* nome) {
 
 QString LegendaChave(const QString& chave) {
   if (chave.contains(u'.')) return LegendaDireito(chave);
-  for (const auto& p : LegendasProprias)
-    if (chave.compare(QLatin1String(p.chave), Qt::CaseInsensitive) == 0) return QString::fromUtf8(p.legenda);
   const auto it = LugaresChaves().constFind(chave.toLower());
   if (it != LugaresChaves().constEnd() && !it->legenda.isEmpty()) return it->legenda;
+  for (const auto& p : LegendasProprias)
+    if (chave.compare(QLatin1String(p.chave), Qt::CaseInsensitive) == 0) return QString::fromUtf8(p.legenda);
   for (const auto& c : ChavesDeLinhas)
     if (chave.compare(QLatin1String(c.chave), Qt::CaseInsensitive) == 0)
       if (const QString legenda = LegendaDaLinha(c.daLinha); !legenda.isEmpty()) return legenda;
@@ -754,6 +776,8 @@ QString AreaDoCaminhoTabela(const QString& caminho) {
   return {};
 }
 
+// A form's key goes under the area the menu shows the form in (the list's
+// own where the menu passes through it).
 template <size_t N>
 void AcrescentarLista(QStringList& linhas, const GrupoChaves (&lista)[N]) {
   for (const GrupoChaves& g : lista) {
@@ -761,7 +785,7 @@ void AcrescentarLista(QStringList& linhas, const GrupoChaves (&lista)[N]) {
     for (const QString& item : QString::fromUtf8(g.chaves).split(u',')) {
       const QString chave = item.section(u'=', 0, 0);
       const QString padrao = item.contains(u'=') ? item.section(u'=', 1) : QString();
-      linhas << Linha(area, chave, padrao);
+      linhas << Linha(chave.contains(u'.') ? area : AreaDoMenu(chave, area), chave, padrao);
     }
   }
 }
@@ -853,6 +877,8 @@ ChavePermissao LerLinhaPermissao(const QString& linha) {
 QStringList LinhasPermissaoAdicionais() { return LinhasAdicionaisApos({}); }
 
 QString LegendaDaChavePermissao(const QString& chave) { return LegendaChave(chave); }
+
+bool LegendaDoMenu(const QString& chave) { return LugaresChaves().contains(chave.toLower()); }
 
 QStringList LinhasPermissao() {
   const tRegCliCad& modulos = RegCli.Cadastro[EmpresaAtual];

@@ -7,11 +7,16 @@
 // Keys the program checks outside those lists (the hotel keys, keys of menu
 // commands, the keys of the registered forms and of the generic registers)
 // follow them with the default "1", so that an administrator sees them and
-// may deny them; a key a module list gives keeps that list's line.  A key
-// with a text of its own is captioned by it ("Relatório de Conta
-// Corrente"); a form's key by the main-menu item that opens the form
-// ("Vendas" for CadPedSai), through the dispatcher, modally or through a
-// command; a key a menu command checks by that command's item; a right
+// may deny them; a key a module list gives keeps that list's line.  A
+// form's key is named as the main menu names the form, through the
+// dispatcher, modally or through a command ("Vendas" for CadPedSai; an
+// item in a submenu followed by the submenus below its area, "Banco -
+// Outros Cadastros (Tipos)"; the names of every item that opens it, joined
+// by " / "), under
+// the area the menu shows it in (the list's own where the menu passes
+// through a submenu of that caption, "Relatórios"); a key with a text of
+// its own (a form no menu item opens) by that text; a key a menu command
+// checks by that command's item; a right
 // ("Form.Right") by its own text where the program has one ("Alterar Compra
 // com Data Antiga"), the generic ones and those several forms share by their
 // word ("Alterar", "Visualizar Grade"), any other by its form's caption and
@@ -44,3 +49,8 @@ QStringList LinhasPermissaoAdicionais();
 // opens the form, whole (the catalogue keeps it cut to its column); the key
 // itself when no item opens it.
 QString LegendaDaChavePermissao(const QString& chave);
+
+// The key's caption is the menu's (a form a menu item opens, named by that
+// item): every start writes it again over what the catalogue holds, so an
+// installation an older start seeded reads the menu's names too.
+bool LegendaDoMenu(const QString& chave);

@@ -194,6 +194,9 @@ void Inicio::SemearPermissoes() {
   Detalhe(QStringLiteral("Permissões do Usuário..."));
   // The program keeps users and rights: from the login on, they count.
   ControlarAcesso = true;
+  // A refusal names the window whole, as the menu does; the catalogue keeps
+  // its caption cut to its column.
+  DefinirLegendaCompletaChave(LegendaDaChavePermissao);
   if (!conectou_ || !ExisteTabela(QStringLiteral("cadastro"))) return;
   // Before the company keys are seeded, so that the first user holds the
   // right of the installation's first company from the first start.

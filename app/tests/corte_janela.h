@@ -16,6 +16,7 @@
 
 #include "app/tests/inspecao_janela.h"
 #include "app/tests/posicao_janela.h"
+#include "foundation/ui/titulos_grade.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ private:
     for (int c = 0; c < m->columnCount(); ++c) {
       if (h->isSectionHidden(c) || h->sectionSize(c) <= 0) continue;
       const QString titulo = m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-      const int precisa = Largura(h->fontMetrics(), titulo) + margem;
+      // As drawn over the selected row: in bold where the header highlights it.
+      const int precisa = Largura(QFontMetrics(FonteDoTitulo(*h)), titulo) + margem;
       if (precisa > h->sectionSize(c))
         falhas_.push_back({janela_, QStringLiteral("título de coluna cortado"), NomeDe(&g) + u'.' + titulo.trimmed(),
                            QStringLiteral("%1 > %2").arg(precisa).arg(h->sectionSize(c))});

@@ -1,6 +1,7 @@
 // test-label: db
 // The keys the main menu's rows check are in the seeded catalogue.
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <algorithm>
 
 #include "app/tests/janelas_teste.h"
@@ -111,6 +112,51 @@ TEST_F(ChavesDoMenu, CadaDireitoTemSeuFormularioNaArvoreDoCadastroDeUsuarios) {
   EXPECT_GT(direitos, 100);
   EXPECT_TRUE(faltam.isEmpty()) << faltam.join(u' ').toStdString();
   EXPECT_EQ(reajuste, QStringList{QStringLiteral("Cadastros > Reajuste Mensal do Contrato de Venda")});
+}
+
+// A window is found in the rights tree under the name and the area the
+// menu shows it by, on an installation an older start seeded with other
+// captions and areas too; a user refused at the menu reads the whole name.
+TEST_F(JanelasAbertasPeloMenu, ArvoreDeDireitosNomeiaAJanelaComoOMenu) {
+  for (const char* sql : {"insert into cadastro (mod, cad, des, valdef) values ('Financeiro', 'CadPag', 'Contas a Pagar', 1)",
+                          "insert into cadastro (mod, cad, des, valdef) values "
+                          "('Financeiro', 'RelInfComCli', 'Informação Comerc. Cliente', 0)",
+                          "insert into cadastro (mod, cad, des, valdef) values "
+                          "('Comercial', 'CadVenCon', 'Movimento Consignado (Entrada/', 1)"})
+    Conexao->ExecSQL(QString::fromUtf8(sql));
+  Iniciar();
+  if (HasFatalFailure()) return;
+  const struct {
+    const char* chave;
+    const char* naArvore;
+  } casos[] = {
+      {"CadPag", "Financeiro > Despesas (Contas a Pagar)"},
+      {"RelInfComCli", "Utilitários > Informação Comerc. Cliente"},
+      {"CadVenCon", "Comercial > Movimento Consignado (Entrada/Saída) / Consignação de Fornecedor"},
+  };
+  TcadUsu cadastro;
+  for (const auto& c : casos) {
+    QStringList vistos;
+    for (QTreeWidgetItemIterator it(cadastro.tv); *it; ++it)
+      if ((*it)->parent() && (*it)->data(0, Qt::UserRole + 1).toString().compare(QLatin1String(c.chave), Qt::CaseInsensitive) == 0)
+        vistos << (*it)->parent()->text(0) + QStringLiteral(" > ") + (*it)->text(0);
+    EXPECT_EQ(vistos, QStringList{QString::fromUtf8(c.naArvore)}) << c.chave;
+  }
+  const int consignado = Texto("select cod from cadastro where cad = 'CadVenCon'").toInt();
+  GravarConcessao(Pg.gCodUsuario.toInt(), consignado, false, true, QString());
+  ReabrirAcessos();
+  QString recusa;
+  dialogos.responder = [&recusa](const QString& titulo, const QString& texto) -> std::optional<int> {
+    recusa = titulo + QStringLiteral(": ") + texto;
+    return 1;
+  };
+  QAction* fornecedor = Item({"Comercial", "Consignação de Fornecedor"});
+  ASSERT_NE(fornecedor, nullptr);
+  fornecedor->trigger();
+  Processar();
+  dialogos.responder = {};
+  EXPECT_EQ(recusa, QStringLiteral("Você não tem permissão: Seu usuário não tem permissão para acessar o: Comercial > "
+                                   "Movimento Consignado (Entrada/Saída) / Consignação de Fornecedor"));
 }
 
 // The user register lists every right of the catalogue the program seeds

@@ -35,16 +35,20 @@ TEST_F(JanelasAbertasPeloMenu, JanelasDoCadastroDeImoveis) {
 
 // The five windows the real-estate customer form opens from its
 // "Contrato" menu, and those of its payables and slips buttons, on a
-// customer with a contract, checked as the menu's windows are.
+// customer with a contract and a refund to receive as a supplier, checked
+// as the menu's windows are.
 TEST_F(JanelasAbertasPeloMenu, JanelasDoCadastroDeClientesImobiliaria) {
   LigarModulos();
   if (HasFatalFailure()) return;
   Iniciar();
   if (HasFatalFailure()) return;
-  Conexao->ExecSQL("insert into cliente (cod, fan) values (1, 'Ana')");
+  Conexao->ExecSQL("insert into cliente (cod, fan, cgc) values (1, 'Ana', '987.654.321-00')");
   GravarContratoDoCliente();
   for (const char* sql : {"insert into receber (cod, codcli, doc, codmov, tipcodmov, datemi, datlan, pag) values "
                           "(50, 1, '5', 5, 101, current_date, current_date, 0)",
+                          "insert into forneced (cod, fan, cgc) values (21, 'Ana', '98765432100')",
+                          "insert into pagar (cod, codfor, doc, datemi, datlan, codmov, tipcodmov, pag) values "
+                          "(64, 21, 'NF-2', current_date, current_date, 0, 0, 0)",
                           "insert into parrec (cod, codrec, numpar, datven, vlrpag, vlrdif, pag) values "
                           "(501, 50, '1', current_date + 30, 1000, 0, 0)"})
     Conexao->ExecSQL(QString::fromLatin1(sql));

@@ -1,8 +1,11 @@
 // test-label: db
-// The look-up of every code box, as a user meets it: the program started
-// as main() starts it (the real field helpers installed by the start), the
-// window opened from the menu, F3 pressed in the box, the title of the
-// look-up that opens read, Escape.
+// The look-up of a code box, as a user meets it: the program started as
+// main() starts it (the real field helpers installed by the start), the
+// window opened from the menu, F3 (or a letter) pressed in the box, the
+// title of the look-up that opens read, Escape.  Every box of every window
+// the menu opens is pressed F3 in by the window check itself
+// (janelas_teste.h); the table here names the look-up each box must open,
+// and reaches the boxes a user reaches only by starting a document.
 #include <QtTest/QTest>
 
 #include "app/tests/cliente_imobiliaria.h"
@@ -11,11 +14,15 @@
 #include "foundation/db/dataset.h"
 #include "foundation/geral/fin_ger.h"
 #include "foundation/geral/novonavi.h"
+#include "foundation/geral/tratarexcecao.h"
+#include "foundation/relogio.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbedit.h"
+#include "foundation/ui/aplicacao.h"
 #include "foundation/ui/teclas_formulario.h"
 #include "purchasing/representative/movcomrep.h"
 #include "realestate/contracts/movrecpag.h"
+#include "sales/documents/caddocumento.h"
 #include "sales/order/cadpedsai.h"
 #include "testsupport/usuario_teste.h"
 
@@ -30,6 +37,7 @@ struct CasoPesquisa {
   const char* titulo;    // the look-up's title
   std::function<void(QWidget&)> preparar = {};
   const char* letra = nullptr;   // typed instead of F3: the look-up starts its search with it
+  bool gemea = false;            // through the newer twin forms ("NfeNew")
 };
 
 // The check's answers, but the price table a new sale asks first is
@@ -130,9 +138,12 @@ protected:
       }
       if (pesquisando_ || (!c.caixa && !feito && qobject_cast<TFinGer*>(&w))) {
         titulo_ = w.windowTitle();
-        // The letter that opened it starts the search as the look-up shows.
-        if (auto* busca = qobject_cast<TFinGer*>(&w))
-          procurado_ = busca->eFind->text() + (TeclaPendente ? QString(QChar(TeclaPendente)) : QString());
+        // The letter that opened it is the search as the look-up shows, and
+        // the list is on a row it found.
+        if (auto* busca = qobject_cast<TFinGer*>(&w)) {
+          procurado_ = busca->eFind->text();
+          if (busca->ValorEscolhido(QStringLiteral("Cod")).isEmpty()) procurado_ += QStringLiteral(" (lista vazia)");
+        }
         if (auto* busca = qobject_cast<TFinGer*>(&w); busca && naPesquisa_) naPesquisa_(*busca);
         return;
       }
@@ -176,6 +187,31 @@ protected:
   QString procurado_;   // what the look-up's search box shows as it opens
 };
 
+// A new document, as "Novo" starts it (its panel, where it has one, opens
+// over the window).
+void NovoDocumento(QWidget& w) {
+  if (!qobject_cast<TForm*>(&w) || w.windowTitle().isEmpty()) return;
+  if (auto* nav = w.findChild<tNavigatorNew*>(); nav && nav->isVisible()) usuario::PressionarNavegador(*nav, "fInsert");
+}
+
+// A document whose "Novo" writes its header at once: the header then
+// changed with "Alterar", as the user changes its company.
+void AlterarDocumentoNovo(QWidget& w) {
+  NovoDocumento(w);
+  Processar();
+  if (auto* nav = w.findChild<tNavigatorNew*>(); nav && nav->isVisible()) usuario::PressionarNavegador(*nav, "fEdit");
+}
+
+// A dialog of the window, opened by its command (a button or a menu item,
+// by name) as the user opens it.
+std::function<void(QWidget&)> Abrindo(const char* janela, const char* comando) {
+  return [janela, comando](QWidget& w) {
+    if (!w.inherits(janela)) return;
+    if (auto* b = w.findChild<QAbstractButton*>(QLatin1String(comando))) b->click();
+    else if (auto* a = w.findChild<QAction*>(QLatin1String(comando))) a->trigger();
+  };
+}
+
 // The new sale's panel, as "Novo" opens it.
 void NovaVenda(QWidget& w) {
   auto* f = qobject_cast<tcadPedSai*>(&w);
@@ -218,9 +254,32 @@ TEST_F(PesquisasDasCaixas, F3AbreAPesquisaDeCadaCaixa) {
       {"Comercial|Compras", "eCodCat", "Encontrar Empresas"},
       {"Comercial|Devolução de Compras", "eCodFor", "Encontrar Fornecedores"},
       {"Comercial|Devolução de Compras", "eCodCat", "Encontrar Empresas"},
+      // A report window and a movement window.
+      {"Comercial|Relatórios|Vendas", "eCodCli", "Encontrar Clientes"},
+      {"Comercial|Acerto de Consignado (Fecha Movimento)", "eCodVen", "Encontrar Vendedores"},
+      // Dialogs the windows open, made by the window itself.
+      {"Financeiro|Receitas (Contas a Receber)", "eCodCid", "Encontrar Cidades", Abrindo("TcadRec", "BitBtn7")},
+      {"Comercial|Tabela de Preço", "eCodSec", "Encontrar Seções de Mercadorias", Abrindo("TcadTabPre", "TabelaPreco1")},
+      // Every document form, its header as "Novo" starts it.
+      {"Comercial|Orçamento", "eCodCli_n1", "Encontrar Clientes", NovoDocumento},
+      {"Comercial|Orçamento", "eCodCli_n1", "Encontrar Clientes", NovoDocumento, "A"},
+      {"Comercial|Pedido", "eCodCli", "Encontrar Clientes"},
+      {"Comercial|Diferenças de Estoque", "eCodCat", "Encontrar Empresas", AlterarDocumentoNovo},
+      {"Comercial|Requisição de Materiais", "eCodCat", "Encontrar Empresas", AlterarDocumentoNovo},
+      {"Produção|Requisição de Materiais", "eCodCat", "Encontrar Empresas", AlterarDocumentoNovo},
+      {"Comercial|Trocas e Devoluções", "eCodCli", "Encontrar Clientes"},
+      {"Produção|Reserva de Mercadoria", "eCodCat", "Encontrar Empresas"},
+      {"Produção|Transferências", "eCodCat", "Encontrar Empresas"},
+      {"Comercial|Consignação de Fornecedor", "eCodVenIns", "Encontrar Vendedores", NovoDocumento},
+      {"Cadastros|Imóveis", "CodCid", "Encontrar Cidades"},
+      {"Comercial|Vendas", "eCodCli_n1", "Encontrar Clientes", NovaVenda, "A"},
+      {"Comercial|Vendas", "eCodCli_n1", "Encontrar Clientes", NovaVenda, nullptr, true},
+      {"Comercial|Vendas", "eCodCli_n1", "Encontrar Clientes", NovaVenda, "A", true},
   };
   QStringList erradas;
+  bool gemeas = false;
   for (const CasoPesquisa& c : casos) {
+    if (c.gemea != gemeas) GravarTabelaConfig(QStringLiteral("NfeNew"), (gemeas = c.gemea) ? "1" : "0");
     const QString visto = Conferir(c);
     if (visto != QString::fromUtf8(c.titulo))
       erradas << SemMnemonico(c.caminho) + QStringLiteral(" / ") + QString::fromLatin1(c.caixa ? c.caixa : "(ao abrir)") +
@@ -230,6 +289,35 @@ TEST_F(PesquisasDasCaixas, F3AbreAPesquisaDeCadaCaixa) {
   EXPECT_TRUE(erradas.isEmpty()) << erradas.join(u'\n').toStdString();
   EXPECT_EQ(TeclaPendente, 0);   // no letter left behind for the next look-up
   EXPECT_FALSE(encerrou);
+}
+
+// The shared keys on a document form, as the menu opens it: in a new
+// order, Ctrl+H puts today into "Data" and Enter moves on to another box.
+TEST_F(PesquisasDasCaixas, EnterECtrlHNumDocumento) {
+  if (HasFatalFailure()) return;
+  Item({"Comercial", "Pedido"})->trigger();
+  Processar();
+  QMdiSubWindow* s = Filha("tcadPed");
+  ASSERT_NE(s, nullptr);
+  auto* f = qobject_cast<TcadDocumento*>(s->widget());
+  ASSERT_NE(f, nullptr);
+  NovoDocumento(*f);
+  Processar();
+  ASSERT_EQ(f->p->State(), TDataSetState::dsInsert);
+  QApplication::setActiveWindow(janela.get());
+  f->eDat->setFocus();
+  Processar();
+  ASSERT_TRUE(f->eDat->hasFocus());
+  f->p->FieldByName(QStringLiteral("Dat"))->Clear();
+  QTest::keyClick(f->eDat, Qt::Key_H, Qt::ControlModifier);
+  EXPECT_EQ(f->eDat->text(), Relogio::Hoje().toString(QStringLiteral("dd/MM/yyyy")));
+  QTest::keyClick(f->eDat, Qt::Key_Return);
+  QWidget* foco = QApplication::focusWidget();
+  EXPECT_TRUE(foco && foco != f->eDat && f->isAncestorOf(foco) && qobject_cast<QLineEdit*>(foco))
+      << (foco ? foco->objectName().toStdString() : "(nenhum)");
+  f->p->Cancel();
+  s->close();
+  Processar();
 }
 
 // "Inserir" of a look-up opens the register behind it on a new row, over
@@ -297,6 +385,51 @@ TEST_F(PesquisasDasCaixas, InserirDaPesquisaAbreOCadastroNumaLinhaNova) {
   EXPECT_FALSE(encerrou);
 }
 
+// "Inserir" refused by the rights, in the look-up F3 opened from a window:
+// the user is told, and nothing of the request is left for the next
+// register he opens, which opens as the menu opens it (on no new row,
+// without an error).
+TEST_F(PesquisasDasCaixas, InserirRecusadoNaoPassaAoProximoCadastro) {
+  if (HasFatalFailure()) return;
+  const int direitoCategorias = Texto("select cod from cadastro where lower(cad) = 'cadcat'").toInt();
+  ASSERT_GT(direitoCategorias, 0);
+  GravarConcessao(Pg.gCodUsuario.toInt(), direitoCategorias, false, true, QString());
+  ReabrirAcessos();
+  Aplicacao::InstalarTratador([](std::exception_ptr erro) { TratarExcecao(erro); });   // as main() does
+  struct Sem {
+    ~Sem() { Aplicacao::InstalarTratador({}); }
+  } sem;
+  QStringList mensagens;
+  dialogos.responder = [&mensagens](const QString& titulo, const QString& texto) -> std::optional<int> {
+    mensagens << titulo + QStringLiteral(": ") + texto;
+    return 1;
+  };
+  naPesquisa_ = [&](TFinGer& busca) {
+    busca.inserir->click();
+    // The main window acts on the request on its next tick.
+    (void)QTest::qWaitFor([&] { return !mensagens.isEmpty(); }, 5000);
+  };
+  const QString titulo = Conferir({"Comercial|Ordem de Compra", "eCodCat", "Encontrar Empresas"});
+  naPesquisa_ = {};
+  EXPECT_EQ(titulo, QStringLiteral("Encontrar Empresas"));
+  ASSERT_EQ(mensagens.size(), 1);
+  EXPECT_TRUE(mensagens[0].startsWith(QStringLiteral("Você não tem permissão"))) << mensagens[0].toStdString();
+  mensagens.clear();
+  Item({"Cadastros", "Fornecedores"})->trigger();
+  Processar();
+  QMdiSubWindow* s = Filha("tcadFor");
+  ASSERT_NE(s, nullptr);
+  const auto* ds = s->widget()->findChild<TDataSet*>(QStringLiteral("p"));
+  ASSERT_NE(ds, nullptr);
+  EXPECT_EQ(ds->State(), TDataSetState::dsBrowse);
+  EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(u'\n').toStdString();
+  dialogos.responder = {};
+  dialogos.fechando = true;
+  s->close();
+  Processar();
+  dialogos.fechando = false;
+}
+
 // The real-estate customer's "Movimentação Financeira": F3 on the code
 // opens the look-up of the kind of search chosen.
 TEST_F(PesquisasDasCaixas, MovimentacaoFinanceiraPorTipoDeBusca) {
@@ -332,8 +465,10 @@ TEST_F(PesquisasDasCaixas, MovimentacaoFinanceiraPorTipoDeBusca) {
 // without leaving the contract: "Inserir" and "Cadastro" answer, "Inserir"
 // opens the categories' register on a new row (over the look-up, which
 // stays open), the category written there comes back as the look-up's
-// current row and, chosen, into the contract's box; a user without the
-// register's right is told so when he presses it, and nothing opens.
+// current row and, chosen, into the contract's box, which the user leaves
+// without a word: the new company's right came with it, granted to every
+// user; a user without the register's right is told so when he presses
+// it, and nothing opens.
 TEST_F(PesquisasDasCaixas, CategoriaDoContratoInsereOuDizQueNaoPode) {
   if (HasFatalFailure()) return;
   for (const char* sql : {"insert into cliente (cod, fan) values (2, 'Beto')",
@@ -382,7 +517,15 @@ TEST_F(PesquisasDasCaixas, CategoriaDoContratoInsereOuDizQueNaoPode) {
       }
       if (w.inherits("tMovNovCon")) {
         Pesquisar(w, "eCodCat");
-        if (auto* caixa = w.findChild<tEditFind*>(QStringLiteral("eCodCat"))) escolhida = caixa->EditCodigo()->text();
+        if (auto* caixa = w.findChild<tEditFind*>(QStringLiteral("eCodCat"));
+            caixa && !caixa->EditCodigo()->text().isEmpty()) {
+          escolhida = caixa->EditCodigo()->text();
+          // The box is left for the next one, which checks the company.
+          usuario::Ativar(w);
+          caixa->EditCodigo()->setFocus();
+          usuario::TeclaNoFoco(Qt::Key_Tab);
+          Processar();
+        }
       }
     };
     std::unique_ptr<TForm> f(CriarFormulario(QStringLiteral("tMovNovCon")));
@@ -401,6 +544,10 @@ TEST_F(PesquisasDasCaixas, CategoriaDoContratoInsereOuDizQueNaoPode) {
       EXPECT_EQ(visto.join(u'\n'), esperado.join(u'\n'));
       EXPECT_FALSE(codigo.isEmpty());
       EXPECT_EQ(escolhida, codigo);
+      EXPECT_EQ(Texto(QStringLiteral("select count(*) || ' de ' || (select count(*) from usuario) from acesso a "
+                                     "join cadastro k on k.cod = a.codcad where k.cad = 'CadCat.Mov-%1' and a.lib = 1")
+                          .arg(codigo)),
+                Texto(QStringLiteral("select count(*) || ' de ' || count(*) from usuario")));
     } else {
       const QStringList esperado = {QStringLiteral("Encontrar Empresas: Inserir sim, Cadastro sim"),
                                     QStringLiteral("mensagem: Você não tem permissão")};

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -53,9 +54,12 @@
 #include "foundation/geral/abrir_tabela_generica.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/fin_ger.h"
 #include "foundation/geral/menu_tabelas.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/senha.h"
+#include "foundation/db/dataset.h"
+#include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/form.h"
 #include "production/orders/movgerreqmattra.h"
 #include "realestate/registers/cadcli.h"
@@ -464,11 +468,12 @@ protected:
       ConferirPosicao(caminho, moldura, *janela, kTamanhoTela, falhas);
       ConferirDesenho(caminho, form, moldura, limite, falhas);
       // Of the windows one item opens, the last one shown holds the keys.
-      if (abrindo && (moldura.isWindow() || area->activeSubWindow() == &moldura))
-        ConferirFocoAbertura(caminho, form, falhas);
+      const bool comAsTeclas = abrindo && (moldura.isWindow() || area->activeSubWindow() == &moldura);
+      if (comAsTeclas) ConferirFocoAbertura(caminho, form, falhas);
+      if (comAsTeclas) ConferirF3(caminho, form);   // it moves the focus: once the focus on opening was read
       QMenuBar* barra = BarraMenuPrincipal(*janela);
       if (!barra || !barra->isVisible()) falhas.push_back({caminho, QStringLiteral("menu principal oculto"), {}, {}});
-      ConferirAbas(caminho, form, moldura, limite);
+      ConferirAbas(caminho, form, moldura, limite, comAsTeclas);
     };
     dialogos.aoAbrirModal = [&](QWidget& w) { conferir(w, w, kTamanhoTela); };
     dialogos.aoNaoFecharComEsc = [&](QWidget& w) {
@@ -525,6 +530,66 @@ protected:
     return true;
   }
 
+  // F3 in every box of the window a user types in, pressed where he presses
+  // it (the window active, the focus in the box): what opens (a look-up, the
+  // calendar, the calculator) is left with Escape.  Where nothing opens, the
+  // field helper is called on the same box: what it opens F3 never reached,
+  // a fault naming it.  A row the answer began is given up, as the user
+  // gives it up.
+  void ConferirF3(const QString& caminho, QWidget& form) {
+    TForm* dono = FormularioDe(&form);
+    if (!dono || qobject_cast<TFinGer*>(dono)) return;
+    std::vector<QPointer<QLineEdit>> caixas;
+    for (QLineEdit* e : form.findChildren<QLineEdit*>())
+      if (e->isVisibleTo(&form) && e->isEnabled() && !e->isReadOnly() && !ParteDeOutroControle(*e) &&
+          FormularioDe(e) == dono)
+        caixas.emplace_back(e);
+    std::vector<std::pair<QPointer<TDataSet>, TDataSetState>> estados;
+    for (TDataSet* ds : dono->findChildren<TDataSet*>()) estados.emplace_back(ds, ds->State());
+    QString aberta;
+    QStringList classes;   // of the windows one F3 opened
+    // What opens here is only looked at and left; the steps a test set for
+    // the windows it opens wait for them.
+    std::map<QString, std::function<void(QWidget&)>> passos;
+    passos.swap(dialogos.noModal);
+    const auto anterior = dialogos.aoAbrirModal;
+    dialogos.aoAbrirModal = [&](QWidget& w) {
+      aberta = w.windowTitle();
+      classes << QString::fromLatin1(w.metaObject()->className());
+    };
+    const bool fechandoAntes = dialogos.fechando;
+    for (const QPointer<QLineEdit>& e : caixas) {
+      if (!e || !e->isVisible() || !e->isEnabled() || e->isReadOnly()) continue;
+      ++f3Caixas;
+      // What the box left behind says as the focus leaves it (a required
+      // code left empty) is the window's own, not F3's.
+      dialogos.fechando = true;
+      QApplication::setActiveWindow(e->window());
+      e->setFocus(Qt::OtherFocusReason);
+      dialogos.fechando = fechandoAntes;
+      aberta.clear();
+      classes.clear();
+      QTest::keyClick(e, Qt::Key_F3);
+      if (!aberta.isEmpty()) ++f3Abertas;
+      // The shared aid and a box's own both answering the one key (a notice
+      // the look-up shows is a window of another kind).
+      if (classes.removeDuplicates() > 0)
+        falhas.push_back({caminho, QStringLiteral("F3 abre a mesma janela duas vezes"), e->objectName(), aberta});
+      if (aberta.isEmpty() && e) {
+        AbrirAuxiliarCampo(e);
+        if (!aberta.isEmpty())
+          falhas.push_back({caminho, QStringLiteral("F3 não abre o auxílio"), e->objectName(), aberta});
+      }
+      // A row the answer began (an empty register, a box of a data set) is given up.
+      dialogos.fechando = true;
+      for (auto& [ds, estado] : estados)
+        if (ds && estado == TDataSetState::dsBrowse && ds->Editando()) ds->Cancel();
+      dialogos.fechando = fechandoAntes;
+    }
+    dialogos.aoAbrirModal = anterior;
+    passos.swap(dialogos.noModal);
+  }
+
   // What a window draws as it shows now: captions, titles, sizes, cuts,
   // overlaps, hints, Alt letters, and the boxes a screen reader cannot name.
   void ConferirDesenho(const QString& caminho, QWidget& form, QWidget& moldura, QSize limite,
@@ -543,14 +608,15 @@ protected:
   // Every page of every tab the window shows, selected as a user clicks its
   // tab, drawn as the window is (a page shown only on a click is drawn over
   // as often as the first); the pages of a tab inside a page as that page
-  // shows.  The window is left on the pages it opened with.  A fault seen
-  // before in the window is told once.
-  void ConferirAbas(const QString& caminho, QWidget& form, QWidget& moldura, QSize limite) {
+  // shows.  In the window that holds the keys, F3 is pressed in the page's
+  // boxes as well.  The window is left on the pages it opened with.  A fault
+  // seen before in the window is told once.
+  void ConferirAbas(const QString& caminho, QWidget& form, QWidget& moldura, QSize limite, bool teclas) {
     std::set<const QTabWidget*> vistas;
-    ConferirAbasMostradas(caminho, form, moldura, limite, vistas);
+    ConferirAbasMostradas(caminho, form, moldura, limite, teclas, vistas);
   }
 
-  void ConferirAbasMostradas(const QString& caminho, QWidget& form, QWidget& moldura, QSize limite,
+  void ConferirAbasMostradas(const QString& caminho, QWidget& form, QWidget& moldura, QSize limite, bool teclas,
                              std::set<const QTabWidget*>& vistas) {
     for (QTabWidget* abas : form.findChildren<QTabWidget*>()) {
       if (!abas->isVisible() || abas->window() != form.window() || !vistas.insert(abas).second) continue;
@@ -564,7 +630,8 @@ protected:
         std::vector<Falha> pagina;
         ConferirDesenho(caminho, form, moldura, limite, pagina);
         Acrescentar(pagina, QStringLiteral("aba ") + TextoVisivel(abas->tabText(i)));
-        ConferirAbasMostradas(caminho, form, moldura, limite, vistas);
+        if (teclas && vigia && abas->widget(i)) ConferirF3(caminho, *abas->widget(i));
+        ConferirAbasMostradas(caminho, form, moldura, limite, teclas, vistas);
       }
       if (vigia && abas->currentIndex() != inicial) {
         abas->setCurrentIndex(inicial);
@@ -677,6 +744,7 @@ protected:
   // longer occurs).
   void Relatar() {
     std::cout << "Janelas conferidas (" << abertas.size() << "): " << abertas.join("; ").toStdString() << "\n";
+    std::cout << "\nF3 pressionado em " << f3Caixas << " caixas; abriu uma janela em " << f3Abertas << "\n";
     std::cout << "\nMensagens de abertura respondidas (" << dialogos.respondidas.size()
               << "): " << dialogos.respondidas.join("; ").toStdString() << "\n";
     std::vector<Falha> dados;
@@ -732,6 +800,7 @@ protected:
   std::optional<NomesCrus> crus_;   // read once the program folder is the test's
   std::vector<Falha> falhas;
   QStringList abertas;
+  int f3Caixas = 0, f3Abertas = 0;   // boxes F3 was pressed in; those it opened something in
   bool encerrou = false;
 };
 

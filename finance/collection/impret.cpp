@@ -28,6 +28,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/formato_n.h"
 #include "foundation/ui/contador.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_impret.h"
 
 namespace {
@@ -81,7 +82,7 @@ TImpRet::TImpRet(QWidget* dono) : TForm(dono) {
     if (!escolhidos.isEmpty()) Edit1->setText(QFileInfo(escolhidos.first()).absolutePath());
   });
   connect(SpeedButton2, &QToolButton::clicked, this, [this] { PreencherLista(); });
-  connect(eDatIni, &QLineEdit::returnPressed, this, [this] { PreencherLista(); });
+  AoEnter(eDatIni, [this] { PreencherLista(); });
   connect(FileListBox1, &QListWidget::itemClicked, this, [this] { BitBtn1Click(); });
   connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this](int linha) {
     reciboDesde_ = std::max(linha, 0);

@@ -33,6 +33,7 @@
 #include "reports/engine/rsof1.h"
 #include "ui_movdepcherec.h"
 #include "business/quadro.h"
+#include "foundation/ui/teclas_formulario.h"
 
 namespace {
 
@@ -141,7 +142,10 @@ tmovDepCheRec::tmovDepCheRec(QWidget* dono) : TForm(dono) {
   connect(cbDatDep, &QComboBox::activated, this, [this](int i) { eDat->setText(cbDatDep->itemText(i)); });
   connect(cbVlrDep, &QComboBox::activated, this, [this](int i) { MostrarDeposito(i); });
   connect(eTax, &QLineEdit::textChanged, this, [this] { CalcularEncargo(); });
-  for (QLineEdit* e : {eEncChe, eHis}) e->installEventFilter(this);
+  for (QLineEdit* e : {eEncChe, eHis}) {
+    e->installEventFilter(this);
+    DeixarTeclaAoControle(e, Qt::Key_Return);
+  }
   OnClose = [](TForm& f, TCloseAction& acao) { SalvarEstadoFormulario(f, acao); };
   consultando_ = true;
   ModoNovo();

@@ -246,7 +246,8 @@ void TCadPag::FormShow() {
   RegistroMudou();
   const QString codigo = AbrirNoCodigo.trimmed();
   if (!codigo.isEmpty()) {
-    if (Localizar(codigo.toInt()) && AbrirRecebendo) btpagarClick();
+    // The payable asked for may be older than those the register lists.
+    if (LocalizarEntreTodas(codigo.toInt()) && AbrirRecebendo) btpagarClick();
     return;
   }
   if (VerificarPermissao(QStringLiteral("NaoExiConAbr"), QStringLiteral("CadPag"))) {

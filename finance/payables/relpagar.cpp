@@ -34,6 +34,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
 #include "ui_relpagar.h"
+#include "foundation/ui/teclas_formulario.h"
 
 QPointer<TRelPagar> RelPagar;
 
@@ -147,11 +148,14 @@ TRelPagar::TRelPagar(QWidget* dono) : TForm(dono) {
   Timer1->start(200);
 
   OnShow = [this](TForm&) { FormShow(); };
-  OnKeyDown = [this](TForm&, int& tecla, Qt::KeyboardModifiers m) {
+  // F3 and a letter in a filter's code box open its lookup, as on every form.
+  OnKeyDown = [this](TForm& f, int& tecla, Qt::KeyboardModifiers m) {
     if (tecla == Qt::Key_Insert && (m & Qt::ControlModifier)) {
       tecla = 0;
       FecharComResultado(*this, kResultadoInserirRelPagar);
+      return;
     }
+    AuxiliarCampoPorTecla(f, tecla, m);
   };
   OnClose = [this](TForm& f, TCloseAction& acao) {
     SalvarEstadoFormulario(f, acao);

@@ -10,6 +10,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
+#include "foundation/ui/teclas_formulario.h"
 
 TmovCruCon::TmovCruCon(QWidget* dono) : TForm(dono) {
   setObjectName(QStringLiteral("movCruCon"));
@@ -52,7 +53,7 @@ TmovCruCon::TmovCruCon(QWidget* dono) : TForm(dono) {
   raiz->addLayout(botoes);
 
   OnShow = [this](TForm&) { FormShow(); };
-  connect(eCodPag, &QLineEdit::returnPressed, this, [this] { ListarParcelasPagar(eCodPag->text().trimmed().toInt()); });
+  AoEnter(eCodPag, [this] { ListarParcelasPagar(eCodPag->text().trimmed().toInt()); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { FecharComResultado(*this, mrCancel); });
 }

@@ -16,6 +16,7 @@
 #include "foundation/mensagem.h"
 #include "foundation/texto/numeros.h"
 #include "business/quadro.h"
+#include "foundation/ui/teclas_formulario.h"
 
 TmovDesAdi::TmovDesAdi(QWidget* dono) : TForm(dono) {
   setObjectName(QStringLiteral("movDesAdi"));
@@ -74,6 +75,7 @@ void TmovDesAdi::FormShow() {
         d.CodDesRec = TextoEm(existentes, i, 2).toLongLong();
       }
     d.Val->installEventFilter(this);
+    DeixarTeclaAoControle(d.Val, Qt::Key_Return);
     linha->addWidget(rotulo, 1);
     linha->addWidget(d.Val);
     linhas_->addWidget(painel);

@@ -45,6 +45,7 @@
 #include "foundation/ui/novolabe.h"
 #include "foundation/ui/radiogroup.h"
 #include "ui_relrec.h"
+#include "foundation/ui/teclas_formulario.h"
 
 namespace {
 
@@ -234,7 +235,8 @@ void TRelRec::LigarEventos() {
     Timer1->start();
     if (VerificarPermissao(QStringLiteral("AplConAbr"), QStringLiteral("CadRec"))) BitBtn1Click();
   };
-  OnKeyDown = [this](TForm&, int& tecla, Qt::KeyboardModifiers m) {
+  // F3 and a letter in a filter's code box open its lookup, as on every form.
+  OnKeyDown = [this](TForm& f, int& tecla, Qt::KeyboardModifiers m) {
     if (tecla == Qt::Key_Insert && (m & Qt::ControlModifier)) {
       FecharComResultado(*this, 6);
     } else if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && focusWidget() == dgnLis) {
@@ -242,6 +244,8 @@ void TRelRec::LigarEventos() {
       tecla = 0;
       dgnLis->setFocus();
       BitBtn5Click();
+    } else {
+      AuxiliarCampoPorTecla(f, tecla, m);
     }
   };
 }

@@ -304,7 +304,7 @@ void tcadCC::AntesDeGravarConta() {
   }
 }
 
-// The account's rights and bank row; the new rights count at once.
+// The account's bank row (its rights came with the post).
 void tcadCC::DepoisDeGravarConta() {
   ContaSalva conta;
   conta.cod = p->FieldByName(QStringLiteral("cod"))->AsInteger();
@@ -312,8 +312,6 @@ void tcadCC::DepoisDeGravarConta() {
   conta.age = TextoConta(*p, "Age");
   conta.cc = TextoConta(*p, "cc");
   conta.nomeBanco = eBan->text().trimmed();
-  GarantirDireitosConta(conta);
-  ReabrirAcessos();
   if (!GarantirBancoConta(conta))
     ExibirMensagem(QStringLiteral("Erro ao inserir banco"),
                    QStringLiteral("Não foi possível cadastrar um banco correspondente a essa conta corrente."), 1, 1);

@@ -19,9 +19,14 @@
 #include "finance/treasury/movplacon.h"
 #include "finance/treasury/relcc.h"
 #include "finance/treasury/reports/registro_relatorios.h"
+#include "foundation/geral/chaves_registro.h"
 #include "foundation/ui/registro.h"
 
 void RegistrarFormulariosTesouraria() {
+  // The accounts, companies and cost centres bring their rights with them
+  // wherever they are stored (these registers, a look-up's "Inserir", the
+  // generic register), so a new one is used at once.
+  InstalarChavesDeRegistro();
   RegistrarFormulario<tcadBan>();
   RegistrarFormulario<tcadTipCC>();
   RegistrarFormulario<tcadCC>();

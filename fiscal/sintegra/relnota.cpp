@@ -20,6 +20,7 @@
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/ui/mascara.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_relnota.h"
 
 namespace {
@@ -79,7 +80,7 @@ Trel_nota::Trel_nota(QWidget* dono) : TForm(dono) {
   connect(eMesIni, &QLineEdit::textChanged, this, [this] { eMesIniChange(); });
   connect(eNumMes, &QSpinBox::valueChanged, this, [this] { eMesIniChange(); });
   connect(eCodNotFisFin, &QLineEdit::textChanged, this, [this] { eMesIniChange(); });
-  connect(eMesIni, &QLineEdit::returnPressed, this, [this] { eCodNotFisIni->setFocus(); });
+  AoEnter(eMesIni, [this] { eCodNotFisIni->setFocus(); });
   connect(bGerArq, &QPushButton::clicked, this, [this] { bGerArqClick(); });
   connect(bEnvEma, &QPushButton::clicked, this, [this] { bEnvEmaClick(); });
   OnShow = [this](TForm&) { eMesIni->setFocus(); };

@@ -46,6 +46,8 @@
 // server defaults come back into the record.  A Consulta writes to the table
 // its first column comes from (when that table's key is in the result);
 // columns of other tables or computed ones are changed in memory only.
+// A table with rows that follow its own (escrita_derivada.h) has them
+// written right after its INSERT or UPDATE, in the same transaction.
 //
 // Locking.  Edit and Delete take a session-level advisory lock on the
 // (table, key) pair at once, keyed by a stable 64-bit hash; it is no

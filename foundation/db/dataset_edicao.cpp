@@ -6,6 +6,8 @@
 #include "foundation/db/bloqueio.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset_impl.h"
+#include "foundation/db/escrita_derivada.h"
+#include "foundation/db/gravacao.h"
 #include "foundation/erros.h"
 
 using S = TDataSetState;
@@ -119,19 +121,40 @@ void VerificarObrigatorios(const TDataSet& ds, int nDados) {
 
 // The record's own INSERT or UPDATE, after the required fields; answers its
 // position in the data set.
+namespace {
+// The rows that follow the stored one (escrita_derivada.h), given its key.
+void EscreverDerivadas(const EscritaDerivada* derivada, const Destino& destino, const Linha& gravada) {
+  if (!derivada || destino.chave.empty()) return;
+  const std::vector<Valor> chave = destino.ValoresChave(gravada);
+  if (!chave.empty() && chave.front()) (*derivada)(destino.nome, *chave.front());
+}
+}  // namespace
+
 int TDataSet::GravarRegistro() {
   VerificarObrigatorios(*this, d_->nDados);
   Linha dados(d_->buffer.begin(), d_->buffer.begin() + d_->nDados);
   const bool insercao = state_ == S::dsInsert;
   d_->PosicoesExatas();
+  const EscritaDerivada* derivada = d_->destino.Valido() ? EscritaDerivadaDe(d_->destino.nome) : nullptr;
+  // The row and the rows that follow it are one transaction: the caller's,
+  // or one of their own.
+  const bool transacaoPropria = derivada && !conexao_->InTransaction();
+  if (transacaoPropria) conexao_->StartTransaction();
+  Linha gravada;
+  try {
+    if (!d_->destino.Valido()) gravada = dados;
+    else if (insercao) gravada = InserirLinha(*conexao_, d_->destino, dados, d_->alterados);
+    else gravada = AtualizarLinha(*conexao_, d_->destino, d_->original, dados, d_->alterados);
+    EscreverDerivadas(derivada, d_->destino, gravada);
+    if (transacaoPropria) conexao_->Commit();
+  } catch (...) {
+    if (transacaoPropria) conexao_->Rollback();
+    throw;
+  }
   if (insercao) {
-    Linha gravada = d_->destino.Valido() ? InserirLinha(*conexao_, d_->destino, dados, d_->alterados) : dados;
     const int pos = d_->fonte->Inserida(gravada, d_->posInsercao);
     return pos < 0 ? d_->posAntesInsercao : pos;
   }
-  Linha gravada = d_->destino.Valido()
-                      ? AtualizarLinha(*conexao_, d_->destino, d_->original, dados, d_->alterados)
-                      : dados;
   const int pos = d_->fonte->Atualizada(d_->atual, gravada);
   return pos < 0 ? d_->atual : pos;
 }

@@ -14,7 +14,6 @@ namespace {
 // Marks the forms created here: they belong to the application.
 const char* const kDaAplicacao = "CriadoPelaAplicacao";
 
-bool DerivaDiretamente(const TForm* f) { return f->metaObject()->superClass() == &TForm::staticMetaObject; }
 bool DaAplicacao(const TForm* f) { return f->property(kDaAplicacao).toBool(); }
 }  // namespace
 
@@ -28,8 +27,7 @@ std::vector<TForm*> FormulariosDaAplicacao() {
 void AnexarManipuladores(TForm& f) {
   if (!f.OnActivate) f.OnActivate = AtivarFormulario;
   if (!f.OnClose) f.OnClose = SalvarEstadoFormulario;
-  if (!f.OnKeyPress) f.OnKeyPress = AnularEnter;
-  if (!f.OnKeyDown) f.OnKeyDown = TratarTeclasFormulario;
+  AnexarTeclasFormulario(f);
   InstalarFiltroFormulario(f);
 }
 
@@ -38,6 +36,6 @@ TForm* CriarFormulario(const QString& classe) {
   if (!novo) return nullptr;
   novo->setProperty(kDaAplicacao, true);
   for (TForm* f : FormulariosDaAplicacao())
-    if (DaAplicacao(f) && DerivaDiretamente(f)) AnexarManipuladores(*f);
+    if (DaAplicacao(f)) AnexarManipuladores(*f);
   return novo;
 }

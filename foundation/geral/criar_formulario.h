@@ -4,14 +4,16 @@
 // gets the behaviour all forms share.
 //
 // The shared handlers go on every form of the application (a form created
-// here and still alive) whose class derives directly from TForm (a form
-// derived from another form class keeps what that class gives it), for each
-// event the form does not handle itself: activation (AtivarFormulario),
-// close (SalvarEstadoFormulario, which frees the form), key down
-// (TratarTeclasFormulario) and key press (AnularEnter), plus the form's
-// shared event filter (filtro_formulario.h).  A form opts out of one of them
-// by setting the hook itself in its constructor.  Each creation looks at
-// every application form alive at that moment, not only at the new one.
+// here and still alive), whatever form class it derives from (the document
+// forms over their template, the real-estate register over the generic
+// one), for each event the form or its base class does not handle itself:
+// activation (AtivarFormulario), close (SalvarEstadoFormulario, which frees
+// the form), key down (TratarTeclasFormulario, with the form's key preview
+// switched on, through which alone it sees the keys) and key press
+// (AnularEnter), plus the form's shared event filter (filtro_formulario.h).
+// A form opts out of one of them by setting the hook itself in its
+// constructor.  Each creation looks at every application form alive at
+// that moment, not only at the new one.
 // Forms made otherwise (a dialog on the stack, a form its creator owns) are
 // their creator's and are left alone.
 #include <QPointer>

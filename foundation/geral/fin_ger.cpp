@@ -152,6 +152,7 @@ void TFinGer::CriarComponentes() {
   // a composed letter is still being taken.
   eFind->setValidator(new Maiusculas(eFind));
   connect(eFind, &QLineEdit::textChanged, this, [this] { eFindChange(); });
+  connect(eFind, &QLineEdit::textEdited, this, [this] { comecouPelaLetra_ = false; });
   // The list is left by Tab and Shift+Tab like any control, not walked
   // cell by cell.
   DBGrid2->setTabKeyNavigation(false);
@@ -188,9 +189,10 @@ TDataSet* TFinGer::DataSetAtual() const { return cad.sql.isEmpty() ? static_cast
 
 bool TFinGer::Consultando() const { return !cad.sql.isEmpty(); }
 
-QString TFinGer::ValorEscolhido(const QString& forestKey) const {
+QString TFinGer::ValorEscolhido(const QString& forestKey, const QString& campoDaCaixa) const {
   const TDataSet* ds = DataSetAtual();
   if (!ds->Active() || ds->IsEmpty()) return {};
+  if (const TField* f = campoDaCaixa.isEmpty() ? nullptr : ds->FindField(campoDaCaixa)) return f->AsString();
   QString campo = ParteCampo(cad.Resultado);
   if (campo.isEmpty()) campo = forestKey;
   if (campo.isEmpty() && !campos_.empty()) campo = campos_.front().nome;
@@ -228,6 +230,7 @@ void TFinGer::FormShow() {
   DBGrid2->setAccessibleName(lista.trimmed());
   AnunciarLinha();
   MontarRotulosOrdem();
+  TomarLetraPendente();
   RestaurarEstado();
   bCon->setVisible(Consultando());
   if (!Consultando() && p->TableName().compare(QLatin1String("represen"), Qt::CaseInsensitive) == 0)
@@ -240,7 +243,9 @@ void TFinGer::FormShow() {
 
 void TFinGer::FormActivate() {
   eFind->setFocus();
-  eFind->selectAll();
+  // The next letter typed follows the one that opened the lookup.
+  if (comecouPelaLetra_) eFind->end(false);
+  else eFind->selectAll();
   EspalharBotoes();
 }
 
@@ -389,22 +394,21 @@ bool TFinGer::eFindKeyDown(int tecla) {
   }
 }
 
-// The letter that opened the lookup from a code field starts the text.
-void TFinGer::eFindKeyUp() {
+// The letter that opened the lookup from a code field is the first of its
+// search, there as the lookup shows: the key's release is not waited for,
+// as it reaches the window the keys were on while the lookup was not yet
+// active.
+void TFinGer::TomarLetraPendente() {
   if (TeclaPendente == 0) return;
   const QChar letra(TeclaPendente);
   TeclaPendente = 0;
   eFind->setText(letra + eFind->text());
-  eFind->setCursorPosition(10);
+  comecouPelaLetra_ = true;
 }
 
 bool TFinGer::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == eFind && evento->type() == QEvent::KeyPress)
     return eFindKeyDown(static_cast<QKeyEvent*>(evento)->key());
-  if (objeto == eFind && evento->type() == QEvent::KeyRelease) {
-    eFindKeyUp();
-    return false;
-  }
   if (objeto == DBGrid2 && evento->type() == QEvent::KeyPress) {
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
     if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {

@@ -68,9 +68,10 @@ public:
 
   // The data set shown: the table component or the query.
   TDataSet* DataSetAtual() const;
-  // What the lookup hands back when confirmed: the field Resultado, or the
-  // link's key, or the first grid field, of the current row.
-  QString ValorEscolhido(const QString& forestKey) const;
+  // What the lookup hands back when confirmed, of the current row: the
+  // field the asking box takes (campoDaCaixa, when the row has it), else the
+  // field Resultado, or the link's key, or the first grid field.
+  QString ValorEscolhido(const QString& forestKey, const QString& campoDaCaixa = {}) const;
   bool ModoInsercao() const { return modoInsercao_; }
 
   // The searches and handlers, public so that the program's timers and
@@ -165,7 +166,7 @@ private:
   void FormClose();
   void FormKeyDown(int& tecla, Qt::KeyboardModifiers mods);
   bool eFindKeyDown(int tecla);
-  void eFindKeyUp();
+  void TomarLetraPendente();
   void ativoDataChange();
   // The list's description: the current row, column by column.
   void AnunciarLinha();
@@ -198,6 +199,7 @@ private:
   QString campoPedido_;         // the field whose value the register hands back
   bool modoInsercao_ = false;
   bool mostrandoExcluidos_ = false;
+  bool comecouPelaLetra_ = false;   // the search holds only the letter that opened it
   bool podeRecuperar_ = false;
   bool temEstoque_ = false;     // the stock tables of later subsystems exist
   bool mostrado_ = false;

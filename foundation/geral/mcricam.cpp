@@ -10,6 +10,7 @@
 #include "foundation/geral/ligacao_formulario.h"
 #include "foundation/ini/perfil.h"
 #include "foundation/mensagem.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_mcricam.h"
 
 namespace {
@@ -46,6 +47,7 @@ void TmovCriCam::Montar() {
 
   connect(eTabCam, &QComboBox::currentTextChanged, this, [this] { TabelaEscolhida(); });
   connect(eNomCam, &QLineEdit::editingFinished, this, [this] { CarregarCampo(); });
+  DeixarTeclaAoControle(eNomCam, Qt::Key_Return);
   connect(eTipCam, &QComboBox::currentIndexChanged, this, [this] { TipoEscolhido(); });
   connect(eTabRel, &QComboBox::currentTextChanged, this, [this] { TabelaRelacionadaEscolhida(); });
   connect(bConfirmar, &QPushButton::clicked, this, [this] { Confirmar(); });

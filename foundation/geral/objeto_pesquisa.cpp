@@ -1,6 +1,7 @@
 #include "foundation/geral/objeto_pesquisa.h"
 
 #include <QLineEdit>
+#include <QVariant>
 
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
@@ -52,6 +53,7 @@ tObjeto PeloControle(QWidget* c) {
   } else if (auto* ef = qobject_cast<tEditFind*>(c->parentWidget())) {
     o.NomeCampo = ef->CampoChave().toUpper();
     o.Tabela = ef->Tabela();
+    o.CampoDaCaixa = ef->CampoChave();
     if (auto* e = qobject_cast<QLineEdit*>(c)) o.Conteudo = e->text();
   } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
     o.NomeCampo = e->objectName().mid(1).toUpper();
@@ -68,12 +70,17 @@ tObjeto PeloControle(QWidget* c) {
 tObjeto DescreverControle(QWidget* controle, const LeituraDicionario& dicionario) {
   if (!controle) return {};
   auto* e = qobject_cast<QLineEdit*>(controle);
-  if (e && !qobject_cast<TDBEdit*>(controle) && e->toolTip().startsWith(u'@')) return PelaDica(*e, dicionario);
-  tObjeto o = PeloControle(controle);
-  const int n = o.NomeCampo.indexOf(QLatin1String("_N"));
-  if (n >= 0) o.NomeCampo.truncate(n);
-  if (const QString tabela = controle->property(PropriedadeTabelaPesquisa).toString(); !tabela.isEmpty())
-    o.Tabela = tabela;
+  tObjeto o;
+  if (e && !qobject_cast<TDBEdit*>(controle) && e->toolTip().startsWith(u'@')) {
+    o = PelaDica(*e, dicionario);
+  } else {
+    o = PeloControle(controle);
+    const int n = o.NomeCampo.indexOf(QLatin1String("_N"));
+    if (n >= 0) o.NomeCampo.truncate(n);
+    if (const QString tabela = controle->property(PropriedadeTabelaPesquisa).toString(); !tabela.isEmpty())
+      o.Tabela = tabela;
+  }
+  if (const QVariant campo = controle->property(PropriedadeCampoDaCaixa); campo.isValid()) o.CampoDaCaixa = campo.toString();
   return o;
 }
 
@@ -110,4 +117,8 @@ void EncontrarTabela(tObjeto& o, const LeituraDicionario& d) {
         o.Tabela = r.Tabela();
         return;
       }
+}
+
+void MarcarCaixaDeReferencia(QWidget* caixa) {
+  if (caixa) caixa->setProperty(PropriedadeCampoDaCaixa, QStringLiteral("codbar"));
 }

@@ -14,6 +14,7 @@ struct tObjeto {
   QString Tabela;            // empty until found
   QString Conteudo;          // the field's current value
   QString ForestKey;         // the related table's key, when found through a link
+  QString CampoDaCaixa;      // the field of the table the box takes, when not its key
   TDataSet* DataSet = nullptr;
 };
 
@@ -23,15 +24,22 @@ struct tObjeto {
 //     code, any other field is looked up in the table's links;
 //   - a data-aware edit: its field, text and data set;
 //   - a data grid: the selected column's field, its text and the grid's data set;
-//   - the code edit of a search field (tEditFind): its CampoChave and Tabela;
+//   - the code edit of a search field (tEditFind): its CampoChave and Tabela,
+//     the box taking that field;
 //   - a plain edit (numeric and barcode edits included): the name from its
 //     second character (eCodCli gives CODCLI) and its text; a text that
 //     begins with "#" names the table by the edit's name and the field by
 //     the text (insert mode).
 // A field name holding "_N" is cut before it (CODCLI_N2 gives CODCLI).
 // A control carrying PropriedadeTabelaPesquisa (pesquisar_tabela.h) names
-// its table whatever its kind.
+// its table whatever its kind.  A box that takes another field of the table
+// than its key (a product's reference) names it in the property
+// PropriedadeCampoDaCaixa.
 tObjeto DescreverControle(QWidget* controle, const LeituraDicionario& dicionario);
+inline constexpr char PropriedadeCampoDaCaixa[] = "CampoDaCaixa";
+// The box takes a product's reference (`mercador.codbar`): the products'
+// lookup opened from it answers the reference, not the internal code.
+void MarcarCaixaDeReferencia(QWidget* caixa);
 
 // Finds the table of a field described without one: through the links of
 // its data set's table, else the first table whose second field is the

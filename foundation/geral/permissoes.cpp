@@ -84,11 +84,24 @@ bool PermitirDireito(const QString& chave, const QString& direito, const QString
   return Concedida(r);
 }
 
+std::function<QString(const QString&)>& LegendaCompleta() {
+  static std::function<QString(const QString&)> legenda;
+  return legenda;
+}
+
+// The key by its caption, whole where the catalogue cut it.
+QString NomeDaChave(const QString& chave, const QString& des) {
+  const QString cortada = des.trimmed();
+  if (!LegendaCompleta() || cortada.isEmpty()) return des;
+  const QString inteira = LegendaCompleta()(chave);
+  return inteira.startsWith(cortada) ? inteira : des;
+}
+
 // The description of a catalogue key (empty when it is not there).
 QString DescricaoChave(const QString& chave) {
   Consulta& catalogo = Aberta(qCadastro, SqlCatalogo);
   if (!catalogo.Locate(QStringLiteral("cad"), chave, loCaseInsensitive)) return {};
-  return catalogo.FieldByName(QStringLiteral("des"))->AsString();
+  return NomeDaChave(chave, catalogo.FieldByName(QStringLiteral("des"))->AsString());
 }
 
 }  // namespace
@@ -104,6 +117,10 @@ void ReabrirAcessos() {
   // A key added since (a new account's own rights) counts at once too.
   if (qCadastro) qCadastro->Close();
   Aberta(qCadastro, SqlCatalogo);
+}
+
+void DefinirLegendaCompletaChave(std::function<QString(const QString&)> legenda) {
+  LegendaCompleta() = std::move(legenda);
 }
 
 void LiberarConsultasPermissao() {
@@ -125,7 +142,7 @@ bool VerificarPermissao(const QString& opcao, const QString& area, const QString
   if (r == Decisao::Negado && !situacao.isEmpty()) {
     QString caminho = d.mod;
     if (!area.isEmpty()) caminho += QStringLiteral(" > ") + DescricaoChave(area);
-    caminho += QStringLiteral(" > ") + d.des;
+    caminho += QStringLiteral(" > ") + NomeDaChave(chave, d.des);
     // Checked inside a caller's transaction (a shared procedure's own
     // check), the refusal is told once that transaction has closed.
     AvisarAposTransacao(QStringLiteral("Você não tem permissão"),
@@ -157,7 +174,8 @@ bool VerificarAcesso(const QString& chave, bool exibirMensagem) {
   if (r == Decisao::Ausente) ChaveAusente(chave, exibirMensagem);
   if (r == Decisao::Negado && exibirMensagem)
     ExibirMensagem(QStringLiteral("Você não tem permissão"),
-                   QStringLiteral("Seu usuário não tem permissão para acessar o: ") + d.mod + QStringLiteral(" > ") + d.des,
+                   QStringLiteral("Seu usuário não tem permissão para acessar o: ") + d.mod + QStringLiteral(" > ") +
+                       NomeDaChave(chave, d.des),
                    4, 1);
   return Concedida(r);
 }

@@ -21,6 +21,7 @@
 // In tests: set Pg.gCodUsuario (for example "1") and leave ControlarAcesso
 // off to have every check grant.
 #include <QString>
+#include <functional>
 
 // The companies (`Categori` codes) the logged-in user may move, as a comma
 // list; empty: all of them.  Set at login from ListarCategoriasPermitidas.
@@ -34,6 +35,12 @@ void AbrirConsultasPermissao();
 void ReabrirAcessos();
 // Frees both queries (before the connection they sit on goes away).
 void LiberarConsultasPermissao();
+
+// The whole caption of a key, where the catalogue keeps it cut to its
+// column: a refusal names the key by it when the catalogue's caption is its
+// beginning (a caption someone typed is named as typed).  Nothing
+// installed: the catalogue's caption.
+void DefinirLegendaCompletaChave(std::function<QString(const QString& chave)> legenda);
 
 // The right area + "." + opcao (opcao alone when the area is empty).  A
 // missing key shows "Opção de acesso não encontrada" (except for an option
@@ -65,6 +72,9 @@ DireitoUsuario DireitoDoUsuario(const QString& codUsuario, const QString& chave)
 // code no company has) when none is, so that no caller reads it as "all".
 // Empty too when the table `Categori` does not exist.
 QString ListarCategoriasPermitidas(const QString& codUsuario);
+// A company just granted to the logged-in user joins CategoriasPermitidas
+// when that list restricts him (an empty list already permits it).
+void AcrescentarCategoriaPermitida(const QString& cod);
 
 // Every code of the comma list categorias occurs in permitidas (codes
 // compared whole).  An empty permitidas permits everything; an empty

@@ -62,6 +62,12 @@ QString ListarCategoriasPermitidas(const QString& codUsuario) {
   return ListaLimitada(permitidas);
 }
 
+void AcrescentarCategoriaPermitida(const QString& cod) {
+  const QStringList lista = Itens(CategoriasPermitidas);
+  if (lista.isEmpty() || cod.trimmed().isEmpty() || lista.contains(cod.trimmed())) return;
+  CategoriasPermitidas = lista == QStringList{NenhumaCategoria} ? cod.trimmed() : ListaLimitada(lista + QStringList{cod.trimmed()});
+}
+
 bool VerificarCategoriaPermitida(const QString& categorias, const QString& permitidas, bool obrigatoria) {
   const QStringList pedidas = Itens(categorias);
   const QStringList lista = Itens(permitidas);

@@ -37,7 +37,7 @@ QString PesquisarTabela(QWidget* controle) {
   EditarDataSet(o.DataSet);
   const int r = form->ShowModal();
   if (r == 4 && form->ModoInsercao()) return QStringLiteral("#Inserir");
-  const QString escolhido = r == mrOk ? form->ValorEscolhido(o.ForestKey) : QString();
+  const QString escolhido = r == mrOk ? form->ValorEscolhido(o.ForestKey, o.CampoDaCaixa) : QString();
   return SemCerquilha(r == mrOk && !escolhido.isEmpty() ? escolhido : o.Conteudo);
 }
 

@@ -18,3 +18,8 @@ void AtenderPedidoDaBusca(TForm& form);
 // Closing a register opened for a lookup: the searched field's value goes
 // back (Pg.gValorProcurado) and the lookup is told (Pg.gFechouCadastro).
 void DevolverValorABusca(TForm& form);
+// A request no register took (refused by the rights, not available, or the
+// register already open): it ends here, as if the register had closed on
+// nothing, so that neither the next register opened nor the next lookup
+// finds it, and whoever waits for the register goes on.
+void EncerrarPedidoNaoAtendido();

@@ -60,3 +60,12 @@ void DevolverValorABusca(TForm& form) {
   Pg.gAbrirInserir = false;
   GravarComunicacao();
 }
+
+void EncerrarPedidoNaoAtendido() {
+  if (Pg.gAbrirQuem.isEmpty()) return;
+  Pg.gAbrirQuem.clear();
+  Pg.gCampoProcurado.clear();
+  Pg.gAbrirInserir = false;
+  Pg.gFechouCadastro = true;
+  GravarComunicacao();
+}

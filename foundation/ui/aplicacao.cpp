@@ -4,6 +4,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPointer>
 #include <algorithm>
 #include <cstdio>
@@ -98,6 +100,15 @@ bool EspacoNoMenu(QObject* receptor, const QKeyEvent& e) {
   QApplication::sendEvent(menu, &enter);
   return true;
 }
+
+// Tab leaves a memo as it leaves every other box: a person walking a form by
+// the keyboard is never held in a text that takes the key as a character.
+void MemoSaiComTab(QObject* receptor) {
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(receptor))
+    memo->setTabChangesFocus(true);
+  else if (auto* texto = qobject_cast<QTextEdit*>(receptor))
+    texto->setTabChangesFocus(true);
+}
 }  // namespace
 
 Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {
@@ -110,6 +121,7 @@ Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {
 
 bool Aplicacao::notify(QObject* receiver, QEvent* event) {
   try {
+    if (event->type() == QEvent::Polish) MemoSaiComTab(receiver);
     if (event->type() != QEvent::KeyPress) return QApplication::notify(receiver, event);
     auto* tecla = static_cast<QKeyEvent*>(event);
     if (AltComLetra(*tecla)) {

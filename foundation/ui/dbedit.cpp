@@ -2,7 +2,9 @@
 
 #include <QKeyEvent>
 
+#include "foundation/db/campo_tipo.h"
 #include "foundation/db/dataset.h"
+#include "foundation/decimal.h"
 #include "foundation/ui/datalink.h"
 #include "foundation/ui/teclas_formulario.h"
 
@@ -30,11 +32,26 @@ void TDBEdit::AjustarEdicao() {
   setAlignment(AlinhamentoDoCampo(f));
 }
 
+namespace {
+// A number with more places than the program keeps (a value a division
+// wrote with twenty) shows rounded to its four: a narrow box would show
+// only the tail of its zeros, and the text written back is the value the
+// program works with.
+QString NasCasasDoPrograma(const TField& f, const QString& texto) {
+  if (!CampoNumerico(f.DataType())) return texto;
+  const qsizetype virgula = texto.indexOf(u',');
+  if (virgula < 0 || texto.size() - virgula - 1 <= 4) return texto;
+  const std::optional<Decimal> v = Decimal::Ler(texto);
+  return v ? v->Formatar(4, false) : texto;
+}
+}  // namespace
+
 void TDBEdit::Mostrar() {
   const TField* f = Field();
   QString texto;
   if (f && !f->IsNull())
-    texto = (hasFocus() && link_->CanModify()) || !mascara_.Vazia() ? f->AsString() : f->DisplayText();
+    texto = NasCasasDoPrograma(
+        *f, (hasFocus() && link_->CanModify()) || !mascara_.Vazia() ? f->AsString() : f->DisplayText());
   // Unchanged: the caret and the selection stay where they are.
   if (texto != mascara_.ValorDe(*this)) setText(texto);
 }

@@ -31,9 +31,7 @@ void Acomodar(TForm& dialogo, QWidget& painel, const QString& legenda) {
   dialogo.setFixedSize(painel.width() + 2 * Margem, painel.height() + 2 * Margem);
   Centralizar(dialogo);
   dialogo.SetCaption(legenda);
-  dialogo.KeyPreview = true;
-  dialogo.OnKeyDown = TratarTeclasFormulario;
-  dialogo.OnKeyPress = AnularEnter;
+  AnexarTeclasFormulario(dialogo);
 }
 
 void Devolver(QWidget* painel, QWidget* pai) {

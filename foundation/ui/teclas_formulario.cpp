@@ -125,6 +125,17 @@ bool LetraAbreBusca(QWidget* ativo, int tecla, Qt::KeyboardModifiers estado) {
   return false;
 }
 
+// A letter that opens the lookup: the lookup starts its search with it and
+// the code field does not get it (the key is swallowed).
+bool BuscaPelaLetra(QWidget* ativo, int& tecla, Qt::KeyboardModifiers estado) {
+  if (!LetraAbreBusca(ativo, tecla, estado)) return false;
+  TeclaPendente = static_cast<std::uint16_t>(tecla);
+  AbrirAuxiliarCampo(ativo);
+  TeclaPendente = 0;   // taken by the lookup; one that did not open must not pass it to the next
+  tecla = 0;
+  return true;
+}
+
 // A button the person pressed Enter on: a push or tool button, not a check
 // box or an option, whose Enter moves on like any box.
 QAbstractButton* BotaoDeComando(QWidget* w) {
@@ -169,6 +180,27 @@ void SetasSemTabela(TForm& f, QWidget* ativo, int tecla) {
 
 bool TeclaEnter(int tecla) { return tecla == Qt::Key_Return || tecla == Qt::Key_Enter; }
 
+namespace {
+const char* const kTeclasDoControle = "TeclasDoControle";
+
+int TeclaUnica(int tecla) { return tecla == Qt::Key_Enter ? int(Qt::Key_Return) : tecla; }
+
+bool TeclaDoControle(const QWidget* w, int tecla) {
+  return w && w->property(kTeclasDoControle).toList().contains(TeclaUnica(tecla));
+}
+}  // namespace
+
+void DeixarTeclaAoControle(QWidget* controle, int tecla) {
+  QVariantList teclas = controle->property(kTeclasDoControle).toList();
+  if (!teclas.contains(TeclaUnica(tecla))) teclas << TeclaUnica(tecla);
+  controle->setProperty(kTeclasDoControle, teclas);
+}
+
+void AoEnter(QLineEdit* caixa, std::function<void()> acao) {
+  DeixarTeclaAoControle(caixa, Qt::Key_Return);
+  QObject::connect(caixa, &QLineEdit::returnPressed, caixa, std::move(acao));
+}
+
 QWidget* ControleAtivo(const TForm& f) {
   QWidget* w = QApplication::focusWidget();
   if (w && w != &f && FormularioDe(w) == &f) return w;
@@ -190,18 +222,13 @@ QWidget* FocarVizinho(TForm& f, bool proximo) {
 
 void TratarTeclasFormulario(TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
   QWidget* ativo = ControleAtivo(f);
-  if (!ativo) return;
+  if (!ativo || TeclaDoControle(ativo, tecla)) return;
   Tabela* p = TabelaPrincipal(f);
   if (tecla == Qt::Key_F3) {
     AbrirAuxiliarCampo(ativo);
     return;
   }
-  if (LetraAbreBusca(ativo, tecla, estado)) {
-    TeclaPendente = static_cast<std::uint16_t>(tecla);
-    AbrirAuxiliarCampo(ativo);
-    tecla = 0;   // the lookup starts its search with it; the code field does not get it
-    return;
-  }
+  if (BuscaPelaLetra(ativo, tecla, estado)) return;
   if (tecla == Qt::Key_H && (estado & Qt::ControlModifier)) PreencherDataAtual(ativo);
   if (TeclaEnter(tecla)) {
     if (QAbstractButton* botao = BotaoDeComando(ativo);
@@ -219,11 +246,26 @@ void TratarTeclasFormulario(TForm& f, int& tecla, Qt::KeyboardModifiers estado) 
 
 bool AuxiliarCampoPorF3(TForm& f, int& tecla) {
   if (tecla != Qt::Key_F3) return false;
+  QWidget* ativo = ControleAtivo(f);
+  if (TeclaDoControle(ativo, tecla)) return false;
   tecla = 0;
-  if (QWidget* ativo = ControleAtivo(f)) AbrirAuxiliarCampo(ativo);
+  if (ativo) AbrirAuxiliarCampo(ativo);
   return true;
 }
 
-void AnularEnter(TForm&, QChar& tecla) {
-  if (tecla == QChar(13)) tecla = QChar();
+bool AuxiliarCampoPorTecla(TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
+  if (AuxiliarCampoPorF3(f, tecla)) return true;
+  QWidget* ativo = ControleAtivo(f);
+  return ativo && !TeclaDoControle(ativo, tecla) && BuscaPelaLetra(ativo, tecla, estado);
+}
+
+void AnexarTeclasFormulario(TForm& f) {
+  if (!f.OnKeyPress) f.OnKeyPress = AnularEnter;
+  if (f.OnKeyDown) return;
+  f.OnKeyDown = TratarTeclasFormulario;
+  f.KeyPreview = true;
+}
+
+void AnularEnter(TForm& f, QChar& tecla) {
+  if (tecla == QChar(13) && !TeclaDoControle(ControleAtivo(f), Qt::Key_Return)) tecla = QChar();
 }

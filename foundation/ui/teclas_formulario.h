@@ -31,8 +31,10 @@
 // AnularEnter (key press): the Enter character becomes nothing, so Enter
 // never reaches a control as a character.
 #include <Qt>
+#include <functional>
 
 class QChar;
+class QLineEdit;
 class QWidget;
 class TForm;
 
@@ -44,6 +46,23 @@ bool TeclaEnter(int tecla);
 // For the dialogs with key handlers of their own: F3 opens the field aid
 // of the active control and is swallowed (true); other keys are left.
 bool AuxiliarCampoPorF3(TForm& formulario, int& tecla);
+// The same for F3 and for a letter typed where it opens a lookup (the
+// letter starts its search): swallowed (true); other keys are left.
+bool AuxiliarCampoPorTecla(TForm& formulario, int& tecla, Qt::KeyboardModifiers estado);
+// A key a control acts on itself (Enter on a reading or search box or on a
+// list that walks its rows, F3 on a box whose look-up is its own): the
+// shared key handlers leave it to the control, so that its own handling
+// (its returnPressed or editingFinished, a filter on it) sees it, and the
+// focus stays where the form put it.  Qt::Key_Return stands for both Enter
+// keys.
+void DeixarTeclaAoControle(QWidget* controle, int tecla);
+// A box whose Enter runs acao.
+void AoEnter(QLineEdit* caixa, std::function<void()> acao);
+
+// The shared keys on a dialog its creator owns (CriarFormulario gives them
+// to the application's forms): the key handlers it lacks, and key preview
+// on, through which alone they see the keys.
+void AnexarTeclasFormulario(TForm& formulario);
 
 // The control of the form that has the focus (or had it last); nullptr when
 // none.

@@ -8,6 +8,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/formato_n.h"
 #include "foundation/ui/editbarr.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_movconmer.h"
 
 TmovConMer::TmovConMer(QWidget* dono) : TForm(dono) {
@@ -20,6 +21,7 @@ TmovConMer::TmovConMer(QWidget* dono) : TForm(dono) {
   // reads it too.  An empty field (the state after every reading) reads
   // nothing, so the focus coming back does not wipe what is shown.
   connect(eLei, &QLineEdit::editingFinished, this, [this] { LerCodigo(); });
+  DeixarTeclaAoControle(eLei, Qt::Key_Return);   // a reading ends with Enter and the next one follows in the same box
   connect(eLei, &QLineEdit::textEdited, this, [this](const QString& t) {
     if (t != t.toUpper()) eLei->setText(t.toUpper());
   });

@@ -18,6 +18,7 @@
 #include "foundation/erros.h"
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/estado_formulario.h"
+#include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
@@ -48,6 +49,7 @@ TmovEstFil::TmovEstFil(QWidget* dono) : TForm(dono) {
   Ui::TmovEstFil ui;
   ui.setupUi(this);
   pcEstFil = ui.pcEstFil, eCodMer = ui.eCodMer, eMer = ui.eMer, eCod = ui.eCod, eDatIni = ui.eDatIni;
+  MarcarCaixaDeReferencia(eCodMer);
   eDatFin = ui.eDatFin, cbPro = ui.cbPro, bAtu = ui.bAtu, sgGra = ui.sgGra, sbGra = ui.sbGra, mFil = ui.mFil;
   Chart1 = new QChartView(ui.qt_graficos);
   Chart1->setObjectName(QStringLiteral("Chart1"));

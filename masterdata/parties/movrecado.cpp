@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "business/sql_meu.h"
+#include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/relogio.h"
 #include "foundation/mensagem.h"
 #include "ui_movrecado.h"
@@ -14,6 +15,7 @@ tmovRecado::tmovRecado(QWidget* dono) : TForm(dono) {
   Ui::tmovRecado ui;
   ui.setupUi(this);
   eCodCli = ui.eCodCli; eCli = ui.eCli; eCodMer = ui.eCodMer; eMer = ui.eMer;
+  MarcarCaixaDeReferencia(eCodMer);
   eCodPadMer = ui.eCodPadMer; ePadMer = ui.ePadMer; eTam = ui.eTam; mObs = ui.mObs;
   bOk = ui.bOk; bCancelar = ui.bCancelar;
   connect(bOk, &QPushButton::clicked, this, [this] { bOkClick(); });

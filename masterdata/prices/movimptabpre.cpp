@@ -10,6 +10,7 @@
 #include "business/sql_meu.h"
 #include "foundation/geral/estado_formulario.h"
 #include "foundation/ini/ini.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_movimptabpre.h"
 
 namespace {
@@ -27,6 +28,8 @@ QString DescricaoImpTabPre(const QString& referencia) {
 TmovImpTabPre::TmovImpTabPre(QWidget* dono) : TForm(dono) {
   Ui::TmovImpTabPre ui;
   ui.setupUi(this);
+  // Made by its caller, not by CriarFormulario: the shared keys given here.
+  AnexarTeclasFormulario(*this);
   cbOrd = ui.cbOrd;
   cbSaida = ui.cbSaida;
   cbOrdSec = ui.cbOrdSec;

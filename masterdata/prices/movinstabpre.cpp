@@ -7,6 +7,7 @@
 
 #include "business/filtro_faixa.h"
 #include "business/sql_meu.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_movinstabpre.h"
 
 namespace {
@@ -27,6 +28,8 @@ void MostrarNomeInsTabPre(QLineEdit* codigo, QLabel* nome, const QString& sql) {
 TmovInsTabPre::TmovInsTabPre(QWidget* dono) : TForm(dono) {
   Ui::TmovInsTabPre ui;
   ui.setupUi(this);
+  // Made by its caller, not by CriarFormulario: the shared keys given here.
+  AnexarTeclasFormulario(*this);
   eRef = ui.eRef;
   eRef->setToolTip(DicaFiltroFaixa());
   eCodSec = ui.eCodSec;

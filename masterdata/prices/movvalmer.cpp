@@ -22,6 +22,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/formato_n.h"
 #include "foundation/ui/editbarr.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_movvalmer.h"
 
 namespace {
@@ -94,6 +95,7 @@ tmovValMer::tmovValMer(QWidget* dono) : TForm(dono) {
     });
   }
   connect(eRef, &QLineEdit::editingFinished, this, [this] { BuscarReferencia(); });
+  DeixarTeclaAoControle(eRef, Qt::Key_Return);
   connect(cbBanPro, &QCheckBox::toggled, this, [this] { MudouBanca(); });
   connect(bCon, &QPushButton::clicked, this, [this] { bConClick(); });
   connect(bIns, &QPushButton::clicked, this, [this] { bInsClick(); });

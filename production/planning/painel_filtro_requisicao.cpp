@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "foundation/geral/busca_codigo.h"
+#include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/geral/validacao_datas.h"
 #include "foundation/datas/datas.h"
 #include "reports/engine/rsof1.h"
@@ -15,6 +16,7 @@ PainelFiltroRequisicao::PainelFiltroRequisicao(QWidget* pai) : QGroupBox(pai) {
   ui.setupUi(this);
   eCodSecMer = ui.eCodSecMer, eSecMer = ui.eSecMer, eCodSubSecMer = ui.eCodSubSecMer, eSubSecMer = ui.eSubSecMer;
   eCodMer = ui.eCodMer, eMer = ui.eMer, eCodMar = ui.eCodMar, eMar = ui.eMar;
+  MarcarCaixaDeReferencia(eCodMer);
   eCodCenCus = ui.eCodCenCus, eCenCus = ui.eCenCus, eCodCat = ui.eCodCat, eCat = ui.eCat;
   eDatIni = ui.eDatIni, eDatFin = ui.eDatFin, cbEnt = ui.cbEnt, cbSai = ui.cbSai;
   // A code is a number: the field takes nothing else, so no typed text

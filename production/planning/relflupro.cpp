@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/mensagem.h"
 #include "production/planning/fluxo_producao.h"
@@ -20,6 +21,7 @@ trelFluPro::trelFluPro(QWidget* dono) : TForm(dono) {
   Ui::trelFluPro ui;
   ui.setupUi(this);
   eNumCor = ui.eNumCor, eCodMer = ui.eCodMer, Button1 = ui.Button1, bImp = ui.bImp, sgTem = ui.sgTem;
+  MarcarCaixaDeReferencia(eCodMer);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(bImp, &QPushButton::clicked, this, [this] { bImpClick(); });
   PrepararFormulario(*this);

@@ -94,7 +94,7 @@ tcadPedEnt::tcadPedEnt(QWidget* dono) : TForm(dono) {
   Ui::tcadPedEnt ui;
   ui.setupUi(this);
   LigarComponentesCadastro(ui);
-  lBai = ui.lBai, lNomFor = ui.lNomFor, lPra = ui.lPra, lValBru = ui.lValBru, lValImp = ui.lValImp;
+  lBai = ui.lBai, lNomFor = ui.lNomFor, lNomCat = ui.lNomCat, lPra = ui.lPra, lValBru = ui.lValBru, lValImp = ui.lValImp;
   lValProImp = ui.lValProImp, lQua = ui.lQua, lValDesAdi = ui.lValDesAdi, iFoto = ui.iFoto;
   lCfo = ui.lCfo, lNumPed = ui.lNumPed;
   eDat = ui.eDat, eCodFor = ui.eCodFor, eNumNot = ui.eNumNot, eCodCat = ui.eCodCat, eCodCfo = ui.eCodCfo;
@@ -308,11 +308,13 @@ void tcadPedEnt::MostrarCabecalho() {
     codpedatu = cod;
     AbrirItens();
   }
-  const TField* codFor = p->Active() && !p->IsEmpty() ? p->FieldByName(QStringLiteral("CodFor")) : nullptr;
-  lNomFor->setText(codFor && !codFor->IsNull()
-                       ? TextoEm(ExecutarMeu(QStringLiteral("select coalesce(fan, '') from forneced where cod = $1"),
-                                             {codFor->AsInteger()}), 0, 0)
-                       : QString());
+  // The supplier's and the company's names beside their codes.
+  const auto nome = [this](const char* campo, const QString& sql) {
+    const TField* f = p->Active() && !p->IsEmpty() ? p->FieldByName(QLatin1String(campo)) : nullptr;
+    return f && !f->IsNull() ? TextoEm(ExecutarMeu(sql, {f->AsInteger()}), 0, 0).trimmed() : QString();
+  };
+  lNomFor->setText(nome("CodFor", QStringLiteral("select coalesce(fan, '') from forneced where cod = $1")));
+  lNomCat->setText(nome("CodCat", QStringLiteral("select coalesce(cat, '') from categori where cod = $1")));
   tParPed->Close();
   tParPed->SetParam(QStringLiteral("cod"), cod);
   tParPed->Open();

@@ -66,7 +66,7 @@ public:
   Consulta* qTotImp;
   TDataSource* dsTotImp;
 
-  QLabel *lBai, *lNomFor, *lPra, *lValBru, *lValImp, *lValProImp, *lQua, *lValDesAdi, *iFoto;
+  QLabel *lBai, *lNomFor, *lNomCat, *lPra, *lValBru, *lValImp, *lValProImp, *lQua, *lValDesAdi, *iFoto;
   QLabel *lCfo, *lNumPed;
   TDBEdit *eDat, *eCodFor, *eNumNot, *eCodCat, *eCodCfo, *eNumPed;
   QGroupBox* pIte;

@@ -16,6 +16,7 @@
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_gerreqmat.h"
 
 namespace {
@@ -148,9 +149,10 @@ bool GerarRequisicaoMateriais(QList<LinhaGerReqMat>& linhas, const QString& cenC
 }
 
 TmovGerReqMat::TmovGerReqMat(QWidget* dono) : TForm(dono) {
-  KeyPreview = true;
   Ui::TmovGerReqMat ui;
   ui.setupUi(this);
+  // Made by its caller, not by CriarFormulario: the shared keys given here.
+  AnexarTeclasFormulario(*this);
   eCodCenCus = ui.eCodCenCus, eCodPlaCon = ui.eCodPlaCon, gIte = ui.gIte;
   gIte->setColumnCount(cgrTotal);
   gIte->setHorizontalHeaderLabels({QStringLiteral("Req"), QStringLiteral("CodBarra"), QStringLiteral("Descrição"),

@@ -15,6 +15,7 @@
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/dicionario_leitura.h"
 #include "foundation/geral/edit_find.h"
+#include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/geral/validacao_datas.h"
 #include "foundation/sessao/sessao.h"
@@ -39,6 +40,7 @@ trelIteOrdCom::trelIteOrdCom(QWidget* dono) : TForm(dono) {
   ui.setupUi(this);
   eCodCat = ui.eCodCat, eCat = ui.eCat, eCodSecMer = ui.eCodSecMer, eSecMer = ui.eSecMer;
   eCodMer = ui.eCodMer, eMer = ui.eMer, eCodFor = ui.eCodFor, eFor = ui.eFor;
+  MarcarCaixaDeReferencia(eCodMer);
   eDatIni = ui.eDatIni, eDatFin = ui.eDatFin, eCodColMer = ui.eCodColMer;
   rbReferencia = ui.rbReferencia, rbDescricao = ui.rbDescricao, bImp = ui.bImp;
   lHora = ui.lHora, lData = ui.lData, lDica = ui.lDica;

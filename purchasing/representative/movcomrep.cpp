@@ -15,6 +15,7 @@
 #include "foundation/db/vetor_pg.h"
 #include "foundation/erros.h"
 #include "foundation/geral/banco.h"
+#include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
@@ -334,6 +335,7 @@ void TMovComRep::bInsMerClick() {
   // reference's first product.
   QLineEdit campo(this);
   campo.setObjectName(QStringLiteral("eCodMer"));
+  MarcarCaixaDeReferencia(&campo);
   campo.hide();
   AbrirAuxiliarCampo(&campo);
   const QString referencia = campo.text().trimmed();

@@ -33,6 +33,7 @@
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/ordem_colunas.h"
 #include "realestate/contracts/grade_marcada.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_movrecpag.h"
 
 namespace {
@@ -109,11 +110,19 @@ TmovRecPag::TmovRecPag(QWidget* dono) : TForm(dono) {
   connect(bInsEvePag, &QPushButton::clicked, this, [this] { InserirEventoClick(false); });
   connect(bExcEveRec, &QPushButton::clicked, this, [this] { ExcluirEventoClick(true); });
   connect(bExcEvePag, &QPushButton::clicked, this, [this] { ExcluirEventoClick(false); });
-  // Enter on the code searches: the form's own key handling stays off while
-  // the code has the focus.
-  SeguirFoco([this](QWidget*, QWidget* depois) { KeyPreview = depois != eCod; });
+  // The code's keys are its own (Enter searches, F3 opens the look-up of
+  // the kind chosen, a letter is typed); elsewhere the keys work as on every
+  // form.
+  KeyPreview = true;
+  OnKeyDown = [this](TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
+    if (ControleAtivo(f) != eCod) TratarTeclasFormulario(f, tecla, estado);
+  };
+  OnKeyPress = [this](TForm& f, QChar& tecla) {
+    if (ControleAtivo(f) != eCod) AnularEnter(f, tecla);
+  };
   eCod->installEventFilter(this);
   eDes->installEventFilter(this);
+  DeixarTeclaAoControle(eDes, Qt::Key_F3);
   OnShow = [this](TForm&) {
     const int tipo = cbTipBus->findText(TipPesq);
     if (tipo >= 0) {

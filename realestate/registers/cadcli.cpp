@@ -10,6 +10,7 @@
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
 #include "realestate/registers/colunas_lista.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_cadcli.h"
 
 namespace {
@@ -73,6 +74,7 @@ tcadCli::tcadCli(QWidget* dono) : TForm(dono) {
   qCliImo->AfterScroll = [this](TDataSet&) { HabilitarComandos(); };
   connect(eCodCli, &QLineEdit::textEdited, this, [this] { digitado_ = true; });
   connect(eCodCli, &QLineEdit::editingFinished, this, [this] { CodigoDigitado(); });
+  DeixarTeclaAoControle(eCodCli, Qt::Key_Return);
   // The code the lookup (F3) writes into the edit is taken at once.
   connect(eCodCli, &QLineEdit::textChanged, this, [this] {
     if (!mostrando_ && !digitado_) CodigoDigitado();

@@ -49,15 +49,22 @@ int tcadCli::PagarDoCliente() const {
   return r.Linhas() > 0 ? InteiroEm(r, 0, 0) : 0;
 }
 
-// As every opener of the payables register: its list first, then the
-// register on the payable concerned, shown modally, both freed after.
+// As every opener of the payables register: its list created first, then
+// the register on the customer's payable, shown modally in front (the list
+// is never shown over it), both freed after.  A customer without a payable
+// is told so, as the slips of a contract without instalments are.
 void tcadCli::DespesasClick() {
   if (CodigoCliente() <= 0) return;
   if (!VerificarAcesso(QStringLiteral("cadpag"))) return;
+  const int pagar = PagarDoCliente();
+  if (pagar <= 0) {
+    ExibirMensagem(QStringLiteral("Despesas do Cliente"), QStringLiteral("O cliente não tem contas a pagar."), 1, 1);
+    return;
+  }
   std::unique_ptr<TForm> lista(CriarFormulario(kListaPagar));
   std::unique_ptr<TForm> cadastro(CriarFormulario(kRegistroPagar));
   if (!lista || !cadastro) return;
-  if (const int pagar = PagarDoCliente(); pagar > 0) cadastro->setProperty("AbrirNoCodigo", QString::number(pagar));
+  cadastro->setProperty("AbrirNoCodigo", QString::number(pagar));
   cadastro->ShowModal();
   cadastro.reset();
 }

@@ -99,9 +99,7 @@ bool TAssRel::PerguntarParametros() {
   dialogo.setObjectName(QStringLiteral("ParametrosImpressao"));
   dialogo.SetCaption(QStringLiteral("Parâmetros de Impressão"));
   dialogo.setFixedSize(560, 220);
-  dialogo.KeyPreview = true;
-  dialogo.OnKeyDown = [](TForm& f, int& tecla, Qt::KeyboardModifiers m) { TratarTeclasFormulario(f, tecla, m); };
-  dialogo.OnKeyPress = [](TForm& f, QChar& tecla) { AnularEnter(f, tecla); };
+  AnexarTeclasFormulario(dialogo);
   struct Linha {
     int indice;
     QLineEdit *e1, *e2;

@@ -15,6 +15,7 @@
 #include "foundation/texto/numeros.h"
 #include "sales/documents/acessorios_mercadoria.h"
 #include "sales/order/itementry/formato_item.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_escace.h"
 
 namespace {
@@ -50,8 +51,10 @@ TmovEscAce::TmovEscAce(QWidget* dono) : TForm(dono) {
   LigarPropriedades(*this);
   setWindowState(Qt::WindowMaximized);
   lb2->setItemDelegate(new DesenhoListaEscAce(lb2));
-  tv1->installEventFilter(this);
-  lb2->installEventFilter(this);
+  for (QWidget* w : {static_cast<QWidget*>(tv1), static_cast<QWidget*>(lb2)}) {
+    w->installEventFilter(this);
+    DeixarTeclaAoControle(w, Qt::Key_Return);
+  }
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1000);

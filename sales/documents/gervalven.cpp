@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "foundation/db/dataset.h"
+#include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/mensagem.h"
 #include "foundation/ui/datasource.h"
@@ -25,6 +26,7 @@ tmovGerValVen::tmovGerValVen(QWidget* dono) : TForm(dono) {
   Ui::tmovGerValVen ui;
   ui.setupUi(this);
   eCodMer = ui.eCodMer;
+  MarcarCaixaDeReferencia(eCodMer);
   eMer = ui.eMer;
   ePorCus = ui.ePorCus;
   ePorLuc = ui.ePorLuc;

@@ -16,6 +16,7 @@
 #include "business/sql_meu.h"
 #include "foundation/mensagem.h"
 #include "foundation/texto/formato_n.h"
+#include "foundation/ui/teclas_formulario.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ void tMovConPed::MontarTela() {
   sgIte->setObjectName(QStringLiteral("sgIte"));
   sgIte->horizontalHeader()->setVisible(false);
   sgIte->installEventFilter(this);
+  DeixarTeclaAoControle(sgIte, Qt::Key_Return);
   raiz->addWidget(sgIte);
   auto* totais = new QFormLayout;
   eValBruNov = EditorConPed(this, "eValBruNov");
@@ -113,7 +115,7 @@ void tMovConPed::MontarTela() {
   Timer1->setInterval(300);
   Timer1->start();
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-  connect(eCod, &QLineEdit::returnPressed, this, [this] { bAplClick(); });
+  AoEnter(eCod, [this] { bAplClick(); });
   connect(bApl, &QPushButton::clicked, this, [this] { bAplClick(); });
   connect(bCon, &QPushButton::clicked, this, [this] { bConClick(); });
 }

@@ -133,7 +133,9 @@ void GravarItemVendaPed(ContextoVendaPed& c, const LinhaVendaPedido& l) {
   ExecutarMeu(QStringLiteral("update pedsai set valimp = coalesce(valimp, 0) + $2, valbru = coalesce(valbru, 0) + $3 "
                              "where cod = $1"),
               {c.codVenda, DecVendaPed(impostos), DecVendaPed(valVen * l.Qua)});
-  ExecutarMeu(QStringLiteral("update pedsai set valliq = valbru - coalesce(pordesvis, 0) * valbru / 100 where cod = $1"),
+  // Money keeps four places: the division would store twenty.
+  ExecutarMeu(QStringLiteral("update pedsai set valliq = round(valbru - coalesce(pordesvis, 0) * valbru / 100, 4) "
+                             "where cod = $1"),
               {c.codVenda});
 }
 

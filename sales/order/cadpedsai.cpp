@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -31,6 +30,7 @@
 #include "foundation/ui/menu.h"
 #include "sales/order/guardas_venda.h"
 #include "sales/order/itementry/movvenven.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_cadpedsai.h"
 
 namespace {
@@ -237,8 +237,9 @@ void tcadPedSai::LigarEventos() {
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   connect(dsp, &TDataSource::registroMudou, this, [this] { if (!relendoVenda_) dspDataChange(); });
   connect(dsp, &TDataSource::dadosMudaram, this, [this] { if (!relendoVenda_) dspDataChange(); });
-  connect(eCodPedSai, &QLineEdit::returnPressed, this, [this] { Localizar(); });
+  AoEnter(eCodPedSai, [this] { Localizar(); });
   connect(eNumMes, &QLineEdit::editingFinished, this, [this] { LocalizarComanda(); });
+  DeixarTeclaAoControle(eNumMes, Qt::Key_Return);
   connect(dsp, &TDataSource::registroMudou, this, [this] { MostrarNomesCabecalho(); });
   connect(dsp, &TDataSource::campoMudou, this, [this](TField* campo) {
     if (campo) MostrarNomesCabecalho(campo->FieldName());
@@ -260,7 +261,16 @@ void tcadPedSai::LigarEventos() {
     for (const char* nome : {"ValBru", "PorDesVis", "PorJurPra", "PorDesAta", "ValDes", "ValJur"})
       p->FieldByName(QLatin1String(nome))->OnChange = [this](TField&) { pValBruChange(); };
   };
-  for (TDBEdit* e : {eCodCli, eCodCat, eCodCon, eCodForPag}) e->installEventFilter(this);
+  // The header's own keys first, then the shared ones.
+  OnKeyDown = [this](TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
+    QWidget* ativo = ControleAtivo(f);
+    const bool cabecalho = ativo == eCodCli || ativo == eCodCat || ativo == eCodCon || ativo == eCodForPag;
+    if (cabecalho && TeclaCabecalho(tecla)) {
+      tecla = 0;
+      return;
+    }
+    TratarTeclasFormulario(f, tecla, estado);
+  };
   OnShow = [this](TForm&) { FormShow(); };
   OnClose = [this](TForm&, TCloseAction& acao) { FecharForm(acao); };
 }
@@ -383,9 +393,6 @@ bool tcadPedSai::TeclaCabecalho(int tecla) {
 }
 
 bool tcadPedSai::eventFilter(QObject* objeto, QEvent* evento) {
-  if (evento->type() == QEvent::KeyPress &&
-      (objeto == eCodCli || objeto == eCodCat || objeto == eCodCon || objeto == eCodForPag))
-    return TeclaCabecalho(static_cast<QKeyEvent*>(evento)->key());
   if (CliqueRotuloConsignacao(objeto, evento)) return true;
   return TForm::eventFilter(objeto, evento);
 }

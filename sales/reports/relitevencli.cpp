@@ -22,6 +22,7 @@
 #include "reports/engine/relatorio_padrao.h"
 #include "sales/order/itementry/movinspro.h"
 #include "sales/reports/frame/quadro_relatorio.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_relitevencli.h"
 
 namespace {
@@ -84,7 +85,7 @@ TRelIteVenCli::TRelIteVenCli(QWidget* dono) : TForm(dono) {
   DBGrid2->SetDataSource(dsIte);
   for (TDBGrid* g : {gMer, DBGrid1, DBGrid2}) g->SetReadOnly(true);
   connect(eCodCid, &QLineEdit::textChanged, this, [this] { eCodCidChange(); });
-  connect(eCodCid, &QLineEdit::returnPressed, this, [this] { eCodCidKeyDown(); });
+  AoEnter(eCodCid, [this] { eCodCidKeyDown(); });
   connect(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
   connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });

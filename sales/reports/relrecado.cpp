@@ -12,6 +12,7 @@
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/mensagem.h"
 #include "foundation/ui/datasource.h"
@@ -96,6 +97,7 @@ trelRecado::trelRecado(QWidget* dono) : TForm(dono) {
   Ui::trelRecado ui;
   ui.setupUi(this);
   eCodCli = ui.eCodCli, eCli = ui.eCli, eCodMer = ui.eCodMer, eMer = ui.eMer, eCodMerc = ui.eCodMerc;
+  MarcarCaixaDeReferencia(eCodMer);
   eCodPedEnt = ui.eCodPedEnt, ePedEnt = ui.ePedEnt, eCodFor = ui.eCodFor, eFor = ui.eFor;
   ComboBoxOrd = ui.ComboBoxOrd, Button1 = ui.Button1, Button2 = ui.Button2, DBGrid1 = ui.DBGrid1;
   tRec = new TabelaMemoria(this);

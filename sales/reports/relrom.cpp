@@ -12,6 +12,7 @@
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/mensagem.h"
@@ -22,6 +23,7 @@
 #include "invoicing/form/cadnotfis.h"
 #include "reports/engine/relatorio_padrao.h"
 #include "sales/order/cadpedsai.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_relrom.h"
 
 namespace {
@@ -84,6 +86,7 @@ trelRom::trelRom(QWidget* dono) : TForm(dono) {
   Ui::trelRom ui;
   ui.setupUi(this);
   eRom = ui.eRom, eSepMer = ui.eSepMer, eCodMer = ui.eCodMer, eMer = ui.eMer;
+  MarcarCaixaDeReferencia(eCodMer);
   eCodSecMer = ui.eCodSecMer, eSecMer = ui.eSecMer;
   Button1 = ui.Button1, Button2 = ui.Button2, Button3 = ui.Button3, Button4 = ui.Button4, Button6 = ui.Button6;
   Button7 = ui.Button7, Button8 = ui.Button8, Button9 = ui.Button9, Button10 = ui.Button10;
@@ -112,7 +115,7 @@ trelRom::trelRom(QWidget* dono) : TForm(dono) {
   });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
-  connect(eSepMer, &QLineEdit::returnPressed, this, [this] { SepararMercadoria(); });
+  AoEnter(eSepMer, [this] { SepararMercadoria(); });
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
   connect(Button6, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

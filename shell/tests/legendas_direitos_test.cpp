@@ -124,8 +124,9 @@ TEST_F(LegendasDireitos, SoAsChavesNomeadasFicamPelaPropriaChave) {
 }
 
 // The same with every module on (production, invoicing, real estate, the
-// hotel...); a text the program's description gives a key wins over the
-// menu's caption.
+// hotel...); a form the menu opens reads as the menu names it (an item in a
+// submenu followed by the submenus below its area, cut to the catalogue's
+// column).
 TEST_F(LegendasDireitos, ComTodosOsModulosSoAsChavesNomeadasFicamPelaPropriaChave) {
   // The installation's switches, where the start reads them.
   QFile config(pasta.Arquivo("ini/config.ini"));
@@ -146,15 +147,13 @@ TEST_F(LegendasDireitos, ComTodosOsModulosSoAsChavesNomeadasFicamPelaPropriaChav
   } textos[] = {
       {"VisValCus", "Visualizar Valor de Custo"},
       {"CadPedSai.CodVenLiv", "Código do Vendedor Livre"},
-      {"RelCheEmi", "Rel. Cheques Emitidos"},
-      {"RelCheRec", "Rel. Cheques Recebidos"},
-      {"RelCheDev", "Rel. Cheque Devolvido"},
-      {"RelDevCom", "Rel. Dev. Compras"},
-      {"CadResMer", "Reserva de Materiais"},
-      {"RelCc", "Relatório de Conta Corrente"},
+      {"RelCheEmi", "Cheques Emitidos"},
+      {"RelCheDev", "Cheques Devolvidos"},
+      {"CadResMer", "Reserva de Mercadoria"},
+      {"RelCc", "Movimentação Bancária - Relató"},
       // A form the menu opens through a command or modally: the item's caption.
       {"CadUsu", "Usuários"},
-      {"CadTipPag", "Pagamentos"},
+      {"CadTipPag", "Pagamentos - Outros Cadastros"},
       {"RelVenCon", "Vendas por Convênio"},
       // A key a command checks: the caption of the item that runs it.
       {"ReInd", "Verificar Banco de Dados"},

@@ -26,7 +26,7 @@ def direitos():
     return lista + [
         ("Cadastros", "Funcionário/Vendedor", ["CadVen", "CadVen.Ins", "CadVen.Alt"]),
         ("Financeiro", "Comissão Vendedor", ["MovComVen", "MovComVen.configurar"]),
-        ("Financeiro", "Contas a Pagar", ["CadPag"]),
+        ("Financeiro", "Despesas (Contas a Pagar)", ["CadPag"]),
     ]
 
 

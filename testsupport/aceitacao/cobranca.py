@@ -19,7 +19,7 @@ import nota
 
 # The accounts register, the right to receive and the return import, beyond the sale's rights.
 DIREITOS_COBRANCA = [
-    ("Cadastros", "Contas Corrente", ["CadCC", "CadCC.Ins", "CadCC.Alt"]),
+    ("Cadastros", "Conta Corrente", ["CadCC", "CadCC.Ins", "CadCC.Alt"]),
     ("Financeiro", "Receitas (Contas a Receber)", ["CadRec.Pag"]),
     ("Financeiro", "Importa Retorno", ["ImpRet"]),
 ]

@@ -141,8 +141,8 @@ FORMULARIOS_COMPRA = {
     "CadPedEnt": ("Comercial", "Compras"),
     "CadFor": ("Cadastros", "Fornecedores"),
     "CadMer": ("Cadastros", "Produtos"),
-    "CadCC": ("Cadastros", "Contas Corrente"),
-    "CadPag": ("Financeiro", "Contas a Pagar"),
+    "CadCC": ("Cadastros", "Conta Corrente"),
+    "CadPag": ("Financeiro", "Despesas (Contas a Pagar)"),
 }
 
 

@@ -20,7 +20,7 @@ DIREITOS = [
     ("Cadastros", "Imóveis", ["CadImo", "CadImo.Ins", "CadImo.Alt"]),
     ("Cadastros", "Contrato de Venda", ["MovNovCon.InsCon"]),
     ("Financeiro", "Receitas (Contas a Receber)", ["CadRec", "CadRec.Pag"]),
-    ("Financeiro", "Contas a Pagar", ["CadPag"]),
+    ("Financeiro", "Despesas (Contas a Pagar)", ["CadPag"]),
 ]
 
 

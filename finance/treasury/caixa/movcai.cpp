@@ -20,6 +20,7 @@
 #include "foundation/sessao/sessao.h"
 #include "business/sql_meu.h"
 #include "sales/order/formularios_troca.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_movcai.h"
 
 namespace {
@@ -97,7 +98,7 @@ MovCaiBase::MovCaiBase(QWidget* dono, const PoliticaMovCai& politica)
   connect(ui_->eCodTipCai, &QLineEdit::textChanged, this, &MovCaiBase::CodigoAlterado);
   connect(ui_->bEfe, &QPushButton::clicked, this, &MovCaiBase::bEfeClick);
   if (politica_.enterExecuta)
-    connect(ui_->eCodTipCai, &QLineEdit::returnPressed, this, [this] {
+    AoEnter(ui_->eCodTipCai, [this] {
       if (ui_->bEfe->isEnabled()) bEfeClick();
     });
   // A creation that failed closes the form as soon as it can.

@@ -11,10 +11,8 @@
 #include "foundation/erros.h"
 #include "foundation/geral/cadastro_lista.h"
 #include "foundation/geral/campos_dinamicos.h"
-#include "foundation/geral/chave_conta.h"
 #include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/novonavi.h"
-#include "foundation/geral/permissoes.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/geral/telas.h"
 #include "foundation/geral/tratarexcecao.h"
@@ -155,13 +153,7 @@ void tcadCenCus::AntesDeGravar() {
   throw tMeuErro(QStringLiteral("SemMensagem"));
 }
 
-void tcadCenCus::DepoisDeGravar() {
-  Listar();
-  const QString cod = p->FieldByName(QStringLiteral("Cod"))->AsString();
-  GarantirChavePermissao(QStringLiteral("Cadastros"), QStringLiteral("CadCenCus.Mov-") + cod,
-                         u'(' + cod + QStringLiteral(") ") + p->FieldByName(QStringLiteral("CenCus"))->AsString().trimmed() + u' ', 0);
-  ReabrirAcessos();
-}
+void tcadCenCus::DepoisDeGravar() { Listar(); }
 
 void tcadCenCus::MostrarPai() {
   const TField* pai = p->Active() ? p->FindField(QStringLiteral("CodCenCus")) : nullptr;

@@ -3,23 +3,10 @@
 #include <QVariantList>
 
 #include "foundation/db/conexao.h"
-#include "foundation/geral/chave_conta.h"
 
 namespace {
 constexpr int kTamanhoNomeBanco = 25;
 }  // namespace
-
-void GarantirDireitosConta(const ContaSalva& conta) {
-  const QString cod = QString::number(conta.cod);
-  const QString legenda = LegendaConta(cod, QString::number(conta.codBan), conta.age, conta.cc);
-  for (const char* prefixo : {"CadCc.Mov-", "ImpBol.Mov-"}) {
-    try {
-      GarantirChavePermissao(QStringLiteral("Financeiro"), QString::fromLatin1(prefixo) + cod, legenda, 1);
-    } catch (const std::exception&) {
-      // Written again by the next start-up's seeding.
-    }
-  }
-}
 
 bool GarantirBancoConta(const ContaSalva& conta) {
   try {

@@ -1,8 +1,8 @@
 #pragma once
-// What every saved bank account has besides its row: its own movement and
-// slip-printing rights in the permission catalogue ("CadCc.Mov-<code>",
-// "ImpBol.Mov-<code>", granted by default) and a bank row 1000 + code that
-// lets a payment name the account itself as its bank.  Each is written once.
+// What every saved bank account has besides its row and its rights (which
+// come with the row, foundation/geral/chaves_registro.h): a bank row
+// 1000 + code that lets a payment name the account itself as its bank,
+// written once.
 #include <QString>
 
 struct ContaSalva {
@@ -13,8 +13,5 @@ struct ContaSalva {
   QString nomeBanco;
 };
 
-// The rights: a failure is left silent (the start-up seeding writes them
-// again).
-void GarantirDireitosConta(const ContaSalva& conta);
 // The bank row; false when it could not be written.
 bool GarantirBancoConta(const ContaSalva& conta);

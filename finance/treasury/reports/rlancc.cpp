@@ -1,6 +1,5 @@
 #include "finance/treasury/reports/rlancc.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -14,6 +13,7 @@
 #include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/relatorio_padrao.h"
 #include "reports/engine/rsof1.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_rlancc.h"
 
 namespace {
@@ -23,27 +23,6 @@ constexpr int kLarguraLanCc = 80;
 bool DataLanCcEmBranco(const QLineEdit* e) {
   return QString(e->text()).remove(u'/').trimmed().isEmpty();
 }
-
-// Enter in the type code adds it to the selection.
-class EnterTipoLanCc : public QObject {
-public:
-  EnterTipoLanCc(QObject* pai, std::function<void()> acao) : QObject(pai), acao_(std::move(acao)) {}
-
-protected:
-  bool eventFilter(QObject* alvo, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress) {
-      const int tecla = static_cast<QKeyEvent*>(e)->key();
-      if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-        acao_();
-        return true;
-      }
-    }
-    return QObject::eventFilter(alvo, e);
-  }
-
-private:
-  std::function<void()> acao_;
-};
 }  // namespace
 
 TRelLanCc::TRelLanCc(QWidget* dono) : TForm(dono) {
@@ -65,7 +44,7 @@ TRelLanCc::TRelLanCc(QWidget* dono) : TForm(dono) {
     PreencherPorCodigo(QStringLiteral("TipCc"), {QStringLiteral("cod")}, {eTipCc}, {QStringLiteral("TipCc")},
                        {codigo.trimmed()});
   });
-  eCodTipCc->installEventFilter(new EnterTipoLanCc(this, [this] { AcrescentarTipo(); }));
+  AoEnter(eCodTipCc, [this] { AcrescentarTipo(); });   // Enter in the type code adds it to the selection
   connect(bPesquisar, &QPushButton::clicked, this, [this] { PesquisarClick(); });
   PrepararFormulario(*this);
 }

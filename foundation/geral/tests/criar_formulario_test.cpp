@@ -1,6 +1,6 @@
 // test-label: gui
-// Creating forms: the shared handlers go on every application form whose
-// class derives directly from TForm, for the events it leaves unhandled.
+// Creating forms: the shared handlers go on every application form, for the
+// events it (or the form class it derives from) leaves unhandled.
 #include "foundation/geral/criar_formulario.h"
 
 #include <QApplication>
@@ -41,11 +41,17 @@ public:
   QLineEdit* b;
 };
 
-// A form class of its own between the form and TForm.
+// A form class of its own between the form and TForm, closing its way.
 class TBaseCadastro : public TForm {
   Q_OBJECT
 public:
-  using TForm::TForm;
+  explicit TBaseCadastro(QWidget* dono = nullptr) : TForm(dono) {
+    OnClose = [this](TForm&, TCloseAction& acao) {
+      fechouPelaBase = true;
+      acao = TCloseAction::caFree;
+    };
+  }
+  bool fechouPelaBase = false;
 };
 class tcadDerivado : public TBaseCadastro {
   Q_OBJECT
@@ -122,16 +128,46 @@ TEST_F(CriarFormularioTeste, CadaCriacaoPercorreOsFormulariosDaAplicacaoVivos) {
   primeiro->OnKeyDown = nullptr;                    // a handler taken off after creation
   auto* doCriador = new tmovLivre;                  // its creator's (a dialog it runs), not the application's
   auto* possuido = new tmovLivre(primeiro);         // owned by another form
-  TForm* derivado = CriarFormulario("tcadDerivado");   // not directly a TForm
+  auto* derivado = static_cast<tcadDerivado*>(CriarFormulario("tcadDerivado"));   // not directly a TForm
   ASSERT_NE(derivado, nullptr);
   EXPECT_TRUE(ComTodos(*primeiro));                 // the walk gave it back
   EXPECT_FALSE(doCriador->OnKeyDown || doCriador->OnClose);
   EXPECT_FALSE(possuido->OnKeyDown || possuido->OnClose);
-  EXPECT_FALSE(derivado->OnActivate || derivado->OnClose || derivado->OnKeyDown || derivado->OnKeyPress);
+  EXPECT_TRUE(ComTodos(*derivado));
+  TCloseAction acao = TCloseAction::caHide;
+  derivado->OnClose(*derivado, acao);
+  EXPECT_TRUE(derivado->fechouPelaBase);            // its base class's own close is kept
   const std::vector<TForm*> todos = FormulariosDaAplicacao();
   EXPECT_EQ(std::count(todos.begin(), todos.end(), possuido), 0);
   EXPECT_EQ(std::count(todos.begin(), todos.end(), doCriador), 1);
   EXPECT_EQ(std::count(todos.begin(), todos.end(), derivado), 1);
+}
+
+// A form whose definition leaves key preview off, directly a TForm or over
+// a form class of its own, answers the shared keys once created: Enter
+// moves to the next box, F3 opens the aid of the box the focus is in.
+TEST_F(CriarFormularioTeste, OsFormulariosDaAplicacaoRespondemAsTeclasCompartilhadas) {
+  for (const char* classe : {"tmovLivre", "tcadDerivado"}) {
+    SCOPED_TRACE(classe);
+    TForm* f = CriarFormulario(classe);
+    ASSERT_NE(f, nullptr);
+    auto* a = new QLineEdit(f);
+    auto* b = new QLineEdit(f);
+    b->move(0, 30);
+    f->show();
+    QApplication::setActiveWindow(f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    a->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a->hasFocus(); }));
+    QTest::keyClick(a, Qt::Key_Return);
+    EXPECT_TRUE(b->hasFocus());
+    QWidget* ajudado = nullptr;
+    const AuxiliaresCampo anteriores = InstalarAuxiliaresCampo({[&](QWidget* w) { ajudado = w; }, {}});
+    QTest::keyClick(b, Qt::Key_F3);
+    InstalarAuxiliaresCampo(anteriores);
+    EXPECT_EQ(ajudado, b);
+    delete f;
+  }
 }
 
 TEST_F(CriarFormularioTeste, AReferenciaRecebeOFormularioEFicaNulaQuandoEleFecha) {

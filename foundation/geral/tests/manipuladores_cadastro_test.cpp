@@ -54,12 +54,12 @@ protected:
   void Auxilio(QWidget* c) {
     auto* e = qobject_cast<QLineEdit*>(c);
     auxilios << (e ? e->text() : c->objectName());
+    letraDoAuxilio = TeclaPendente;
     if (e) e->clear();
   }
 
   tcadTeste* Abrir() {
     auto* f = static_cast<tcadTeste*>(CriarFormulario("tcadTeste"));
-    f->KeyPreview = true;   // as the form definitions set it
     f->ShowMdi(area);
     return f;
   }
@@ -71,6 +71,7 @@ protected:
 
   AuxiliaresCampo anteriores;
   QStringList auxilios;
+  std::uint16_t letraDoAuxilio = 0;   // the letter pending as the aid opened
   QMainWindow janela;
   QMdiArea* area = new QMdiArea;
 };
@@ -185,6 +186,7 @@ TEST_F(ManipuladoresCadastro, LetraNaGradeAbreABuscaNumaColunaDeCodigoInteira) {
   for (const CasoGrade& c : casos) {
     SCOPED_TRACE(c.coluna);
     auxilios.clear();
+    letraDoAuxilio = 0;
     TeclaPendente = 0;
     fonte.AutoEdit = c.autoEdit;
     if (c.jaEditando) itens.Edit();
@@ -193,7 +195,8 @@ TEST_F(ManipuladoresCadastro, LetraNaGradeAbreABuscaNumaColunaDeCodigoInteira) {
     QTest::keyClick(grade, Qt::Key_P);
     EXPECT_EQ(itens.State() == TDataSetState::dsEdit, c.editou);
     EXPECT_EQ(auxilios.size(), c.abriu ? 1 : 0);
-    EXPECT_EQ(TeclaPendente, c.abriu ? Qt::Key_P : 0);
+    EXPECT_EQ(letraDoAuxilio, c.abriu ? Qt::Key_P : 0);
+    EXPECT_EQ(TeclaPendente, 0);
     if (itens.State() == TDataSetState::dsEdit) itens.Cancel();
   }
 }

@@ -16,6 +16,8 @@
 
 #include "foundation/db/consulta_cursor.h"
 #include "foundation/geral/cadastro_pesquisa.h"
+#include "foundation/geral/edit_find.h"
+#include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/geral/tests/pesquisa_fixture.h"
 #include "foundation/ini/ini.h"
 #include "foundation/ui/datasource.h"
@@ -57,6 +59,25 @@ TEST_F(PesquisarTabelaTeste, TabelaPeloNomeDoCampoMostraAtivosEDevolveOCodigo) {
     return int(mrOk);
   });
   EXPECT_EQ(r, "3");
+}
+
+// A box that takes another field of the table than its key (a search
+// field's CampoChave, a box marked with the field it takes) gets that
+// field of the row chosen, not the key.
+TEST_F(PesquisarTabelaTeste, CaixaQueTomaOutroCampoRecebeEsseCampo) {
+  auto* marcada = Edicao("eCodCli");
+  marcada->setProperty(PropriedadeCampoDaCaixa, QStringLiteral("cli"));
+  auto* busca = new tEditFind(dono.get());
+  busca->SetName(QStringLiteral("eNomCli"));
+  busca->SetTabela(QStringLiteral("cliente"));
+  busca->SetCampoChave(QStringLiteral("cli"));
+  for (QWidget* caixa : {static_cast<QWidget*>(marcada), static_cast<QWidget*>(busca->EditCodigo())}) {
+    const QString r = Pesquisar(caixa, [](TFinGer& f) {
+      f.eFind->setText("JOS");
+      return int(mrOk);
+    });
+    EXPECT_EQ(r, "JOSE DA SILVA") << qPrintable(caixa->objectName());
+  }
 }
 
 TEST_F(PesquisarTabelaTeste, CancelarDevolveOValorAtualESemCerquilha) {
@@ -495,10 +516,11 @@ TEST_F(PesquisarTabelaTeste, FiltroDoFormularioChamador) {
 TEST_F(PesquisarTabelaTeste, TeclasDaBusca) {
   TeclaPendente = Qt::Key_J;
   Pesquisar(Edicao("eCodCli"), [](TFinGer& f) {
-    EXPECT_TRUE(f.eFind->text().isEmpty());   // a pending letter skips the saved state
-    QKeyEvent solta(QEvent::KeyRelease, Qt::Key_J, Qt::NoModifier, "j");
-    QApplication::sendEvent(f.eFind, &solta);
+    // The letter that opened it is its search as it shows (not the saved
+    // state), without waiting for the key's release; the next letter follows.
     EXPECT_EQ(f.eFind->text(), "J");
+    EXPECT_EQ(f.eFind->selectedText(), "");
+    EXPECT_EQ(f.eFind->cursorPosition(), 1);
     EXPECT_EQ(TeclaPendente, 0);
     EXPECT_EQ(Atual(f, "cli"), "JOAO SILVA");
     QKeyEvent baixo(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);

@@ -1,7 +1,11 @@
 // test-label: gui
 #include "foundation/ui/aplicacao.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -57,3 +61,30 @@ INSTANTIATE_TEST_SUITE_P(
         CasoClique{[] { throw tMeuErro("SemMensagem"); }, ""},
         CasoClique{[] { throw EDatabaseError(EDatabaseError::Tipo::ChaveDuplicada, "duplicado"); }, "duplicado"},
         CasoClique{[] { throw std::runtime_error("falha"); }, "falha"}));
+
+// A person walking a form by Tab passes through its memos: Tab leaves the
+// memo (Shift+Tab goes back) and types nothing into it.
+TEST(Aplicacao, TabAtravessaOsMemos) {
+  QWidget janela;
+  auto* layout = new QVBoxLayout(&janela);
+  auto* antes = new QLineEdit(&janela);
+  auto* memo = new QPlainTextEdit(&janela);
+  auto* texto = new QTextEdit(&janela);
+  auto* depois = new QLineEdit(&janela);
+  for (QWidget* w : {static_cast<QWidget*>(antes), static_cast<QWidget*>(memo), static_cast<QWidget*>(texto),
+                     static_cast<QWidget*>(depois)})
+    layout->addWidget(w);
+  janela.show();
+  QApplication::setActiveWindow(&janela);
+  antes->setFocus();
+  QTest::keyClick(antes, Qt::Key_Tab);
+  ASSERT_TRUE(memo->hasFocus());
+  QTest::keyClick(memo, Qt::Key_Tab);
+  ASSERT_TRUE(texto->hasFocus());
+  QTest::keyClick(texto, Qt::Key_Tab);
+  EXPECT_TRUE(depois->hasFocus());
+  QTest::keyClick(depois, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(texto->hasFocus());
+  EXPECT_TRUE(memo->toPlainText().isEmpty());
+  EXPECT_TRUE(texto->toPlainText().isEmpty());
+}

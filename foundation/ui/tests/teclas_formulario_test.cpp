@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,10 +28,14 @@ namespace {
 // The field aids, recorded instead of run.
 struct AuxiliaresGravados {
   QStringList chamadas;   // "abrir:<control>" / "data:<control>"
+  std::uint16_t letra = 0;   // the letter pending as the aid opened
   AuxiliaresCampo anteriores;
   AuxiliaresGravados() {
     anteriores = InstalarAuxiliaresCampo(
-        {[this](QWidget* c) { chamadas << "abrir:" + c->objectName(); },
+        {[this](QWidget* c) {
+           chamadas << "abrir:" + c->objectName();
+           letra = TeclaPendente;
+         },
          [this](QWidget* c) { chamadas << "data:" + c->objectName(); }});
   }
   ~AuxiliaresGravados() { InstalarAuxiliaresCampo(anteriores); }
@@ -140,6 +145,57 @@ TEST_F(TeclasFormulario, EnterNuncaChegaAoControle) {
   EXPECT_EQ(Focado(), "eCodCli");
 }
 
+// The presses of one key a control itself receives.
+class ContaTecla : public QObject {
+public:
+  ContaTecla(QWidget* controle, int tecla) : QObject(controle), tecla_(tecla) { controle->installEventFilter(this); }
+  int vezes = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == tecla_) ++vezes;
+    return false;
+  }
+
+private:
+  int tecla_;
+};
+
+struct CasoTeclaDoControle {
+  const char* foco;
+  Qt::Key tecla;
+  const char* aux;          // expected aid call ("" none)
+  const char* focoDepois;
+  int acoes;                // runs of the box's own Enter action
+  int f3NoControle;         // F3 presses the box itself got
+};
+
+// A box that acts on a key itself keeps it: Enter runs its action and the
+// focus stays there; F3 reaches the box's own handling instead of the
+// shared aid; its other keys, and the other boxes, stay shared.
+TEST_F(TeclasFormulario, TeclaDeixadaAoControleChegaAEle) {
+  int acoes = 0;
+  AoEnter(static_cast<QLineEdit*>(f.C("eNome")), [&acoes] { ++acoes; });
+  DeixarTeclaAoControle(f.C("eCodCli"), Qt::Key_F3);
+  auto* f3 = new ContaTecla(f.C("eCodCli"), Qt::Key_F3);
+  const CasoTeclaDoControle casos[] = {
+      {"eNome", Qt::Key_Return, "", "eNome", 1, 0},
+      {"eNome", Qt::Key_Enter, "", "eNome", 1, 0},          // key pad
+      {"eNome", Qt::Key_F3, "abrir:eNome", "eNome", 0, 0},
+      {"eCodCli", Qt::Key_F3, "", "eCodCli", 0, 1},
+      {"eCodCli", Qt::Key_Return, "", "eCodBar", 0, 0},
+  };
+  for (const CasoTeclaDoControle& c : casos) {
+    SCOPED_TRACE(std::string(c.foco) + " " + QKeySequence(c.tecla).toString().toStdString());
+    aux.chamadas.clear();
+    acoes = f3->vezes = 0;
+    Focar(c.foco);
+    QTest::keyClick(f.C(c.foco), c.tecla);
+    EXPECT_EQ(aux.chamadas.join(","), QString(c.aux));
+    EXPECT_EQ(Focado(), QString(c.focoDepois));
+    EXPECT_EQ(acoes, c.acoes);
+    EXPECT_EQ(f3->vezes, c.f3NoControle);
+  }
+}
+
 struct CasoLetra {
   const char* foco;
   const char* texto;
@@ -169,6 +225,7 @@ TEST_F(TeclasFormulario, LetraNoCampoDeCodigoAbreABusca) {
     LetraAbreBuscaCor = c.cor;
     TeclaPendente = 0;
     aux.chamadas.clear();
+    aux.letra = 0;
     auto* e = static_cast<QLineEdit*>(f.C(c.foco));
     e->setText(c.texto);
     Focar(c.foco);
@@ -178,7 +235,8 @@ TEST_F(TeclasFormulario, LetraNoCampoDeCodigoAbreABusca) {
     QTest::keyClick(e, Qt::Key_K, Qt::ShiftModifier);
     if (c.abre) {
       EXPECT_EQ(aux.chamadas, QStringList{"abrir:" + QString(c.foco)});
-      EXPECT_EQ(TeclaPendente, Qt::Key_K);
+      EXPECT_EQ(aux.letra, Qt::Key_K);
+      EXPECT_EQ(TeclaPendente, 0);   // taken by the lookup, or gone with one that did not open
       EXPECT_EQ(e->text(), c.texto);   // the lookup starts with the letter; the field does not get it
     } else {
       EXPECT_TRUE(aux.chamadas.isEmpty());

@@ -19,6 +19,7 @@
 
 #include "foundation/db/dataset.h"
 #include "foundation/geral/cadgen.h"
+#include "foundation/geral/fin_ger.h"
 #include "foundation/geral/menu_tabelas.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"
@@ -183,7 +184,7 @@ TEST_F(MenuTiposProduto, ChaveDoProprioRegistroAceitaLetras) {
     if (!marca) return int(mrCancel);
     marca->setFocus();
     dialogos.EsperarModal("FinGer", [&ajudados](QWidget& busca) {
-      ajudados << busca.windowTitle() + u':' + QChar(TeclaPendente);
+      ajudados << busca.windowTitle() + u':' + static_cast<TFinGer&>(busca).eFind->text();
       return int(mrCancel);
     });
     QTest::keyClick(marca, Qt::Key_A, Qt::ShiftModifier);

@@ -12,12 +12,14 @@
 #include "business/envio_producao.h"
 #include "business/sql_meu.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/geral/pesquisar_tabela.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "masterdata/prices/movatuval.h"
 #include "production/orders/composition/painel_edicao.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_movcommer.h"
 
 namespace {
@@ -39,7 +41,7 @@ TMovComMer::TMovComMer(QWidget* dono) : TForm(dono) {
   connect(Referencia1, &QAction::triggered, this, [this] { Localizar(true); });
   connect(Produto1, &QAction::triggered, this, [this] { Localizar(false); });
   // A reference typed and confirmed with Enter chooses its product.
-  connect(eCodBar, &QLineEdit::returnPressed, this, [this] { ReferenciaDigitada(); });
+  AoEnter(eCodBar, [this] { ReferenciaDigitada(); });
   PrepararLinhas();
   PrepararVariantes();
   PrepararOperacoes();
@@ -178,14 +180,12 @@ QString TMovComMer::PesquisarReferencia(bool porReferencia) {
     campo = new QLineEdit(this);
     campo->setObjectName(QStringLiteral("eCodMer"));
     campo->setToolTip(QStringLiteral("@mercador.Cod;"));
+    MarcarCaixaDeReferencia(campo);
     campo->hide();
   }
   campo->setProperty(PropriedadeOrdemPesquisa, porReferencia ? QStringLiteral("codbar") : QStringLiteral("mer"));
   campo->clear();
-  const int cod = PesquisarTabela(campo).toInt();
-  if (cod <= 0) return {};
-  const ResultadoPg r = ExecutarMeu(QStringLiteral("select codbar from mercador where cod = $1"), {cod});
-  return r.Linhas() ? TextoEm(r, 0, 0) : QString();
+  return PesquisarTabela(campo).trimmed();
 }
 
 void TMovComMer::Localizar(bool porReferencia) {

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "foundation/mensagem.h"
+#include "foundation/ui/teclas_formulario.h"
 
 namespace {
 template <typename T>
@@ -131,4 +132,7 @@ private:
 };
 }  // namespace
 
-void AoF3(QWidget* controle, std::function<void()> acao) { new TeclaF3(controle, std::move(acao)); }
+void AoF3(QWidget* controle, std::function<void()> acao) {
+  new TeclaF3(controle, std::move(acao));
+  DeixarTeclaAoControle(controle, Qt::Key_F3);
+}

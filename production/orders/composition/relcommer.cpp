@@ -7,6 +7,7 @@
 
 #include "business/sql_meu.h"
 #include "foundation/geral/busca_codigo.h"
+#include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
 #include "production/orders/composition/composicao.h"
@@ -25,6 +26,7 @@ TRelComMer::TRelComMer(QWidget* dono) : TForm(dono) {
   Ui::TRelComMer ui;
   ui.setupUi(this);
   eCodMer = ui.eCodMer, eMer = ui.eMer, eCod = ui.eCod, eNiv = ui.eNiv, bPes = ui.bPes;
+  MarcarCaixaDeReferencia(eCodMer);
   connect(eCodMer, &QLineEdit::textChanged, this, [this](const QString& referencia) {
     PreencherPorCodigo(QStringLiteral("mercador"), {QStringLiteral("CodBar")}, {eMer, eCod},
                        {QStringLiteral("Mer"), QStringLiteral("Cod")}, {referencia.trimmed()});

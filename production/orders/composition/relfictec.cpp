@@ -12,6 +12,7 @@
 #include "business/envio_producao.h"
 #include "business/sql_meu.h"
 #include "foundation/geral/busca_codigo.h"
+#include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
@@ -43,6 +44,7 @@ trelFicTec::trelFicTec(QWidget* dono) : TForm(dono) {
   Ui::trelFicTec ui;
   ui.setupUi(this);
   eCodMer = ui.eCodMer, eMer = ui.eMer, eCod = ui.eCod, bImp = ui.bImp;
+  MarcarCaixaDeReferencia(eCodMer);
   cbFot = ui.cbFot, cbCom = ui.cbCom, cbComTam = ui.cbComTam, cbMed = ui.cbMed, cbObs = ui.cbObs, cbCri = ui.cbCri;
   cbPro = ui.cbPro;
   connect(eCodMer, &QLineEdit::textChanged, this, [this](const QString& referencia) {

@@ -16,6 +16,7 @@
 #include "business/quadro.h"
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/estado_formulario.h"
+#include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/mensagem.h"
 #include "foundation/texto/numeros.h"
@@ -41,6 +42,7 @@ TmovGerPro::TmovGerPro(QWidget* dono) : TForm(dono) {
   ui.setupUi(this);
   rgPedVen = ui.rgPedVen;
   eDatIni = ui.eDatIni, eDatFin = ui.eDatFin, eCodVen = ui.eCodVen, eVen = ui.eVen, eCodMer = ui.eCodMer;
+  MarcarCaixaDeReferencia(eCodMer);
   eMer = ui.eMer, eSel = ui.eSel, eCodCenCus = ui.eCodCenCus;
   cbPedAbe = ui.cbPedAbe, cbExiNecPro = ui.cbExiNecPro;
   bApl = ui.bApl, bEst = ui.bEst, bKan = ui.bKan, bGerPro = ui.bGerPro, bEstMP = ui.bEstMP;

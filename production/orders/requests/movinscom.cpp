@@ -7,6 +7,7 @@
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/geral/busca_codigo.h"
+#include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
@@ -25,6 +26,7 @@ TmovInsCom::TmovInsCom(QWidget* dono) : TForm(dono) {
   Ui::TmovInsCom ui;
   ui.setupUi(this);
   eCodMer = ui.eCodMer, eMer = ui.eMer, eQua = ui.eQua, eCodEtaProMer = ui.eCodEtaProMer, eDesEta = ui.eDesEta;
+  MarcarCaixaDeReferencia(eCodMer);
   bIns = ui.bIns, bCan = ui.bCan;
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));

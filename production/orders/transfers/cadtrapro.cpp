@@ -1,7 +1,6 @@
 #include "production/orders/transfers/cadtrapro.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QFontMetrics>
@@ -38,7 +37,6 @@
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/menu.h"
 #include "foundation/ui/editbarr.h"
-#include "foundation/ui/teclas_formulario.h"
 #include "masterdata/products/relvisfot.h"
 #include "production/orders/transfers/transferencias.h"
 #include "sales/order/itementry/formato_item.h"
@@ -168,14 +166,6 @@ void tcadTraPro::MontarCabecalho() {
     e->SetDataSource(dsp);
   }
   ePraTer->setInputMask(QStringLiteral("99/99/9999;_"));
-  // The document template gets no shared key handler (it is not a plain
-  // form), so F3 in the operation and the cells is caught here: the
-  // dictionary's links of the transfer open the operations' and the cost
-  // centres' look-ups, the name shown beside the code chosen.
-  OnKeyDown = [this](TForm& f, int& tecla, Qt::KeyboardModifiers) {
-    const QWidget* foco = QApplication::focusWidget();
-    if (foco == eCodEtaDes || foco == eCodCelOri || foco == eCodCelDes) AuxiliarCampoPorF3(f, tecla);
-  };
 }
 
 // "Exibir > Lista": the transfers as a grid in place of the header panel.

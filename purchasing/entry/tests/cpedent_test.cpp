@@ -24,6 +24,7 @@
 #include "foundation/ini/ini.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/editbarr.h"
 #include "foundation/relogio.h"
@@ -132,6 +133,13 @@ TEST_F(CompraForm, CompraDigitadaPeloMenuMoveOEstoqueEstimado) {
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->windowTitle(), QStringLiteral("Cadastro de Compra"));
   EXPECT_EQ(f->lNomFor->text(), QStringLiteral("Atacado Sul"));
+  // The supplier's and the company's names stand right beside their codes.
+  const std::pair<QWidget*, QWidget*> nomes[] = {{f->eCodFor, f->lNomFor}, {f->eCodCat, f->lNomCat}};
+  for (const auto& [codigo, nome] : nomes) {
+    const QRect c(codigo->mapTo(f, QPoint()), codigo->size()), n(nome->mapTo(f, QPoint()), nome->size());
+    EXPECT_EQ(n.center().y(), c.center().y()) << qPrintable(nome->objectName());
+    EXPECT_LE(std::abs(n.left() - c.right()), 12) << qPrintable(nome->objectName());
+  }
   DialogoItens({{1, "2"}, {2, "0"}, {3, "5"}}, "10,00");
   DialogoItens({{4, "1"}}, "3,3333");
   FecharDialogoItens();

@@ -563,28 +563,30 @@ private:
 };
 
 // "&Despesas": the payables access first; then the payables register (its
-// list created with it) on the customer's payable, the selected contract's
-// before his latest, in front and holding the keys; a customer without one
-// sees the register's consultation list first, as from the main menu, and
-// the payable he chooses there in the register, in front again once the
-// list closes.
+// list created with it, never shown over it) on the customer's payable,
+// the selected contract's before his latest, in front and holding the
+// keys, also when it is older than the payables the register lists at
+// first; a customer without one is told so and nothing opens.
 TEST_F(CadCliFinanceiroTeste, DespesasDoCliente) {
   struct Caso {
     const char* nome;
     int direito, cliente, contrato;
-    int pagar;   // the payable the register stands on; -1: refused, 0: the list shown first and left
-    bool lista;  // the list shown first, the payable chosen there
+    int pagar;   // the payable the register stands on; -1: refused, 0: none, told so
+    const char* antes = nullptr;
   };
   const Caso casos[] = {
-      {"sem acesso às despesas", 0, 2, 11, -1, false},
-      {"o pagar do contrato selecionado", 1, 2, 11, 61, false},
-      {"o último pagar do cliente", 1, 2, 10, 63, false},
-      {"documento gravado sem pontuação", 1, 1, 14, 64, false},
-      {"cliente sem pagar", 1, 3, 0, 0, true},
-      {"cliente sem pagar escolhe na lista", 1, 3, 0, 62, true},
+      {"sem acesso às despesas", 0, 2, 11, -1},
+      {"o pagar do contrato selecionado", 1, 2, 11, 61},
+      {"o último pagar do cliente", 1, 2, 10, 63},
+      {"documento gravado sem pontuação", 1, 1, 14, 64},
+      {"cliente sem pagar", 1, 3, 0, 0},
+      {"pagar anterior aos que o registro lista", 1, 2, 11, 61,
+       "insert into pagar (cod, codfor, doc, datemi, datlan, codmov, tipcodmov, pag) values "
+       "(200, 3, 'NF-9', '2026-07-01', '2026-07-01', 0, 0, 0)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
+    if (c.antes) Preparar(c.antes);
     MudarDireito(QStringLiteral("CadPag"), c.direito);
     NoCliente(c.cliente, [&](tcadCli& f) {
       EXPECT_TRUE(f.bDespesas->isVisible() && f.bDespesas->isEnabled());
@@ -593,20 +595,15 @@ TEST_F(CadCliFinanceiroTeste, DespesasDoCliente) {
       int visto = -1;
       if (c.pagar < 0) {
         dialogos.EsperarMensagem(QStringLiteral("Você não tem permissão"), 1);
+      } else if (c.pagar == 0) {
+        visto = 0;
+        dialogos.EsperarMensagem(QStringLiteral("O cliente não tem contas a pagar."), 1);
       } else {
-        if (c.lista)
-          dialogos.EsperarModal(QStringLiteral("RelPagar"), [&c](QWidget& w) {
-            if (c.pagar == 0) return int(mrCancel);
-            w.setProperty("cod", QString::number(c.pagar));
-            return int(mrOk);
-          });
         dialogos.EsperarModal(QStringLiteral("TCadPag"), [&](QWidget& w) {
           auto& r = dynamic_cast<TCadPag&>(w);
-          visto = c.pagar == 0 ? 0 : r.p->FieldByName(QStringLiteral("Cod"))->AsInteger();
-          if (c.pagar > 0) {
-            EXPECT_EQ(QApplication::activeModalWidget(), &w);
-            EXPECT_TRUE(QTest::qWaitFor([&w] { return w.isActiveWindow(); }));
-          }
+          visto = r.p->FieldByName(QStringLiteral("Cod"))->AsInteger();
+          EXPECT_EQ(QApplication::activeModalWidget(), &w);
+          EXPECT_TRUE(QTest::qWaitFor([&w] { return w.isActiveWindow(); }));
           return int(mrCancel);
         });
       }

@@ -25,6 +25,10 @@
 #include "sales/documents/tests/form_pedido_teste.h"
 #include "testsupport/outra_estacao.h"
 #include "testsupport/saida_gravada.h"
+#include "testsupport/usuario_teste.h"
+#include "foundation/ui/dbgrid_new.h"
+#include "foundation/geral/dicionario.h"
+#include "foundation/geral/fin_ger.h"
 
 namespace {
 
@@ -133,6 +137,34 @@ TEST_F(FormPedido, InserirItensPeloDialogoMoveValBru) {
     EXPECT_EQ(Celula(f.sgTot, 0, 8), "37,50");
     EXPECT_FALSE(conexao->InTransaction());
   });
+}
+
+// "Referência:" of the item panel: F3 opens "Encontrar Mercadorias" and
+// the product chosen there comes back as its reference (not its internal
+// code), with its name, ready to be added.
+TEST_F(FormPedido, ProdutoEscolhidoPeloF3ChegaPelaReferencia) {
+  IncorporarArquivosIni(QStringLiteral("Fin,Ven"));   // the tables looked up, as the start-up assembles them
+  QString visto;
+  AbrirPeloMenu([&](tcadPed& f) {
+    dialogos.EsperarModal("TmovInsPro", [&](QWidget& w) {
+      auto& d = static_cast<TmovInsPro&>(w);
+      dialogos.EsperarModal("FinGer", [&visto](QWidget& b) {
+        auto& busca = static_cast<TFinGer&>(b);
+        visto = busca.windowTitle() + u'|';
+        usuario::ClicarLinha(*busca.DBGrid2, busca.DBGrid2->model()->index(1, 0));   // "Produto 2"
+        return int(mrOk);
+      });
+      usuario::Ativar(d);
+      d.eCodMer->setFocus();
+      usuario::TeclaNoFoco(Qt::Key_F3);
+      d.eQua->setText("1");
+      visto += d.eCodMer->text() + u'|' + d.eMer->text() + u'|' + (d.bAdi->isEnabled() ? "Adicionar" : "");
+      return int(mrCancel);
+    });
+    f.BitBtn1->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  EXPECT_EQ(visto, "Encontrar Mercadorias|R2|Produto 2|Adicionar");
 }
 
 TEST_F(FormPedido, ProducaoRecusaMudarItens) {

@@ -171,7 +171,7 @@ TEST_F(RegistroConsignadoForm, PesquisaDaParteSegueOModo) {
       QApplication::setActiveWindow(&f);
       f.eCodCli->setFocus();
       procurar(c.outra);
-      AbrirAuxiliarCampo(f.eCodCli);   // what F3 in the box calls
+      QTest::keyClick(f.eCodCli, Qt::Key_F3);
       f.p->Post();
       EXPECT_EQ(dialogos.Pendentes(), 0u);
     });
@@ -187,7 +187,7 @@ TEST_F(RegistroConsignadoForm, PesquisaDaParteSegueOModo) {
         QApplication::setActiveWindow(&tela);
         tela.eCodCli->setFocus();
         procurar(c.parte);
-        AbrirAuxiliarCampo(tela.eCodCli);   // what F3 in the box calls
+        QTest::keyClick(tela.eCodCli, Qt::Key_F3);
         EXPECT_EQ(tela.eCodCli->text(), c.codigo);
         return int(mrCancel);
       });

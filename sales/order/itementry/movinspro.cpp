@@ -15,6 +15,7 @@
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
+#include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/sessao/opcoes_vendas.h"
 #include "foundation/sessao/sessao.h"
@@ -117,6 +118,7 @@ void TmovInsPro::CriarComponentes() {
     lCodMer = b.Rotulo(QStringLiteral("Referência:"), "lCodMer");
     eCodMer = b.Com(new TEditCodBarra, "eCodMer", 10 * qMin(tamanho, 14) + 6);
     eCodMer->setMaxLength(tamanho);
+    MarcarCaixaDeReferencia(eCodMer);
     eMer = b.Edit("eMer", 0, true);
     cbAlt = b.Com(new QCheckBox(QStringLiteral("Manual:")), "cbAlt");
     cbAlt->setToolTip(QStringLiteral("Ao passar o leitor, NÃO confirma a tela automaticamente"));
@@ -157,6 +159,7 @@ void TmovInsPro::CriarComponentes() {
     eCon = b.Edit("eCon", 200, true);
     eCodMer_n1 = b.Com(new TEditCodBarra, "eCodMer_n1", 120);
     eCodMer_n1->Latencia = 120;
+    MarcarCaixaDeReferencia(eCodMer_n1);
     b.Fim();
     pCon = b.Banda();
     // Only the sets mode shows it; shown, it fills the quantities from the sets.

@@ -33,10 +33,13 @@
 #include "foundation/sessao/sessao.h"
 #include "business/gbd.h"
 #include "business/secoes.h"
+#include "inventory/counts/tests/pelo_menu.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/editbarr.h"
 #include "foundation/ui/filtro.h"
 #include "foundation/ui/novolabe.h"
+#include "sales/documents/cadped.h"
+#include "sales/documents/registro.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/tests/form_venda_teste.h"
 #include "sales/order/itementry/movinspro.h"
@@ -184,6 +187,39 @@ TEST_F(FormVenda, PrecoComMaisCasasConfereComOTotal) {
   f->SomarItems();
   EXPECT_TRUE(dialogos.Pedidos().empty());
   EXPECT_EQ(Totais(), "16.45/16.45/0");
+}
+
+// A sale made from an order discounted by 5%: the net value is stored in
+// the program's four places, where the division gave twenty, and the sales
+// form the order opens on it shows them; a net value an older version
+// stored with twenty places shows rounded too.
+TEST_F(FormVenda, VendaDoPedidoMostraOLiquidoNasCasasDoPrograma) {
+  RegistrarFormulariosDocumentosVenda();
+  Exec("insert into ped (cod, dat, codcli, codven, valbru, pordes, temven, pro, conrec) "
+       "values (4, '2026-05-04', 1, 1, 126, 5, 0, 0, 0)");
+  Exec("insert into iteped (cod, codped, codmer, quaped, quaent, val) values (1, 4, 7, 1, 0, 126)");
+  QString visto;
+  AbrirPeloMenuPrincipal({QStringLiteral("Comercial"), QStringLiteral("Pedido")}, [&](QMdiArea& area) {
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    auto* f = qobject_cast<tcadPed*>(area.subWindowList().first()->widget());
+    ASSERT_NE(f, nullptr);
+    dialogos.EsperarModal("fCliFor", [f](QWidget&) {
+      f->bGerVen->click();
+      return int(mrOk);
+    });
+    dialogos.EsperarModal("tcadPedSai", [&visto](QWidget& w) {
+      visto = static_cast<tcadPedSai&>(w).eValLiq->text();
+      return int(mrCancel);
+    });
+    f->GerarVenda1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  EXPECT_EQ(visto, "119,7000");
+  EXPECT_EQ(Texto("select valliq::text from pedsai where codped = 4"), "119.7000");
+  Exec("update pedsai set valliq = 126 - 5 * 126 / 100.0 where codped = 4");
+  tcadPedSai antiga;
+  antiga.p->Locate("codped", 4);
+  EXPECT_EQ(antiga.eValLiq->text(), "119,7000");
 }
 
 TEST_F(FormVenda, InserirItensPeloDialogo) {

@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,6 +36,7 @@
 #include "foundation/texto/formato_n.h"
 #include "ui_movcomgui.h"
 #include "business/quadro.h"
+#include "foundation/ui/teclas_formulario.h"
 
 namespace {
 const QString kChaveSplitterGuia = QStringLiteral("Splitter1");
@@ -86,25 +86,6 @@ private:
   const QList<QLabel*>& cabecalhos_;
   QListWidget* lista_;
 };
-
-// Enter in the ticket inserts it.
-class EnterInsereFicha : public QObject {
-public:
-  EnterInsereFicha(QObject* dono, std::function<void()> acao) : QObject(dono), acao_(std::move(acao)) {}
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress) {
-      const int k = static_cast<QKeyEvent*>(e)->key();
-      if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-        acao_();
-        return true;
-      }
-    }
-    return QObject::eventFilter(o, e);
-  }
-
-private:
-  std::function<void()> acao_;
-};
 }  // namespace
 
 tmovComGui::tmovComGui(QWidget* dono) : TForm(dono) {
@@ -139,7 +120,7 @@ tmovComGui::tmovComGui(QWidget* dono) : TForm(dono) {
   for (int c = 0; c < 4; ++c) sgSom->setColumnWidth(c, m.horizontalAdvance(larguras[c]) + 12);
   connect(Button1, &QPushButton::clicked, this, [this] { Aplicar(); });
   connect(bInsFic, &QPushButton::clicked, this, [this] { InserirFicha(); });
-  eFic->installEventFilter(new EnterInsereFicha(this, [this] { InserirFicha(); }));
+  AoEnter(eFic, [this] { InserirFicha(); });   // Enter in the ticket inserts it
   connect(Button5, &QPushButton::clicked, this, [this] { ConsultarPendentes(); });
   connect(Button3, &QPushButton::clicked, this, [this] { Configurar(); });
   connect(Button4, &QPushButton::clicked, this, [this] { Configurar(); });

@@ -83,7 +83,9 @@ protected:
     }
     return linhas;
   }
+  // Read into the separation entry, where the focus is, ended with Enter.
   static void Separar(trelRom& f, const QString& codigo) {
+    f.eSepMer->setFocus();
     f.eSepMer->setText(codigo);
     QTest::keyClick(f.eSepMer, Qt::Key_Return);
   }
