@@ -152,6 +152,16 @@ const DialogoDeJanela kDialogosDasJanelas[] = {
      }},
     {"Comercial|Vendas", "Produtos da Venda > Alterar",
      [](QWidget& j, DialogosConferencia&) { PressionarAMao(VendaComItem(j).SpeedButton3); }},
+    {"Comercial|Vendas", "Exibir > Despesas",
+     [](QWidget& j, DialogosConferencia& d) {
+       VendaComItem(j);
+       Acao("Despesas1")(j, d);
+     }},
+    {"Comercial|Vendas", "Exibir > Transporte",
+     [](QWidget& j, DialogosConferencia& d) {
+       VendaComItem(j);
+       Acao("Transporte1")(j, d);
+     }},
     {"Comercial|Vendas", "Parcelamento > ReCriar Parcelas",
      [](QWidget& j, DialogosConferencia&) { PressionarAMao(VendaComItem(j).bReCriPar); }, true},
     {"Financeiro|Receitas (Contas a Receber)", "Cliente > F3 > Inserir",
