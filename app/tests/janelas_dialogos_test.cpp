@@ -188,6 +188,8 @@ const DialogoDeJanela kDialogosDasJanelas[] = {
     // The customers without a purchase for a year, on labels.
     {"Comercial|Relatórios|Etiqueta de Cliente", "Etiqueta", Digitando("eMesFin", "12", Botao("bEti"))},
     {"Comercial|Tabela de Preço", "Inserir", Botao("bIns")},
+    {"Cadastros|Clientes", "Recados", Acao("Recados1")},
+    {"Cadastros|Conta Corrente", "Alterar Conta", Acao("AlterarConta1")},
     {"Financeiro|Relatórios|Livro Caixa", "Pendentes", Botao("bMovPen")},
 };
 
@@ -230,6 +232,8 @@ private:
           "insert into pagar (cod, codfor, datemi, codcat, tipcodmov) values (30, 1, current_date, 1, 0)",
           "insert into parpag (cod, codpag, numpar, datven, vlrpag, vlrdif, pag) values (300, 30, '1', current_date, 40, 0, 0)",
           "insert into tabpre (cod, tabpre, ativo) values (50, 'Varejo', 1)",
+          // A bank account, for the account register's commands.
+          "insert into cc (cod, codban, age, cc, ativo) values (7, 1, '0001', '1234-5', 1) on conflict do nothing",
           "insert into des (cod, des, ativo) values (1, 'Frete', 1), (2, 'Embalagem', null) on conflict do nothing"})
       Conexao->ExecSQL(QString::fromLatin1(sql));
   }
