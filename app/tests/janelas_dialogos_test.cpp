@@ -25,6 +25,8 @@ struct DialogoDeJanela {
   const char* comando;
   std::function<void(QWidget& janela, DialogosConferencia& dialogos)> acionar;
   bool painel = false;
+  // Reached only where a module shows it (a tab page of the real-estate module).
+  bool comModulos = false;
 };
 
 // The sale seeded below, shown with its first item selected, as a user
@@ -170,6 +172,7 @@ const DialogoDeJanela kDialogosDasJanelas[] = {
     {"Financeiro|Receitas (Contas a Receber)", "Receber", Botao("btpagar")},
     {"Financeiro|Receitas (Contas a Receber)", "Gerar Parcelas", Botao("bGerPar")},
     {"Financeiro|Receitas (Contas a Receber)", "Plano de Contas > Alterar", Botao("bAltPlaCon")},
+    {"Financeiro|Receitas (Contas a Receber)", "Eventos > Inserir", Botao("spInsEve"), false, true},
     {"Financeiro|Receitas (Contas a Receber)", "Prorrogar Vencimento", Acao("InformardatadeProrrogao1")},
     {"Financeiro|Receitas (Contas a Receber)", "Despesas", Acao("Despesas1")},
     {"Financeiro|Receitas (Contas a Receber)", "Cheques do Pagar", Acao("ChequesdoPagar1")},
@@ -178,6 +181,8 @@ const DialogoDeJanela kDialogosDasJanelas[] = {
     {"Financeiro|Despesas (Contas a Pagar)", "Pagar", Botao("btpagar")},
     {"Financeiro|Despesas (Contas a Pagar)", "Gerar Parcelas", Botao("btParcelas")},
     {"Financeiro|Despesas (Contas a Pagar)", "Plano de Contas > Alterar", Botao("bAltPlaCon")},
+    {"Financeiro|Despesas (Contas a Pagar)", "Eventos > Inserir", Botao("spInsEve"), false, true},
+    {"Financeiro|Despesas (Contas a Pagar)", "Programar Débito", Acao("ProgramarDebito1")},
     // The options, then the list applied again: without a period it says so.
     {"Financeiro|Comissão Vendedor", "Configurar", Respondendo("Data não é válida", Botao("Button3"))},
     {"Financeiro|Comissão Vendedor 3", "Configurar", Botao("Button3")},
@@ -197,7 +202,7 @@ class DialogosDasJanelas : public JanelasAbertasPeloMenu {
 protected:
   // Every command of the table, on the sale seeded here, by the user who
   // holds every right but one; then the faults of the run.
-  void ConferirDialogos() {
+  void ConferirDialogos(bool comModulos) {
     SemearVenda();
     // Every right but the restrictions that keep a user from changing an
     // item's price (and so from "Alterar" on an item) and that show him only
@@ -207,7 +212,8 @@ protected:
                       Texto(QStringLiteral("select cod from cadastro where cad = '%1'").arg(QLatin1String(restricao))).toInt(),
                       false, true, QString());
     ReabrirAcessos();
-    for (const DialogoDeJanela& d : kDialogosDasJanelas) Conferir(d);
+    for (const DialogoDeJanela& d : kDialogosDasJanelas)
+      if (comModulos || !d.comModulos) Conferir(d);
     Relatar();
   }
 
@@ -262,7 +268,7 @@ private:
 TEST_F(DialogosDasJanelas, AbertosPelosBotoesDasJanelas) {
   Iniciar();
   if (HasFatalFailure()) return;
-  ConferirDialogos();
+  ConferirDialogos(false);
 }
 
 // With every module on: the controls the modules show are drawn too.
@@ -271,7 +277,7 @@ TEST_F(DialogosDasJanelas, AbertosPelosBotoesComOsModulosLigados) {
   if (HasFatalFailure()) return;
   Iniciar();
   if (HasFatalFailure()) return;
-  ConferirDialogos();
+  ConferirDialogos(true);
 }
 
 // The consignment settlement of either party, from its row of the menu: the
