@@ -194,6 +194,7 @@ const DialogoDeJanela kDialogosDasJanelas[] = {
     {"Comercial|Relatórios|Etiqueta de Cliente", "Etiqueta", Digitando("eMesFin", "12", Botao("bEti"))},
     {"Comercial|Tabela de Preço", "Inserir", Botao("bIns")},
     {"Cadastros|Clientes", "Recados", Acao("Recados1")},
+    {"Cadastros|Produtos", "Código de Barras (Grade)", Acao("CodigoBarrasGrade1")},
     {"Cadastros|Conta Corrente", "Alterar Conta", Acao("AlterarConta1")},
     {"Financeiro|Relatórios|Livro Caixa", "Pendentes", Botao("bMovPen")},
 };
