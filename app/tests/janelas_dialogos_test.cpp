@@ -195,6 +195,13 @@ const DialogoDeJanela kDialogosDasJanelas[] = {
     {"Comercial|Tabela de Preço", "Inserir", Botao("bIns")},
     {"Cadastros|Clientes", "Recados", Acao("Recados1")},
     {"Cadastros|Produtos", "Código de Barras (Grade)", Acao("CodigoBarrasGrade1")},
+    {"Cadastros|Produtos", "Código de Barras em Linha", Acao("CodigoBarrasLinha1")},
+    // The price tables' page, shown from the window's menu, then its "Inserir".
+    {"Cadastros|Produtos", "Tabelas de Preços > Inserir",
+     [](QWidget& j, DialogosConferencia& d) {
+       Acao("TabelasPrecos1")(j, d);
+       Botao("bInsTabPre")(j, d);
+     }},
     {"Cadastros|Conta Corrente", "Alterar Conta", Acao("AlterarConta1")},
     {"Financeiro|Relatórios|Livro Caixa", "Pendentes", Botao("bMovPen")},
 };
