@@ -164,6 +164,11 @@ const DialogoDeJanela kDialogosDasJanelas[] = {
        VendaComItem(j);
        Acao("Transporte1")(j, d);
      }},
+    {"Comercial|Vendas", "Aplicar Tabela de Preços",
+     [](QWidget& j, DialogosConferencia& d) {
+       VendaComItem(j);
+       Acao("AplicarTabelaPrecos1")(j, d);
+     }},
     {"Comercial|Vendas", "Parcelamento > ReCriar Parcelas",
      [](QWidget& j, DialogosConferencia&) { PressionarAMao(VendaComItem(j).bReCriPar); }, true},
     {"Financeiro|Receitas (Contas a Receber)", "Cliente > F3 > Inserir",
