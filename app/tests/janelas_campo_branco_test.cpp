@@ -209,8 +209,9 @@ TEST_F(CampoEmBrancoNaJanela, CadastroAbertoDaPesquisaSobreOutraJanela) {
   EXPECT_TRUE(falhas.empty());
 }
 
-// In the list view (Ctrl+L) the record panel is hidden: "Preencher o
-// Campo" shows it again, "Lista" unticked, and the box it focuses shows.
+// In the list view (Ctrl+L) the record panel is hidden: a new record and
+// "Preencher o Campo" show it again, "Lista" unticked, and the box they
+// focus shows.
 TEST_F(CampoEmBrancoNaJanela, ListaDaLugarAoPainelDoRegistro) {
   if (HasFatalFailure()) return;
   QPointer<TForm> f = AbrirNaArea({"Cadastros", "Outros Cadastros (Tipos)", "Conta Corrente"});
@@ -223,6 +224,13 @@ TEST_F(CampoEmBrancoNaJanela, ListaDaLugarAoPainelDoRegistro) {
   Tecla(Qt::Key_L, Qt::ControlModifier);
   ASSERT_TRUE(lista->isChecked());
   ASSERT_TRUE(NovoRegistro(*f));
+  // A new record is typed on its panel: Ctrl+Insert brings it back.
+  EXPECT_FALSE(lista->isChecked());
+  ASSERT_NE(f->focusWidget(), nullptr);
+  EXPECT_TRUE(f->focusWidget()->isVisible());
+  // Back to the list with the record still being typed.
+  Tecla(Qt::Key_L, Qt::ControlModifier);
+  ASSERT_TRUE(lista->isChecked());
   EXPECT_EQ(ConfirmarEmBranco(*f).toStdString(), "");
 
   EXPECT_FALSE(lista->isChecked());

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "foundation/db/dataset.h"
+#include "foundation/geral/exibicao_lista.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/mensagem.h"
 #include "foundation/ui/aplicacao.h"
@@ -247,7 +248,7 @@ void tNavigatorNew::Insert() {
   if (!ds || !PermiteIncluir(ChaveDireitos(), true)) return;
   PostarPendente();
   ds->Insert();
-  FocarPrimeiroCampo();
+  FocarPrimeiroCampo(true);
 }
 
 void tNavigatorNew::Edit() {
@@ -286,7 +287,7 @@ void tNavigatorNew::Find() {
   Entregar(alvo, QEvent::KeyRelease);
 }
 
-bool tNavigatorNew::FocarPrimeiroCampo() {
+bool tNavigatorNew::FocarPrimeiroCampo(bool trazerPainel) {
   const TDataSet* ds = DataSet();
   QWidget* escopo = FormularioDe(this);
   if (!escopo) escopo = window();
@@ -296,6 +297,7 @@ bool tNavigatorNew::FocarPrimeiroCampo() {
     const TField* f = controle ? controle->Field() : nullptr;
     if (f && f->DataSet() == ds && f->FieldName().compare(firstField_, Qt::CaseInsensitive) == 0 &&
         w->isEnabled() && !w->isHidden()) {
+      if (trazerPainel) MostrarPainelDaLista(*w);
       FocarControle(w);
       return true;
     }

@@ -52,8 +52,9 @@ public:
   QString FirstField() const { return firstField_; }
   void SetFirstField(const QString& campo) { firstField_ = campo; }
   // Focuses the visible, enabled data-aware control of the form bound to
-  // FirstField; false when there is none.
-  bool FocarPrimeiroCampo();
+  // FirstField; false when there is none.  trazerPainel: a list view hiding
+  // the control gives way to the record panel, so what is typed shows.
+  bool FocarPrimeiroCampo(bool trazerPainel = false);
 
   QStringList Hints;                           // kept, not used
   // The rights key when the form's own is not the one (empty: the form's).
