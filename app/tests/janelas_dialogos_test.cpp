@@ -6,7 +6,6 @@
 #include <QtTest/QTest>
 
 #include "app/tests/janelas_teste.h"
-#include "finance/receivables/cadrec.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/fin_ger.h"
@@ -26,6 +25,8 @@ struct DialogoDeJanela {
   const char* comando;
   std::function<void(QWidget& janela, DialogosConferencia& dialogos)> acionar;
   bool painel = false;
+  // Reached only where a module shows it (a tab page of the real-estate module).
+  bool comModulos = false;
 };
 
 // The sale seeded below, shown with its first item selected, as a user
@@ -43,6 +44,63 @@ void PressionarAMao(QAbstractButton* b) {
     return;
   }
   usuario::Pressionar(b);
+}
+
+// The window's button by its name, pressed as a user reaches it: the pages
+// that hold it chosen first, by their tabs.
+void PressionarNaPagina(QWidget& janela, const char* nome) {
+  auto* b = janela.findChild<QAbstractButton*>(QString::fromLatin1(nome));
+  if (!b) {
+    ADD_FAILURE() << nome << " ausente";
+    return;
+  }
+  QList<QPair<QTabWidget*, QWidget*>> paginas;
+  for (QWidget* w = b; w && w != &janela; w = w->parentWidget())
+    if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+        abas && abas->indexOf(w) >= 0)
+      paginas.prepend({abas, w});
+  for (const auto& [abas, pagina] : paginas) usuario::EscolherPagina(*abas, abas->tabText(abas->indexOf(pagina)).remove(u'&'));
+  PressionarAMao(b);
+}
+
+std::function<void(QWidget&, DialogosConferencia&)> Botao(const char* nome) {
+  return [nome](QWidget& j, DialogosConferencia&) { PressionarNaPagina(j, nome); };
+}
+
+// The item of the window's own menu by its name, clicked as a user picks it.
+std::function<void(QWidget&, DialogosConferencia&)> Acao(const char* nome) {
+  return [nome](QWidget& j, DialogosConferencia&) {
+    auto* a = j.findChild<QAction*>(QString::fromLatin1(nome));
+    if (!a || !a->isVisible() || !a->isEnabled()) {
+      ADD_FAILURE() << nome << " não está à mão";
+      return;
+    }
+    a->trigger();
+  };
+}
+
+// The command, answering "OK" to the message its window shows on the way,
+// as the window's own description has it (any other message is a fault).
+std::function<void(QWidget&, DialogosConferencia&)> Respondendo(const char* trecho,
+                                                                 std::function<void(QWidget&, DialogosConferencia&)> acionar) {
+  return [trecho, acionar](QWidget& j, DialogosConferencia& d) {
+    d.responder = [trecho, &d](const QString& titulo, const QString& texto) -> std::optional<int> {
+      if (!(titulo + u' ' + texto).contains(QString::fromUtf8(trecho))) return std::nullopt;
+      d.respondidas << d.janela + QStringLiteral(": ") + titulo + QStringLiteral(" - ") + texto;
+      return 1;
+    };
+    acionar(j, d);
+    d.responder = {};
+  };
+}
+
+// The command after the user typed what it asks for in the window's box.
+std::function<void(QWidget&, DialogosConferencia&)> Digitando(const char* caixa, const char* texto,
+                                                               std::function<void(QWidget&, DialogosConferencia&)> acionar) {
+  return [caixa, texto, acionar](QWidget& j, DialogosConferencia& d) {
+    usuario::Digitar(j.findChild<QWidget*>(QString::fromLatin1(caixa)), QString::fromUtf8(texto));
+    acionar(j, d);
+  };
 }
 
 // The navigator's button, when the window has one that can be pressed.
@@ -96,26 +154,79 @@ const DialogoDeJanela kDialogosDasJanelas[] = {
      }},
     {"Comercial|Vendas", "Produtos da Venda > Alterar",
      [](QWidget& j, DialogosConferencia&) { PressionarAMao(VendaComItem(j).SpeedButton3); }},
+    {"Comercial|Vendas", "Exibir > Despesas",
+     [](QWidget& j, DialogosConferencia& d) {
+       VendaComItem(j);
+       Acao("Despesas1")(j, d);
+     }},
+    {"Comercial|Vendas", "Exibir > Transporte",
+     [](QWidget& j, DialogosConferencia& d) {
+       VendaComItem(j);
+       Acao("Transporte1")(j, d);
+     }},
+    {"Comercial|Vendas", "Aplicar Tabela de Preços",
+     [](QWidget& j, DialogosConferencia& d) {
+       VendaComItem(j);
+       Acao("AplicarTabelaPrecos1")(j, d);
+     }},
     {"Comercial|Vendas", "Parcelamento > ReCriar Parcelas",
      [](QWidget& j, DialogosConferencia&) { PressionarAMao(VendaComItem(j).bReCriPar); }, true},
     {"Financeiro|Receitas (Contas a Receber)", "Cliente > F3 > Inserir",
      [](QWidget& j, DialogosConferencia& d) { InserirPelaPesquisa(j, d, "eCodCli"); }},
-    {"Financeiro|Receitas (Contas a Receber)", "Consultas",
-     [](QWidget& j, DialogosConferencia&) { PressionarAMao(dynamic_cast<TcadRec&>(j).BitBtn7); }},
+    {"Financeiro|Receitas (Contas a Receber)", "Consultas", Botao("BitBtn7")},
+    {"Financeiro|Receitas (Contas a Receber)", "Receber", Botao("btpagar")},
+    {"Financeiro|Receitas (Contas a Receber)", "Gerar Parcelas", Botao("bGerPar")},
+    {"Financeiro|Receitas (Contas a Receber)", "Plano de Contas > Alterar", Botao("bAltPlaCon")},
+    {"Financeiro|Receitas (Contas a Receber)", "Eventos > Inserir", Botao("spInsEve"), false, true},
+    {"Financeiro|Receitas (Contas a Receber)", "Prorrogar Vencimento", Acao("InformardatadeProrrogao1")},
+    {"Financeiro|Receitas (Contas a Receber)", "Despesas", Acao("Despesas1")},
+    {"Financeiro|Receitas (Contas a Receber)", "Cheques do Pagar", Acao("ChequesdoPagar1")},
+    {"Financeiro|Receitas (Contas a Receber)", "Imprimir Boleto (Preencher)", Acao("ImprimirBoleto1")},
+    {"Financeiro|Despesas (Contas a Pagar)", "Consultas", Botao("BitBtn7")},
+    {"Financeiro|Despesas (Contas a Pagar)", "Pagar", Botao("btpagar")},
+    {"Financeiro|Despesas (Contas a Pagar)", "Gerar Parcelas", Botao("btParcelas")},
+    {"Financeiro|Despesas (Contas a Pagar)", "Plano de Contas > Alterar", Botao("bAltPlaCon")},
+    {"Financeiro|Despesas (Contas a Pagar)", "Eventos > Inserir", Botao("spInsEve"), false, true},
+    {"Financeiro|Despesas (Contas a Pagar)", "Programar Débito", Acao("ProgramarDebito1")},
+    // The options, then the list applied again: without a period it says so.
+    {"Financeiro|Comissão Vendedor", "Configurar", Respondendo("Data não é válida", Botao("Button3"))},
+    {"Financeiro|Comissão Vendedor 3", "Configurar", Botao("Button3")},
+    {"Financeiro|Comissão Prest.Serviço", "Configurar", Botao("Button3")},
+    // A fresh installation has no options file yet: it says so, then opens them.
+    {"Financeiro|Comissão Guia", "Configurar", Respondendo("Arquivo ComGui.cfg não encontrado", Botao("Button3"))},
+    {"Comercial|Relatórios|Itens Vendidos por Cliente", "Produtos > Inserir", Botao("SpeedButton2")},
+    // The customers without a purchase for a year, on labels.
+    {"Comercial|Relatórios|Etiqueta de Cliente", "Etiqueta", Digitando("eMesFin", "12", Botao("bEti"))},
+    {"Comercial|Tabela de Preço", "Inserir", Botao("bIns")},
+    {"Cadastros|Clientes", "Recados", Acao("Recados1")},
+    {"Cadastros|Produtos", "Código de Barras (Grade)", Acao("CodigoBarrasGrade1")},
+    {"Cadastros|Produtos", "Código de Barras em Linha", Acao("CodigoBarrasLinha1")},
+    // The price tables' page, shown from the window's menu, then its "Inserir".
+    {"Cadastros|Produtos", "Tabelas de Preços > Inserir",
+     [](QWidget& j, DialogosConferencia& d) {
+       Acao("TabelasPrecos1")(j, d);
+       Botao("bInsTabPre")(j, d);
+     }},
+    {"Cadastros|Conta Corrente", "Alterar Conta", Acao("AlterarConta1")},
+    {"Financeiro|Relatórios|Livro Caixa", "Pendentes", Botao("bMovPen")},
 };
 
 class DialogosDasJanelas : public JanelasAbertasPeloMenu {
 protected:
   // Every command of the table, on the sale seeded here, by the user who
   // holds every right but one; then the faults of the run.
-  void ConferirDialogos() {
+  void ConferirDialogos(bool comModulos) {
     SemearVenda();
-    // Every right but the restriction that keeps a user from changing an
-    // item's price (and so from "Alterar" on an item).
-    GravarConcessao(Pg.gCodUsuario.toInt(), Texto("select cod from cadastro where cad = 'CadPedSai.MudValUniCim'").toInt(),
-                    false, true, QString());
+    // Every right but the restrictions that keep a user from changing an
+    // item's price (and so from "Alterar" on an item) and that show him only
+    // the payables paid through his own accounts (and so no "Consultas").
+    for (const char* restricao : {"CadPedSai.MudValUniCim", "CadPag.VisMovCon"})
+      GravarConcessao(Pg.gCodUsuario.toInt(),
+                      Texto(QStringLiteral("select cod from cadastro where cad = '%1'").arg(QLatin1String(restricao))).toInt(),
+                      false, true, QString());
     ReabrirAcessos();
-    for (const DialogoDeJanela& d : kDialogosDasJanelas) Conferir(d);
+    for (const DialogoDeJanela& d : kDialogosDasJanelas)
+      if (comModulos || !d.comModulos) Conferir(d);
     Relatar();
   }
 
@@ -132,7 +243,17 @@ private:
           "pordesvis, bai, codcom, vencon) values (10, current_date, 1, 1, 1, '5102', 100, 100, 0, 10, 0, 0, 0, 0, 1)",
           "insert into itepedsa (cod, codped, codmer, quaven, valven, valcus, porcom) values (100, 10, 1, 1, 100, 10, 0)",
           "insert into imppedsa (cod, coditepedsai, codimp, bascal, porbascal, ali, valimp, codsittri) values "
-          "(1000, 100, 1, 100, '100', 10, 10, 0)"})
+          "(1000, 100, 1, 100, '100', 10, 10, 0)",
+          // An open receivable and an open payable, each with its instalment.
+          "insert into receber (cod, codcli, doc, datemi, datlan, codcat) values (20, 1, '20', current_date, current_date, 1)",
+          "insert into parrec (cod, codrec, numpar, datven, vlrpag, vlrdif, pag) values (200, 20, '1', current_date, 50, 0, 0)",
+          "insert into forneced (cod, raz, fan) values (1, 'Papelaria Sul Ltda', 'Papelaria Sul') on conflict do nothing",
+          "insert into pagar (cod, codfor, datemi, codcat, tipcodmov) values (30, 1, current_date, 1, 0)",
+          "insert into parpag (cod, codpag, numpar, datven, vlrpag, vlrdif, pag) values (300, 30, '1', current_date, 40, 0, 0)",
+          "insert into tabpre (cod, tabpre, ativo) values (50, 'Varejo', 1)",
+          // A bank account, for the account register's commands.
+          "insert into cc (cod, codban, age, cc, ativo) values (7, 1, '0001', '1234-5', 1) on conflict do nothing",
+          "insert into des (cod, des, ativo) values (1, 'Frete', 1), (2, 'Embalagem', null) on conflict do nothing"})
       Conexao->ExecSQL(QString::fromLatin1(sql));
   }
 
@@ -160,7 +281,7 @@ private:
 TEST_F(DialogosDasJanelas, AbertosPelosBotoesDasJanelas) {
   Iniciar();
   if (HasFatalFailure()) return;
-  ConferirDialogos();
+  ConferirDialogos(false);
 }
 
 // With every module on: the controls the modules show are drawn too.
@@ -169,7 +290,7 @@ TEST_F(DialogosDasJanelas, AbertosPelosBotoesComOsModulosLigados) {
   if (HasFatalFailure()) return;
   Iniciar();
   if (HasFatalFailure()) return;
-  ConferirDialogos();
+  ConferirDialogos(true);
 }
 
 // The consignment settlement of either party, from its row of the menu: the

@@ -190,6 +190,20 @@ const TextoDado kTextosDados[] = {
     // The receipt's instalment grid heads its situation "Sit", now also the
     // production request's field.
     {"Financeiro|Receber Conta", "sg.Sit"},
+    // The receipt and payment wizards head their values grid and their
+    // cheques as their own description does ("VlrInicial", "DataNovaPe"...).
+    {"", "sgValPag.VlrInicial"},
+    {"", "sgValPag.VlrTotal"},
+    {"", "sgValPag.VlrPago"},
+    {"", "sgValPag.VlrDif"},
+    {"", "sgValPag.DataNovaPe"},
+    {"", "sgChe.VlrCheque"},
+    // The payables list heads its columns as its own description does.
+    {"Financeiro|Despesas (Contas a Pagar)", "s.VlrJuro"},
+    {"Financeiro|Despesas (Contas a Pagar)", "s.VlrTotal"},
+    {"Financeiro|Despesas (Contas a Pagar)", "s.Pag"},
+    // The allocation dialog's value column reads "Vlr".
+    {"", "gMovPlaCon.Vlr"},
 };
 
 // Faults not yet mended: the pass that meets them ("" any), "menu path |

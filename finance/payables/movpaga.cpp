@@ -22,6 +22,7 @@
 #include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_movpaga.h"
 
 namespace {
@@ -96,7 +97,8 @@ TmovPaga::TmovPaga(QWidget* dono) : TForm(dono) {
   };
   OnCloseQuery = [this](TForm&) { return PodeFechar(); };
   // The form's own keys come before the common handling, which would move
-  // on with Enter.
+  // on with Enter; without it F3 and a look-up's letter still open the
+  // field's aid (the payment date's calendar).
   auto teclasComuns = OnKeyDown;
   OnKeyDown = [this, teclasComuns](TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
     if (TeclaAssistente(focusWidget(), tecla, estado)) {
@@ -104,6 +106,7 @@ TmovPaga::TmovPaga(QWidget* dono) : TForm(dono) {
       return;
     }
     if (teclasComuns) teclasComuns(f, tecla, estado);
+    else AuxiliarCampoPorTecla(f, tecla, estado);
   };
   OnClose = [](TForm& f, TCloseAction& acao) { SalvarEstadoFormulario(f, acao); };
 }

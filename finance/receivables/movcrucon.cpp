@@ -19,12 +19,17 @@ TmovCruCon::TmovCruCon(QWidget* dono) : TForm(dono) {
   tParPag->setObjectName(QStringLiteral("tParPag"));
   dsParPag = new TDataSource(this);
   dsParPag->SetDataSet(tParPag);
-  // Only the payment date and the value are shown.
+  // Only the payment date and the value are shown, under the words the
+  // receivables register heads them with.
   tParPag->AfterOpen = [](TDataSet& ds) {
     for (const auto& f : ds.Fields()) {
       const QString nome = f->FieldName().toLower();
       f->Visible = nome == QLatin1String("datpag") || nome == QLatin1String("vlrpag");
-      if (nome == QLatin1String("vlrpag")) f->DisplayFormat = QStringLiteral("0.00");
+      if (nome == QLatin1String("datpag")) f->DisplayLabel = QStringLiteral("Pagamento");
+      if (nome == QLatin1String("vlrpag")) {
+        f->DisplayLabel = QStringLiteral("Valor");
+        f->DisplayFormat = QStringLiteral("0.00");
+      }
     }
   };
   auto* raiz = new QVBoxLayout(this);

@@ -17,6 +17,7 @@
 #include "foundation/datas/datas.h"
 #include "foundation/texto/formato_n.h"
 #include "foundation/texto/numeros.h"
+#include "foundation/ui/teclas_formulario.h"
 
 namespace {
 enum ColunaDatPro { kParcDatPro = 0, kValorDatPro, kJurosDatPro, kTotalDatPro, kVencDatPro, kCodDatPro };
@@ -59,6 +60,9 @@ TmovDatPro::TmovDatPro(QWidget* dono) : TForm(dono) {
   botoes->addWidget(Cancelar);
   raiz->addLayout(botoes);
   setFixedSize(sizeHint().expandedTo(QSize(460, 320)));
+  // The shared keys, also where its caller creates it itself (F3 on the
+  // date opens the calendar).
+  AnexarTeclasFormulario(*this);
 
   OnShow = [this](TForm&) { FormShow(); };
   connect(eDatPro, &QLineEdit::textChanged, this, [this] { Recalcular(); });

@@ -38,6 +38,9 @@ TmovDesAdi::TmovDesAdi(QWidget* dono) : TForm(dono) {
   botoes->addWidget(Button3);
   raiz->addLayout(botoes);
   OnShow = [this](TForm&) { FormShow(); };
+  // The shared keys, its callers creating it themselves (F3 on a value
+  // opens the calculator).
+  AnexarTeclasFormulario(*this);
   connect(bOk, &QPushButton::clicked, this, [this] { bOkClick(); });
   connect(Button3, &QPushButton::clicked, this, [this] { FecharComResultado(*this, mrCancel); });
 }
@@ -79,6 +82,8 @@ void TmovDesAdi::FormShow() {
     linha->addWidget(rotulo, 1);
     linha->addWidget(d.Val);
     linhas_->addWidget(painel);
+    // Shown now, not later by the layout, so that the focus can go to its box.
+    painel->show();
     tDes << d;
   }
   adjustSize();

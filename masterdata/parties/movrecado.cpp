@@ -9,6 +9,7 @@
 #include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/relogio.h"
 #include "foundation/mensagem.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_movrecado.h"
 
 tmovRecado::tmovRecado(QWidget* dono) : TForm(dono) {
@@ -18,6 +19,8 @@ tmovRecado::tmovRecado(QWidget* dono) : TForm(dono) {
   MarcarCaixaDeReferencia(eCodMer);
   eCodPadMer = ui.eCodPadMer; ePadMer = ui.ePadMer; eTam = ui.eTam; mObs = ui.mObs;
   bOk = ui.bOk; bCancelar = ui.bCancelar;
+  // The shared keys, its register creating it itself (F3 on a code opens its look-up).
+  AnexarTeclasFormulario(*this);
   connect(bOk, &QPushButton::clicked, this, [this] { bOkClick(); });
   connect(bCancelar, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); Close(); });
   connect(eCodCli, &QLineEdit::textChanged, this, [this] { MostrarCliente(); });
