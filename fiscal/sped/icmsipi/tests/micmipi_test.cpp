@@ -126,6 +126,25 @@ protected:
   }
   QString Arquivo() const { return QDir(pasta.path()).filePath("EFD_ICMS_IPI_01_2017.txt"); }
   QStringList Arquivos() const { return QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden); }
+  // January's file made from the form (escolher: the choices besides the
+  // period and what the file requires), read back and checked against the
+  // receiver's layout.
+  QByteArray GerarJaneiro(const std::function<void(TMovIcmIpi&)>& escolher = {}) {
+    Abrir([&](TMovIcmIpi& f) {
+      Periodo(f, "01/01/2017", "31/01/2017");
+      if (escolher) escolher(f);
+      Declarar(f);
+      dialogos.EsperarArquivo(kTituloPasta, {pasta.path()}).EsperarMensagem("Gerado", 2);
+      f.bGer->click();
+    });
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    QFile f(Arquivo());
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << Arquivos().join(',').toStdString();
+    const QByteArray texto = f.readAll();
+    const QString faltas = FaltasLeiauteEfd(texto);
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.toStdString();
+    return texto;
+  }
 
   PastaTeste programa;
   ModulosTeste modulos;
@@ -296,22 +315,11 @@ protected:
     GeradorIcmIpiForm::TearDown();
   }
   QByteArray GerarPeloMenu(int atividade) {
-    Abrir([&](TMovIcmIpi& f) {
-      Periodo(f, "01/01/2017", "31/01/2017");
+    return GerarJaneiro([atividade](TMovIcmIpi& f) {
       f.rgPer->SetItemIndex(1);
       f.rgAti->SetItemIndex(atividade);
       f.eInsMun->setText("12345");
-      Declarar(f);
-      dialogos.EsperarArquivo(kTituloPasta, {pasta.path()}).EsperarMensagem("Gerado", 2);
-      f.bGer->click();
     });
-    EXPECT_EQ(dialogos.Pendentes(), 0u);
-    QFile f(Arquivo());
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray texto = f.readAll();
-    const QString faltas = FaltasLeiauteEfd(texto);
-    EXPECT_TRUE(faltas.isEmpty()) << faltas.toStdString();
-    return texto;
   }
 };
 
@@ -371,18 +379,7 @@ protected:
 
 TEST_F(GeradorIcmIpiSemProducao, CompraEVendaGeramOArquivo) {
   ASSERT_EQ(Contar("select count(*) from pg_tables where tablename in ('transfer', 'itetra')"), 0);
-  Abrir([&](TMovIcmIpi& f) {
-    Periodo(f, "01/01/2017", "31/01/2017");
-    Declarar(f);
-    dialogos.EsperarArquivo(kTituloPasta, {pasta.path()}).EsperarMensagem("Gerado", 2);
-    f.bGer->click();
-  });
-  EXPECT_EQ(dialogos.Pendentes(), 0u);
-  QFile f(Arquivo());
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << Arquivos().join(',').toStdString();
-  const QByteArray texto = f.readAll();
-  const QString faltas = FaltasLeiauteEfd(texto);
-  EXPECT_TRUE(faltas.isEmpty()) << faltas.toStdString();
+  const QByteArray texto = GerarJaneiro();
   CompararComDourado(texto, "fiscal/sped/icmsipi/tests/dados/efd_icmipi_sem_producao_2017_01.txt");
   // The participants' addresses: the supplier's number from its register,
   // the customer's street line split into street, number and complement.
