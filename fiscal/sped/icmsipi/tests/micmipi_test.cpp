@@ -87,7 +87,10 @@ protected:
              " values (5, 1, 10, '100', 18, 1.8, 0)"})
       Executar(comando);
   }
+  // The clock and the stock location a month's data may have set are put back.
   void TearDown() override {
+    Relogio::DefinirAgora({});
+    CodEstoqueAtual = 0;
     DesmontarJanela();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ControlarAcesso = false;
@@ -309,11 +312,6 @@ protected:
     // The company's stock location, as choosing the company sets it.
     CodEstoqueAtual = 1;
   }
-  void TearDown() override {
-    Relogio::DefinirAgora({});
-    CodEstoqueAtual = 0;
-    GeradorIcmIpiForm::TearDown();
-  }
   QByteArray GerarPeloMenu(int atividade) {
     return GerarJaneiro([atividade](TMovIcmIpi& f) {
       f.rgPer->SetItemIndex(1);
@@ -368,11 +366,6 @@ protected:
       Executar(comando);
     Relogio::DefinirAgora([] { return QDateTime(kHojeEfd, QTime(9, 0)); });
     CodEstoqueAtual = 1;
-  }
-  void TearDown() override {
-    Relogio::DefinirAgora({});
-    CodEstoqueAtual = 0;
-    GeradorIcmIpiForm::TearDown();
   }
   ModeloSemProducao semProducao;
 };
