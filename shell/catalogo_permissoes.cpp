@@ -214,9 +214,7 @@ void ConcederATodos(Catalogo& cat, const QString& chave) {
 // The keys the rows of one table bring (chaves_registro.h), inserted only
 // when missing; a table that does not exist gives none.
 void SemearChavesDaTabela(Catalogo& cat, const QString& tabela, const std::function<void(const QString&)>& detalhe) {
-  std::vector<const ChaveDeRegistro*> definicoes;
-  for (const ChaveDeRegistro& d : ChavesDeRegistro())
-    if (tabela == QLatin1String(d.tabela)) definicoes.push_back(&d);
+  const std::vector<const ChaveDeRegistro*> definicoes = ChavesDaTabela(tabela);
   Detalhe(detalhe, QString::fromUtf8(definicoes.front()->detalheTabela));
   if (!ExisteTabela(tabela)) return;
   const bool usuarios = ExisteTabela(QStringLiteral("usuario")) && ExisteTabela(QStringLiteral("acesso"));
@@ -232,10 +230,7 @@ void SemearChavesDaTabela(Catalogo& cat, const QString& tabela, const std::funct
 }
 
 void SemearChavesDeRegistros(Catalogo& cat, const std::function<void(const QString&)>& detalhe) {
-  QStringList tabelas;
-  for (const ChaveDeRegistro& d : ChavesDeRegistro())
-    if (!tabelas.contains(QLatin1String(d.tabela))) tabelas << QString::fromLatin1(d.tabela);
-  for (const QString& t : tabelas) SemearChavesDaTabela(cat, t, detalhe);
+  for (const QString& t : TabelasComChaves()) SemearChavesDaTabela(cat, t, detalhe);
 }
 }  // namespace
 

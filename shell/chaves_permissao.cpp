@@ -615,10 +615,9 @@ struct LugarChave {
 QString AreaDasListas(const QString& chave) {
   static const QHash<QString, QString> areas = [] {
     QHash<QString, QString> a;
-    for (const std::span<const GrupoChaves> listas : {std::span<const GrupoChaves>(lbFin), std::span<const GrupoChaves>(lbVen),
-                                                       std::span<const GrupoChaves>(lbPro), std::span<const GrupoChaves>(lbNf),
-                                                       std::span<const GrupoChaves>(lbImo), std::span<const GrupoChaves>(lbHot1)})
-      for (const GrupoChaves& g : listas)
+    const std::span<const GrupoChaves> listas[] = {lbFin, lbVen, lbPro, lbNf, lbImo, lbHot1};
+    for (const std::span<const GrupoChaves> lista : listas)
+      for (const GrupoChaves& g : lista)
         for (const QString& item : QString::fromUtf8(g.chaves).split(u','))
           if (const QString k = item.section(u'=', 0, 0).toLower(); !a.contains(k)) a.insert(k, QString::fromUtf8(g.area));
     return a;

@@ -117,11 +117,7 @@ void VerificarObrigatorios(const TDataSet& ds, int nDados) {
     }
   }
 }
-}  // namespace
 
-// The record's own INSERT or UPDATE, after the required fields; answers its
-// position in the data set.
-namespace {
 // The rows that follow the stored one (escrita_derivada.h), given its key.
 void EscreverDerivadas(const EscritaDerivada* derivada, const Destino& destino, const Linha& gravada) {
   if (!derivada || destino.chave.empty()) return;
@@ -130,6 +126,8 @@ void EscreverDerivadas(const EscritaDerivada* derivada, const Destino& destino, 
 }
 }  // namespace
 
+// The record's own INSERT or UPDATE, after the required fields; answers its
+// position in the data set.
 int TDataSet::GravarRegistro() {
   VerificarObrigatorios(*this, d_->nDados);
   Linha dados(d_->buffer.begin(), d_->buffer.begin() + d_->nDados);

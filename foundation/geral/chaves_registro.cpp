@@ -1,7 +1,5 @@
 #include "foundation/geral/chaves_registro.h"
 
-#include <QSet>
-
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/db/escrita_derivada.h"
@@ -12,9 +10,16 @@ namespace {
 constexpr int kTamanhoDescricaoChave = 30;
 constexpr int kTamanhoAreaChave = 20;
 
-QString LegendaDaConta(const CampoDoRegistro& c) { return LegendaConta(c("cod"), c("codban"), c("age"), c("cc")); }
-QString LegendaDaEmpresa(const CampoDoRegistro& c) { return u'(' + c("cod") + QStringLiteral(") ") + c("cat") + u' '; }
-QString LegendaDoCentro(const CampoDoRegistro& c) { return u'(' + c("cod") + QStringLiteral(") ") + c("cencus") + u' '; }
+// The caption of an account's rights: "(7) Ban001 Age0123 CC4455 " (code,
+// bank in three digits, agency, account, a closing blank).
+QString LegendaDaConta(const CampoDoRegistro& c) {
+  return u'(' + c("cod") + QStringLiteral(") Ban") + c("codban").rightJustified(3, u'0') + QStringLiteral(" Age") + c("age") +
+         QStringLiteral(" CC") + c("cc") + u' ';
+}
+// "(3) Matriz ": the code and the row's name, a closing blank.
+QString CodigoENome(const CampoDoRegistro& c, const char* nome) { return u'(' + c("cod") + QStringLiteral(") ") + c(nome) + u' '; }
+QString LegendaDaEmpresa(const CampoDoRegistro& c) { return CodigoENome(c, "cat"); }
+QString LegendaDoCentro(const CampoDoRegistro& c) { return CodigoENome(c, "cencus"); }
 
 const ChaveDeRegistro kChaves[] = {
     {"cc", "CadCc.Mov-", "Financeiro", 1, false, LegendaDaConta, "Cc", nullptr},
@@ -52,43 +57,46 @@ bool ConcedidaAoUsuario(const QString& chave) {
 }
 }  // namespace
 
-std::span<const ChaveDeRegistro> ChavesDeRegistro() { return kChaves; }
+QStringList TabelasComChaves() {
+  QStringList tabelas;
+  for (const ChaveDeRegistro& d : kChaves)
+    if (!tabelas.contains(QLatin1String(d.tabela))) tabelas << QString::fromLatin1(d.tabela);
+  return tabelas;
+}
+
+std::vector<const ChaveDeRegistro*> ChavesDaTabela(const QString& tabela) {
+  const QString nome = tabela.trimmed().toLower();
+  std::vector<const ChaveDeRegistro*> definicoes;
+  for (const ChaveDeRegistro& d : kChaves)
+    if (nome == QLatin1String(d.tabela)) definicoes.push_back(&d);
+  return definicoes;
+}
 
 QString ChaveDoRegistro(const ChaveDeRegistro& definicao, const CampoDoRegistro& campo) {
   return QString::fromLatin1(definicao.prefixo) + campo("cod");
 }
 
-QString LegendaConta(const QString& cod, const QString& codBan, const QString& age, const QString& cc) {
-  return u'(' + cod.trimmed() + QStringLiteral(") Ban") + codBan.trimmed().rightJustified(3, u'0') + QStringLiteral(" Age") +
-         age.trimmed() + QStringLiteral(" CC") + cc.trimmed() + u' ';
-}
-
 void GarantirChavesDoRegistro(const QString& tabela, const QString& cod) {
   const QString nome = tabela.trimmed().toLower();
-  bool lida = false;
+  const std::vector<const ChaveDeRegistro*> definicoes = ChavesDaTabela(nome);
+  if (definicoes.empty()) return;
   Consulta q;
   q.SetConnection(Conexao);
+  // The table's name is one of the definitions', never a caller's text.
+  q.SQL << QStringLiteral("select * from ") + nome + QStringLiteral(" where cod = :cod");
+  q.SetParam(QStringLiteral("cod"), cod.trimmed().toLongLong());
+  q.Open();
+  if (q.IsEmpty()) return;
   const CampoDoRegistro campo = [&q](const char* c) { return q.FieldByName(QString::fromLatin1(c))->AsString().trimmed(); };
-  for (const ChaveDeRegistro& d : kChaves) {
-    if (nome != QLatin1String(d.tabela)) continue;
-    if (!lida) {
-      // The table's name is one of the definitions', never a caller's text.
-      q.SQL << QStringLiteral("select * from ") + nome + QStringLiteral(" where cod = :cod");
-      q.SetParam(QStringLiteral("cod"), cod.trimmed().toLongLong());
-      q.Open();
-      lida = true;
-      if (q.IsEmpty()) return;
-    }
-    const QString chave = ChaveDoRegistro(d, campo);
-    InserirChave(d, chave, d.legenda(campo));
-    if (d.concederATodos) ConcederATodos(chave);
+  for (const ChaveDeRegistro* d : definicoes) {
+    const QString chave = ChaveDoRegistro(*d, campo);
+    InserirChave(*d, chave, d->legenda(campo));
+    if (d->concederATodos) ConcederATodos(chave);
     if (nome == QLatin1String("categori") && ConcedidaAoUsuario(chave)) AcrescentarCategoriaPermitida(campo("cod"));
   }
-  if (lida) ReabrirAcessos();
+  ReabrirAcessos();
 }
 
 void InstalarChavesDeRegistro() {
-  QSet<QString> tabelas;
-  for (const ChaveDeRegistro& d : kChaves) tabelas.insert(QString::fromLatin1(d.tabela));
-  for (const QString& t : tabelas) RegistrarEscritaDerivada(t, GarantirChavesDoRegistro);
+  for (const QString& t : TabelasComChaves()) RegistrarEscritaDerivada(t, GarantirChavesDoRegistro);
 }

@@ -6,8 +6,9 @@
 // row; a row that any window stores gets them in the transaction that
 // stores it, so the record can be used at once, without a start.
 #include <QString>
+#include <QStringList>
 #include <functional>
-#include <span>
+#include <vector>
 
 // A field of the row, its text trimmed.
 using CampoDoRegistro = std::function<QString(const char* campo)>;
@@ -23,14 +24,13 @@ struct ChaveDeRegistro {
   const char* detalheChave;    // ... and before each key (nullptr: none)
 };
 
-std::span<const ChaveDeRegistro> ChavesDeRegistro();
+// The source tables, each once, in the definitions' order.
+QStringList TabelasComChaves();
+// The definitions of the table (plain name, any case); empty when none.
+std::vector<const ChaveDeRegistro*> ChavesDaTabela(const QString& tabela);
 
 // The key of the row for the definition.
 QString ChaveDoRegistro(const ChaveDeRegistro& definicao, const CampoDoRegistro& campo);
-
-// The caption of an account's rights: "(7) Ban001 Age0123 CC4455 " (code,
-// bank in three digits, agency, account, a closing blank).
-QString LegendaConta(const QString& cod, const QString& codBan, const QString& age, const QString& cc);
 
 // Every key the stored row of tabela (found by its `cod`) brings, inserted
 // when missing (without regard to case), with its grants; the session's

@@ -8,29 +8,38 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+namespace {
+// A window with two filter tabs, a box on each.
+struct DuasAbas {
+  QWidget janela;
+  QTabWidget* abas = new QTabWidget(&janela);
+  QWidget* primeira = new QWidget;
+  QWidget* segunda = new QWidget;
+  QLineEdit* naPrimeira = new QLineEdit(primeira);
+  QLineEdit* naSegunda = new QLineEdit(segunda);
+  DuasAbas() {
+    abas->addTab(primeira, QStringLiteral("Filtro Padrão"));
+    abas->addTab(segunda, QStringLiteral("Outros Filtros"));
+  }
+};
+}  // namespace
+
 TEST(OferecidoNaJanela, AbaEscondidaNaoTiraOControle) {
   for (bool mostrada : {false, true}) {
     SCOPED_TRACE(mostrada);
-    QWidget janela;
-    auto* abas = new QTabWidget(&janela);
-    auto* primeira = new QWidget;
-    auto* segunda = new QWidget;
-    abas->addTab(primeira, QStringLiteral("Filtro Padrão"));
-    abas->addTab(segunda, QStringLiteral("Outros Filtros"));
-    auto* naPrimeira = new QLineEdit(primeira);
-    auto* naSegunda = new QLineEdit(segunda);
-    auto* escondido = new QLineEdit(segunda);
+    DuasAbas j;
+    auto* escondido = new QLineEdit(j.segunda);
     escondido->setVisible(false);
-    auto* painel = new QWidget(segunda);
+    auto* painel = new QWidget(j.segunda);
     auto* noPainel = new QLineEdit(painel);
     painel->hide();
-    if (mostrada) janela.show();
-    abas->setCurrentIndex(0);
-    EXPECT_FALSE(naSegunda->isVisible());
-    EXPECT_TRUE(OferecidoNaJanela(naPrimeira, &janela));
-    EXPECT_TRUE(OferecidoNaJanela(naSegunda, &janela));
-    EXPECT_FALSE(OferecidoNaJanela(escondido, &janela));
-    EXPECT_FALSE(OferecidoNaJanela(noPainel, &janela));
+    if (mostrada) j.janela.show();
+    j.abas->setCurrentIndex(0);
+    EXPECT_FALSE(j.naSegunda->isVisible());
+    EXPECT_TRUE(OferecidoNaJanela(j.naPrimeira, &j.janela));
+    EXPECT_TRUE(OferecidoNaJanela(j.naSegunda, &j.janela));
+    EXPECT_FALSE(OferecidoNaJanela(escondido, &j.janela));
+    EXPECT_FALSE(OferecidoNaJanela(noPainel, &j.janela));
   }
 }
 
@@ -41,21 +50,14 @@ TEST(OferecidoNaJanela, AbaOcultaOuRetiradaTiraOControle) {
   for (Aba aba : {Aba::Oculta, Aba::Retirada})
     for (bool atual : {false, true}) {
       SCOPED_TRACE(testing::Message() << (aba == Aba::Oculta ? "oculta" : "retirada") << " atual " << atual);
-      QWidget janela;
-      auto* abas = new QTabWidget(&janela);
-      auto* padrao = new QWidget;
-      auto* outros = new QWidget;
-      abas->addTab(padrao, QStringLiteral("Filtro Padrão"));
-      abas->addTab(outros, QStringLiteral("Outros Filtros"));
-      auto* naPadrao = new QLineEdit(padrao);
-      auto* naOutros = new QLineEdit(outros);
-      janela.show();
-      abas->setCurrentIndex(atual ? 1 : 0);
+      DuasAbas j;
+      j.janela.show();
+      j.abas->setCurrentIndex(atual ? 1 : 0);
       if (aba == Aba::Oculta)
-        abas->setTabVisible(1, false);
+        j.abas->setTabVisible(1, false);
       else
-        abas->removeTab(1);
-      EXPECT_FALSE(OferecidoNaJanela(naOutros, &janela));
-      EXPECT_TRUE(OferecidoNaJanela(naPadrao, &janela));
+        j.abas->removeTab(1);
+      EXPECT_FALSE(OferecidoNaJanela(j.naSegunda, &j.janela));
+      EXPECT_TRUE(OferecidoNaJanela(j.naPrimeira, &j.janela));
     }
 }
