@@ -1,7 +1,10 @@
 #include "business/bloqueio_parcelas.h"
 
+#include <QStringList>
+
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/erros.h"
 #include "foundation/geral/avisos_adiados.h"
 #include "foundation/mensagem.h"
@@ -37,6 +40,30 @@ QList<long long> BloquearParcelasSeguintes(LadoParcelas lado, long long atual, c
 void ExigirParcelasAbertas(LadoParcelas lado, const QString& filtro, const QVariantList& valores,
                            const QString& titulo, const QString& texto) {
   if (BloquearParcelasPagas(lado, filtro, valores) > 0) throw RecusaSobBloqueio{titulo, texto, 1};
+}
+
+ResultadoPg BloquearParcelasDosCodigos(LadoParcelas lado, const QList<long long>& codigos, const QString& colunas) {
+  QStringList numeros;
+  for (long long cod : codigos) numeros << QString::number(cod);
+  return ExecutarMeu(QStringLiteral("select %1 from %2 where cod = any($1::bigint[]) order by cod for update")
+                         .arg(colunas, TabelaParcelas(lado)),
+                     {VetorPg(numeros)});
+}
+
+void ExigirParcelasDosCodigosAbertas(LadoParcelas lado, const QList<long long>& codigos, const QString& titulo,
+                                     const QString& textoParcela) {
+  if (codigos.isEmpty()) return;
+  const ResultadoPg r =
+      BloquearParcelasDosCodigos(lado, codigos, QStringLiteral("trim(coalesce(numpar, '')), coalesce(pag, 0)"));
+  for (int i = 0; i < r.Linhas(); ++i)
+    if (InteiroEm(r, i, 1) != 0) throw RecusaSobBloqueio{titulo, textoParcela.arg(TextoEm(r, i, 0))};
+}
+
+void ExigirParcelaAberta(LadoParcelas lado, long long parcela, const QString& titulo, const QString& textoPaga) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(pag, 0) from %1 where cod = $1 for update").arg(TabelaParcelas(lado)), {parcela});
+  if (r.Linhas() == 0) throw RecusaSobBloqueio{titulo, TextoParcelaExcluidaOutraEstacao(parcela)};
+  if (InteiroEm(r, 0, 0) != 0) throw RecusaSobBloqueio{titulo, textoPaga};
 }
 
 QString TextoParcelaExcluidaOutraEstacao(long long parcela) {

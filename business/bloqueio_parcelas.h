@@ -32,6 +32,20 @@ int BloquearParcelasPagas(LadoParcelas lado, const QString& filtro, const QVaria
 void ExigirParcelasAbertas(LadoParcelas lado, const QString& filtro, const QVariantList& valores,
                            const QString& titulo, const QString& texto);
 
+// The instalments of codigos (a list the operation read earlier) locked in
+// code order, with colunas (of the instalment table) for each row found.
+ResultadoPg BloquearParcelasDosCodigos(LadoParcelas lado, const QList<long long>& codigos, const QString& colunas);
+
+// Locks the instalments of codigos and raises RecusaSobBloqueio{titulo,
+// textoParcela with the first paid one's number for %1} when any is paid.
+void ExigirParcelasDosCodigosAbertas(LadoParcelas lado, const QList<long long>& codigos, const QString& titulo,
+                                     const QString& textoParcela);
+
+// Locks the one instalment an operation was offered on and raises
+// RecusaSobBloqueio{titulo, ...} when another workstation deleted it
+// (TextoParcelaExcluidaOutraEstacao) or paid it (textoPaga) meanwhile.
+void ExigirParcelaAberta(LadoParcelas lado, long long parcela, const QString& titulo, const QString& textoPaga);
+
 // The instalments from atual to the last of its account (register order: by
 // code) that condicao (on the instalment's own columns) picks, locked.
 QList<long long> BloquearParcelasSeguintes(LadoParcelas lado, long long atual, const QString& condicao);

@@ -149,22 +149,13 @@ protected:
       }
       naJanela(w);
     };
-    QMdiArea* area = janela->Area();
-    const QList<QMdiSubWindow*> antes = area->subWindowList();
+    const QList<QMdiSubWindow*> antes = janela->Area()->subWindowList();
     titulo_ = QStringLiteral("(nada)");
     QAction* acao = AcaoDoMenu(static_cast<const QWidget&>(*janela), QString::fromUtf8(c.caminho).split(u'|'));
     if (!acao) return QStringLiteral("(fora do menu)");
     acao->trigger();
     Processar();
-    for (QMdiSubWindow* s : area->subWindowList()) {
-      if (antes.contains(s) || !s->widget()) continue;
-      naJanela(*s->widget());
-      dialogos.fechando = true;
-      s->close();
-      Processar();
-      dialogos.fechando = false;
-      if (area->subWindowList().contains(s)) delete s;
-    }
+    NasJanelasNovas(antes, naJanela);
     dialogos.aoAbrirModal = {};
     return visto;
   }

@@ -575,6 +575,8 @@ protected:
       // the look-up shows is a window of another kind).
       if (classes.removeDuplicates() > 0)
         falhas.push_back({caminho, QStringLiteral("F3 abre a mesma janela duas vezes"), e->objectName(), aberta});
+      // F3 was pressed above; the helper is asked directly only as the
+      // measure of what the key should have reached.
       if (aberta.isEmpty() && e) {
         AbrirAuxiliarCampo(e);
         if (!aberta.isEmpty())
@@ -818,10 +820,15 @@ protected:
   // closed after it.
   void NasJanelasDoItem(const QStringList& caminho, const std::function<void(QWidget&)>& naJanela) {
     dialogos.aoAbrirModal = naJanela;
-    QMdiArea* area = janela->Area();
-    const QList<QMdiSubWindow*> antes = area->subWindowList();
+    const QList<QMdiSubWindow*> antes = janela->Area()->subWindowList();
     if (QAction* acao = Item(caminho)) acao->trigger();
     Processar();
+    NasJanelasNovas(antes, naJanela);
+    dialogos.aoAbrirModal = {};
+  }
+  // Hands each window the area shows beyond antes to naJanela, then closes it.
+  void NasJanelasNovas(const QList<QMdiSubWindow*>& antes, const std::function<void(QWidget&)>& naJanela) {
+    QMdiArea* area = janela->Area();
     for (QMdiSubWindow* s : area->subWindowList()) {
       if (antes.contains(s) || !s->widget()) continue;
       naJanela(*s->widget());
@@ -832,7 +839,6 @@ protected:
       if (area->subWindowList().contains(s)) delete s;
       Processar();
     }
-    dialogos.aoAbrirModal = {};
   }
   QMdiSubWindow* Filha(const char* classe) {
     for (QMdiSubWindow* s : janela->Area()->subWindowList())

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/gbd.h"
 #include "business/quadro.h"
 #include "business/receber_contas.h"
@@ -246,12 +247,10 @@ std::vector<ParcelaRetorno> ParcelasDaLinha(LinhaRetorno& l, std::vector<Parcela
 // charge.  An instalment paid or deleted meanwhile is left to the receipt,
 // which refuses it under the same lock with its own words.
 bool ValoresMantidosRetorno(const std::vector<ParcelaRetorno>& parcelas) {
-  QStringList codigos;
-  for (const ParcelaRetorno& p : parcelas) codigos << QString::number(p.cod);
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select cod, vlrpag, coalesce(valblopro, 0) from parrec where cod = any($1::bigint[]) "
-                     "order by cod for update"),
-      {QLatin1Char('{') + codigos.join(u',') + QLatin1Char('}')});
+  QList<long long> codigos;
+  for (const ParcelaRetorno& p : parcelas) codigos << p.cod;
+  const ResultadoPg r =
+      BloquearParcelasDosCodigos(LadoParcelas::Receber, codigos, QStringLiteral("cod, vlrpag, coalesce(valblopro, 0)"));
   for (int i = 0; i < r.Linhas(); ++i)
     for (const ParcelaRetorno& p : parcelas)
       if (p.cod == InteiroEm(r, i, 0) && (DecimalEm(r, i, 1) != p.vlrPag || DecimalEm(r, i, 2) != p.valBloPro))

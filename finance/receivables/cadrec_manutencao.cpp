@@ -198,12 +198,8 @@ void TcadRec::Despesas1Click() {
   // while the dialog was open, it keeps what was received.
   const int conta = CodigoConta();
   dialogo.DefinirGravacaoDocumento([parcela, conta](const Decimal& total) {
-    const ResultadoPg r =
-        ExecutarMeu(QStringLiteral("select coalesce(pag, 0) from parrec where cod = $1 for update"), {parcela});
-    if (r.Linhas() == 0)
-      throw RecusaSobBloqueio{QStringLiteral("Não pode Alterar Despesas"), TextoParcelaExcluidaOutraEstacao(parcela)};
-    if (InteiroEm(r, 0, 0) >= 1)
-      throw RecusaSobBloqueio{QStringLiteral("Não pode Alterar Despesas"), QStringLiteral("Conta já paga")};
+    ExigirParcelaAberta(LadoParcelas::Receber, parcela, QStringLiteral("Não pode Alterar Despesas"),
+                        QStringLiteral("Conta já paga"));
     ExecutarMeu(QStringLiteral("update parrec set vlrdif = $2 where cod = $1"), {parcela, QVariant::fromValue(total)});
     CorrigirPlanoContasParcela(conta, 3);
   });

@@ -180,12 +180,8 @@ bool GravarDivisaoParcela(long long parcela, const std::vector<LinhaDivisaoParce
   return GravarManParcelas(QStringLiteral("Gerar Parcelas"), [&] {
     // The command is offered on an open instalment: received at another
     // workstation while the wizard was open, it keeps what was received.
-    const ResultadoPg aberta =
-        ExecutarMeu(QStringLiteral("select coalesce(pag, 0) from parrec where cod = $1 for update"), {parcela});
-    if (aberta.Linhas() == 0)
-      throw RecusaSobBloqueio{QStringLiteral("Gerar Parcelas"), TextoParcelaExcluidaOutraEstacao(parcela)};
-    if (InteiroEm(aberta, 0, 0) != 0)
-      throw RecusaSobBloqueio{QStringLiteral("Gerar Parcelas"), QStringLiteral("Conta já recebida")};
+    ExigirParcelaAberta(LadoParcelas::Receber, parcela, QStringLiteral("Gerar Parcelas"),
+                        QStringLiteral("Conta já recebida"));
     for (size_t i = 0; i < linhas.size(); ++i) {
       const LinhaDivisaoParcela& l = linhas[i];
       const QString numero = contratoVenda ? ProximaLetraManParcelas(numPar, static_cast<int>(i)) : l.numero.trimmed();

@@ -3,15 +3,12 @@
 #include <exception>
 #include <optional>
 
-#include <QStringList>
-
 #include "business/bloqueio_parcelas.h"
 #include "business/configuracao.h"
 #include "business/juros.h"
 #include "business/sql_meu.h"
 #include "finance/collection/alteracao_boleto.h"
 #include "finance/receivables/manutencao_parcelas.h"
-#include "foundation/db/vetor_pg.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
@@ -63,16 +60,10 @@ void ProrrogarParcela(const LinhaProrrogacao& l, const QDate& nova, bool renumer
 // one received since the dialog listed it (here or at another workstation)
 // keeps its slip and its values.
 void BloquearParcelasProrrogadas(const std::vector<LinhaProrrogacao>& linhas) {
-  QStringList codigos;
-  for (const LinhaProrrogacao& l : linhas) codigos << QString::number(l.cod);
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select trim(coalesce(numpar, '')), coalesce(pag, 0) from parrec where cod = any($1::bigint[]) "
-                     "order by cod for update"),
-      {VetorPg(codigos)});
-  for (int i = 0; i < r.Linhas(); ++i)
-    if (InteiroEm(r, i, 1) != 0)
-      throw RecusaSobBloqueio{QStringLiteral("Não pode prorrogar"),
-                              QStringLiteral("A parcela %1 já está paga").arg(TextoEm(r, i, 0))};
+  QList<long long> codigos;
+  for (const LinhaProrrogacao& l : linhas) codigos << l.cod;
+  ExigirParcelasDosCodigosAbertas(LadoParcelas::Receber, codigos, QStringLiteral("Não pode prorrogar"),
+                                  QStringLiteral("A parcela %1 já está paga"));
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TRelRec::TRelRec(QWidget* dono) : TForm(dono) {
   PrepararFormulario(*this);
   // The full history is remembered per user; hidden by its switch, it is off
   // whatever the user left in it.
-  if (!cbHisCom->isVisibleTo(pHisCob)) cbHisCom->setChecked(false);
+  if (cbHisCom->isHidden()) cbHisCom->setChecked(false);
   const QString colunas = TPerfil(ResolverCaminho(QStringLiteral("\\ini\\telas.ini")))
                               .ReadString(objectName() + QStringLiteral(".layout"), QStringLiteral("dgnLis.Colunas"));
   if (!colunas.isEmpty()) dgnLis->SetColsOrder(colunas);

@@ -260,7 +260,7 @@ void tEditFind::DatasMudaram() {
 void tEditFind::Reposicionar() {
   if (atualizando_) return;
   atualizando_ = true;
-  const bool alerta = fImagemAlerta->isVisibleTo(this);
+  const bool alerta = !fImagemAlerta->isHidden();
   const int y = (Altura - Alerta) / 2;
   fEditCodigo->setVisible(!Data());
   fEditCodigo->setEnabled(!Data());
@@ -294,7 +294,7 @@ void tEditFind::Reposicionar() {
 
 // The dates side by side, with the warning sign after them when it shows.
 int tEditFind::LarguraDatas() const {
-  const bool alerta = fImagemAlerta->isVisibleTo(this);
+  const bool alerta = !fImagemAlerta->isHidden();
   return fIntervalo ? (alerta ? 228 : 214) : (alerta ? 139 : 121);
 }
 

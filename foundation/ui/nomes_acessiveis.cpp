@@ -141,7 +141,7 @@ QString LegendaDaLinhaAcima(const QWidget& controle) {
       if (formulario->itemAt(r, QFormLayout::SpanningRole)) break;
       if (const QLayoutItem* item = formulario->itemAt(r, QFormLayout::LabelRole))
         if (const auto* rotulo = qobject_cast<const QLabel*>(item->widget()))
-          return rotulo->isVisibleTo(pai) ? TextoVisivel(*rotulo).trimmed() : QString();
+          return rotulo->isHidden() ? QString() : TextoVisivel(*rotulo).trimmed();
     }
   }
   return {};
@@ -413,6 +413,7 @@ void RepublicarDepois(QWidget& janela) {
       [vigia] {
         if (!vigia) return;
         vigia->setProperty(kRepublicar, false);
+        // A window (never on a tab page): shown on the screen or not yet.
         if (vigia->isVisible()) PublicarNomesAcessiveis(*vigia);
       },
       Qt::QueuedConnection);

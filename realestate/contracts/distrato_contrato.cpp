@@ -59,17 +59,10 @@ bool LerContratoDistrato(int codCon, ContratoDistrato& c) {
 // what was paid, the refund and the count the form showed, so the
 // rescission is refused rather than written on the old list.
 void BloquearParcelasListadas(const DadosDistrato& d) {
-  if (d.Parcelas.isEmpty()) return;
-  QStringList codigos;
-  for (const ParcelaDistrato& p : d.Parcelas) codigos << QString::number(p.CodParRec);
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select trim(numpar), coalesce(pag, 0) from parrec where cod = any($1::bigint[]) "
-                     "order by cod for update"),
-      {VetorPg(codigos)});
-  for (int i = 0; i < r.Linhas(); ++i)
-    if (InteiroEm(r, i, 1) != 0)
-      throw RecusaSobBloqueio{QStringLiteral("Não pode Distratar"),
-                              QStringLiteral("A parcela %1 foi recebida em outra estação").arg(TextoEm(r, i, 0))};
+  QList<long long> codigos;
+  for (const ParcelaDistrato& p : d.Parcelas) codigos << p.CodParRec;
+  ExigirParcelasDosCodigosAbertas(LadoParcelas::Receber, codigos, QStringLiteral("Não pode Distratar"),
+                                  QStringLiteral("A parcela %1 foi recebida em outra estação"));
 }
 
 int GravarLinhaDistrato(const DadosDistrato& d, const ContratoDistrato& c) {

@@ -251,12 +251,13 @@ TEST_F(CadRecManutencaoTeste, GerarParcelasEProrrogacaoRecusadasNaParcelaRecebid
        },
        [](TcadRec& f) { f.InformardatadeProrrogao1->trigger(); }},
   };
+  const QString parcela = "select numpar || ' ' || datven || ' ' || vlrpag::numeric(12,2) || ' ' || "
+                          "coalesce(datpro::text, '-') || ' ' || valblopro::numeric(12,2) || ' ' || numblo "
+                          "from parrec where cod = 101";
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     Preparar("update parrec set pag = 0, datpag = null, codforpag = null where cod = 101");
-    const QString antes = Texto("select numpar || ' ' || datven || ' ' || vlrpag::numeric(12,2) || ' ' || "
-                                "coalesce(datpro::text, '-') || ' ' || valblopro::numeric(12,2) || ' ' || numblo "
-                                "from parrec where cod = 101");
+    const QString antes = Texto(parcela);
     NaParcela(10, 101, [&](TcadRec& f) {
       c.dialogo();
       dialogos.EsperarMensagem(c.texto, 1);
@@ -266,10 +267,7 @@ TEST_F(CadRecManutencaoTeste, GerarParcelasEProrrogacaoRecusadasNaParcelaRecebid
       EXPECT_FALSE(conexao->InTransaction());
     });
     Abrir();
-    EXPECT_EQ(Texto("select numpar || ' ' || datven || ' ' || vlrpag::numeric(12,2) || ' ' || "
-                    "coalesce(datpro::text, '-') || ' ' || valblopro::numeric(12,2) || ' ' || numblo "
-                    "from parrec where cod = 101"),
-              antes);
+    EXPECT_EQ(Texto(parcela), antes);
     EXPECT_EQ(Contar("select count(*) from parrec where codrec = 10"), 3);
     EXPECT_EQ(Contar("select pag from parrec where cod = 101"), 1);
   }

@@ -87,7 +87,10 @@ protected:
              " values (5, 1, 10, '100', 18, 1.8, 0)"})
       Executar(comando);
   }
+  // The clock and the stock location a month's data may have set are put back.
   void TearDown() override {
+    Relogio::DefinirAgora({});
+    CodEstoqueAtual = 0;
     DesmontarJanela();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ControlarAcesso = false;
@@ -126,6 +129,25 @@ protected:
   }
   QString Arquivo() const { return QDir(pasta.path()).filePath("EFD_ICMS_IPI_01_2017.txt"); }
   QStringList Arquivos() const { return QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden); }
+  // January's file made from the form (escolher: the choices besides the
+  // period and what the file requires), read back and checked against the
+  // receiver's layout.
+  QByteArray GerarJaneiro(const std::function<void(TMovIcmIpi&)>& escolher = {}) {
+    Abrir([&](TMovIcmIpi& f) {
+      Periodo(f, "01/01/2017", "31/01/2017");
+      if (escolher) escolher(f);
+      Declarar(f);
+      dialogos.EsperarArquivo(kTituloPasta, {pasta.path()}).EsperarMensagem("Gerado", 2);
+      f.bGer->click();
+    });
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    QFile f(Arquivo());
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << Arquivos().join(',').toStdString();
+    const QByteArray texto = f.readAll();
+    const QString faltas = FaltasLeiauteEfd(texto);
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.toStdString();
+    return texto;
+  }
 
   PastaTeste programa;
   ModulosTeste modulos;
@@ -290,28 +312,12 @@ protected:
     // The company's stock location, as choosing the company sets it.
     CodEstoqueAtual = 1;
   }
-  void TearDown() override {
-    Relogio::DefinirAgora({});
-    CodEstoqueAtual = 0;
-    GeradorIcmIpiForm::TearDown();
-  }
   QByteArray GerarPeloMenu(int atividade) {
-    Abrir([&](TMovIcmIpi& f) {
-      Periodo(f, "01/01/2017", "31/01/2017");
+    return GerarJaneiro([atividade](TMovIcmIpi& f) {
       f.rgPer->SetItemIndex(1);
       f.rgAti->SetItemIndex(atividade);
       f.eInsMun->setText("12345");
-      Declarar(f);
-      dialogos.EsperarArquivo(kTituloPasta, {pasta.path()}).EsperarMensagem("Gerado", 2);
-      f.bGer->click();
     });
-    EXPECT_EQ(dialogos.Pendentes(), 0u);
-    QFile f(Arquivo());
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray texto = f.readAll();
-    const QString faltas = FaltasLeiauteEfd(texto);
-    EXPECT_TRUE(faltas.isEmpty()) << faltas.toStdString();
-    return texto;
   }
 };
 
@@ -361,28 +367,12 @@ protected:
     Relogio::DefinirAgora([] { return QDateTime(kHojeEfd, QTime(9, 0)); });
     CodEstoqueAtual = 1;
   }
-  void TearDown() override {
-    Relogio::DefinirAgora({});
-    CodEstoqueAtual = 0;
-    GeradorIcmIpiForm::TearDown();
-  }
   ModeloSemProducao semProducao;
 };
 
 TEST_F(GeradorIcmIpiSemProducao, CompraEVendaGeramOArquivo) {
   ASSERT_EQ(Contar("select count(*) from pg_tables where tablename in ('transfer', 'itetra')"), 0);
-  Abrir([&](TMovIcmIpi& f) {
-    Periodo(f, "01/01/2017", "31/01/2017");
-    Declarar(f);
-    dialogos.EsperarArquivo(kTituloPasta, {pasta.path()}).EsperarMensagem("Gerado", 2);
-    f.bGer->click();
-  });
-  EXPECT_EQ(dialogos.Pendentes(), 0u);
-  QFile f(Arquivo());
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << Arquivos().join(',').toStdString();
-  const QByteArray texto = f.readAll();
-  const QString faltas = FaltasLeiauteEfd(texto);
-  EXPECT_TRUE(faltas.isEmpty()) << faltas.toStdString();
+  const QByteArray texto = GerarJaneiro();
   CompararComDourado(texto, "fiscal/sped/icmsipi/tests/dados/efd_icmipi_sem_producao_2017_01.txt");
   // The participants' addresses: the supplier's number from its register,
   // the customer's street line split into street, number and complement.
