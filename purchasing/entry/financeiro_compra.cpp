@@ -164,7 +164,6 @@ void GravarDespesasCompraNaTransacao(int codPed, const Decimal& total) {
               {codPed, QVariant::fromValue(total.Arredondar(4))});
 }
 
-
 void MarcarCustoAplicadoCompra(int codPed) {
   ExecutarMeu(QStringLiteral("update pedent set aplcus = 1 where cod = $1"), {codPed});
 }

@@ -54,6 +54,12 @@ std::vector<ColunaConsignado> ColunasConsignado(const TmovInsPro& d) {
   return colunas;
 }
 
+// The engine's movement and product lists read again, as they stand now.
+void RelerMotor(MotorConsignado& m) {
+  m.ConsultarPedidos();
+  m.ConsultarItens();
+}
+
 }  // namespace
 
 // The engine lists the party's pending movements when its party is not the
@@ -68,8 +74,7 @@ void tcadVenCon::CarregarMotor() {
   motor_->eCodCat->setText(Campo("CodCat"));
   motor_->Motor.eCodCli = Campo("CodCli");
   motor_->Motor.eCodCat = Campo("CodCat");
-  motor_->Motor.ConsultarPedidos();
-  motor_->Motor.ConsultarItens();
+  RelerMotor(motor_->Motor);
   FecharMensagem();
 }
 
@@ -107,8 +112,7 @@ QString tcadVenCon::EstoqueInsuficiente(TmovInsPro& d) {
 // the same pieces or an exit of the same stock written at another
 // workstation while the dialog was open refuses with the window's text.
 RecusaConsignado tcadVenCon::DecidirSobBloqueio(TmovInsPro& d, const RegraValidacaoConsignado& regra) {
-  motor_->Motor.ConsultarPedidos();
-  motor_->Motor.ConsultarItens();
+  RelerMotor(motor_->Motor);
   RecusaConsignado recusa;
   if (const QString erro = ValidarPasso(d, regra); !erro.isEmpty())
     recusa = {QStringLiteral("Erro ao inserir item"), erro};
@@ -188,8 +192,7 @@ void tcadVenCon::BitBtn1Click() {
     const int nova = erro.isEmpty() ? GravarPasso(d, regra, erro) : 0;
     if (nova < 0) break;
     if (!nova) {
-      motor_->Motor.ConsultarPedidos();
-      motor_->Motor.ConsultarItens();
+      RelerMotor(motor_->Motor);
       if (erro != QLatin1String("SemMensagem"))
         ExibirMensagem(QStringLiteral("Erro ao inserir item"), erro, 1, 1);
       continue;
@@ -238,8 +241,7 @@ bool tcadVenCon::ExcluirLinha(int linha) {
     return false;
   }
   return ExcluirItemConsignado(CodigoAtual(), codLinha, [&] {
-    motor_->Motor.ConsultarPedidos();
-    motor_->Motor.ConsultarItens();
+    RelerMotor(motor_->Motor);
     return conferir();
   });
 }

@@ -65,12 +65,12 @@ struct MembroDocumento {
   // Whether the headers are kept to the session's company (CodCat) when one
   // is chosen; null: always.
   bool (*FiltrarEmpresa)() = nullptr;
-  // What "Aplicar" says of an entry value or a number of instalments that is not a number.
   // The header column that closes the items to every change when it holds
   // 1, with the refusal's heading and text: the form reads it before the
   // item dialog, the item writers again on the header locked.  Empty: none.
   QString ItensFechados{};
   QString TituloItensFechados{}, TextoItensFechados{};
+  // What "Aplicar" says of an entry value or a number of instalments that is not a number.
   QString TextoValorParcelaInvalido = QStringLiteral("Valor da parcela não é válido");
   QString TextoNumeroParcelasInvalido = QStringLiteral("Número de parcelas não é válido");
 };

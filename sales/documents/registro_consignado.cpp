@@ -1,5 +1,6 @@
 #include "sales/documents/registro_consignado.h"
 
+#include <QMap>
 #include <QVariant>
 
 #include "business/bloqueio_parcelas.h"
@@ -165,19 +166,25 @@ bool ExcluirMovimentoConsignado(int codVenCon, const std::vector<int>& linhas) {
 RecusaConsignado EstoqueInsuficienteConsignado(const std::vector<std::pair<int, Decimal>>& produtos, bool bloquear) {
   QList<int> codigos;
   for (const auto& [codMer, qua] : produtos) codigos << codMer;
-  // Read before the lock, which makes a missing row at zero.
-  const ResultadoPg linhas = ExecutarMeu(
-      QStringLiteral("select codmer from iteest where codest = $1 and codmer = any($2::integer[])"),
-      {CodEstoqueAtual, VetorPg(codigos)});
-  QList<int> comLinha;
-  for (int l = 0; l < linhas.Linhas(); ++l) comLinha << InteiroEm(linhas, l, 0);
-  if (bloquear) BloquearLinhasEstoque(codigos);
+  const auto ler = [&] {
+    const ResultadoPg r = ExecutarMeu(QStringLiteral("select codmer, coalesce(estest, 0) from iteest "
+                                                     "where codest = $1 and codmer = any($2::integer[])"),
+                                      {CodEstoqueAtual, VetorPg(codigos)});
+    QMap<int, Decimal> estoques;
+    for (int l = 0; l < r.Linhas(); ++l) estoques.insert(InteiroEm(r, l, 0), DecimalEm(r, l, 1));
+    return estoques;
+  };
+  // Which products have a row is read before the lock, which makes a
+  // missing row at zero; the stock itself again under the lock.
+  QMap<int, Decimal> estoques = ler();
+  const QList<int> comLinha = estoques.keys();
+  if (bloquear) {
+    BloquearLinhasEstoque(codigos);
+    estoques = ler();
+  }
   for (const auto& [codMer, qua] : produtos) {
     if (!comLinha.contains(codMer)) continue;
-    const ResultadoPg r = ExecutarMeu(
-        QStringLiteral("select coalesce(estest, 0) from iteest where codest = $1 and codmer = $2"),
-        {CodEstoqueAtual, codMer});
-    const Decimal estoque = r.Linhas() > 0 ? DecimalEm(r, 0, 0) : Decimal();
+    const Decimal estoque = estoques.value(codMer);
     if (estoque >= qua) continue;
     return {QStringLiteral("Estoque Insuficiente"),
             QStringLiteral("O estoque atual desse produto é: ") + FormatoNDecimal(estoque) +

@@ -89,9 +89,7 @@ bool InserirUmImpostoImpVen(const ItemVendaImposto& item) {
   return ExibirMensagem(QStringLiteral("Atenção!"), QStringLiteral("Deseja inserir outro imposto para este produto?"),
                         2, 2) == 1;
 }
-}  // namespace
 
-namespace {
 // One change of the item's tax rows and the sale's ValImp: the sale locked
 // first and its posted state taken again (posted at another workstation
 // while the dialog or the question was open, it keeps its taxes), told

@@ -14,6 +14,7 @@
 #include "foundation/texto/numeros.h"
 #include "business/condicoes_pagamento.h"
 #include "sales/order/totais_venda.h"
+#include "sales/order/venda_guarda.h"
 
 namespace {
 const Decimal UmCentavoPlano = Decimal::DeBruto(100);
@@ -41,15 +42,14 @@ void InserirParcelaPlano(int codVenda, const ParcelaPlano& p) {
 // receivable at another workstation meanwhile keeps its plan, its discount
 // and its net value.  Another sale of the guide's ticket group is named.
 void BloquearVendaDoPlano(int codVenda, bool nomear) {
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select coalesce(exportou, 0), coalesce(conrec, 0) from pedsai where cod = $1 for update"),
-      {codVenda});
+  int conRec = 0;
+  const std::optional<EstadoVenda> e = BloquearEstadoVenda(codVenda, conRec);
   const QString qual = nomear ? QStringLiteral("||Venda %1").arg(codVenda) : QString();
-  if (r.Linhas() == 0)
+  if (!e)
     throw RecusaSobBloqueio{QStringLiteral("Não pode Recriar Parcelas"), QStringLiteral("Venda não encontrada") + qual};
-  if (InteiroEm(r, 0, 0) == 1 && !VendaExportadaLiberada(codVenda))
+  if (e->exportou && !VendaExportadaLiberada(codVenda))
     throw RecusaSobBloqueio{QStringLiteral("Não pode Alterar"), QStringLiteral("Venda já exportada") + qual};
-  if (InteiroEm(r, 0, 1) == 1)
+  if (conRec == 1)
     throw RecusaSobBloqueio{QStringLiteral("Não pode Recriar Parcelas"), QStringLiteral("Venda já baixada") + qual};
 }
 
