@@ -328,6 +328,50 @@ TEST_F(RelRecTeste, SegundoLayoutComHistoricoEAbatimento) {
   EXPECT_FALSE(texto.contains("Parcelas"));
 }
 
+// The agreement typed in "Convênio:" shows its name beside the code, and
+// both printed layouts repeat code and name in their heading.
+TEST_F(RelRecTeste, NomeDoConvenioAoLadoDoCodigoENoCabecalho) {
+  Preparar("insert into convenio (cod, nom) values (5, 'Saude Vida');"
+           "insert into cliente (cod, raz, ativo, codcon) values (50, 'Conveniado', 1, 5);"
+           "insert into receber (cod, codcli, doc, datemi, codcat) values (50, 50, 'CV-1', '2026-05-01', 1);"
+           "insert into parrec (cod, codrec, numpar, datven, vlrpag, vlrdif, pag) values "
+           "(501, 50, '1', '2026-06-20', 80, 0, 0)");
+  const struct {
+    bool texto2;
+    const char* cabecalho;
+  } casos[] = {{false, "Convenio....: 5 - Saude Vida"}, {true, "Convenio...: 5 - Saude Vida"}};
+  QDir(pasta->Caminho()).mkpath("ini");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.cabecalho);
+    QFile layout(pasta->Arquivo("ini/RelRec.ini"));
+    ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+    layout.write("[Configuracao]\r\nVersao=2\r\n[Configuracoes]\r\nArquivo=1\r\nSaida=relrec_con.txt\r\n");
+    layout.close();
+    SaidasGravadas gravadas;
+    NaLista([&](TRelRec& l) {
+      l.rbTod->click();
+      l.eCodCon->setFocus();
+      QTest::keyClicks(l.eCodCon, QStringLiteral("5"));
+      EXPECT_EQ(l.eCon->text(), QStringLiteral("Saude Vida"));
+      l.cbImpTex2->setChecked(c.texto2);
+      l.BitBtn1->click();
+      EXPECT_EQ(l.cdLis->RecordCount(), 1);
+      dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
+        static_cast<tRelSof1&>(w).bImpClick();
+        return int(mrOk);
+      });
+      dialogos.EsperarMensagem(QStringLiteral("O relatório gerou o arquivo"), 1);
+      l.bImp->click();
+      l.eCodCon->clear();
+      return Fechar(l);
+    });
+    QByteArray texto;
+    for (const TrabalhoGravado& t : gravadas.Trabalhos())
+      if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
+    EXPECT_TRUE(texto.contains(c.cabecalho)) << texto.left(600).toStdString();
+  }
+}
+
 TEST_F(RelRecTeste, DicaDaAplicacaoNoRodapeEnquantoAListaEstaAberta) {
   NaLista(
       [](TRelRec& l) {
