@@ -58,7 +58,19 @@ void EsperarRodapeRelRec(TRelRec& l, const QString& texto) {
   for (int i = 0; i < 40 && l.Rodape->text() != texto; ++i) QTest::qWait(50);
 }
 
-class RelRecTeste : public RelRecPeloMenu {};
+class RelRecTeste : public RelRecPeloMenu {
+protected:
+  // "&Imprime" under a text layout: the report dialog prints, the list
+  // says where the file went.
+  void ImprimirNoArquivo(TRelRec& l) {
+    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
+      static_cast<tRelSof1&>(w).bImpClick();
+      return int(mrOk);
+    });
+    dialogos.EsperarMensagem(QStringLiteral("O relatório gerou o arquivo"), 1);
+    l.bImp->click();
+  }
+};
 
 TEST_F(RelRecTeste, ListaTotaisEEscolhaDaParcela) {
   NaLista(
@@ -260,12 +272,7 @@ TEST_F(RelRecTeste, ListagemComGruposSelecionadasEAbatimentos) {
       l.cdLis->Post();
     }
     dialogos.EsperarMensagem(QStringLiteral("Existem contas selecionadas"), 7);
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem(QStringLiteral("O relatório gerou o arquivo"), 1);
-    l.bImp->click();
+    ImprimirNoArquivo(l);
     EXPECT_EQ(l.bImp->text(), QStringLiteral("&Imprime"));
     return int(mrCancel);
   });
@@ -308,12 +315,7 @@ TEST_F(RelRecTeste, SegundoLayoutComHistoricoEAbatimento) {
     l.cbImpTex2->setChecked(true);
     l.BitBtn1->click();
     EXPECT_EQ(l.cdLis->RecordCount(), 3);
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem(QStringLiteral("O relatório gerou o arquivo"), 1);
-    l.bImp->click();
+    ImprimirNoArquivo(l);
     return int(mrCancel);
   });
   QByteArray texto;
@@ -356,12 +358,7 @@ TEST_F(RelRecTeste, NomeDoConvenioAoLadoDoCodigoENoCabecalho) {
       l.cbImpTex2->setChecked(c.texto2);
       l.BitBtn1->click();
       EXPECT_EQ(l.cdLis->RecordCount(), 1);
-      dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-        static_cast<tRelSof1&>(w).bImpClick();
-        return int(mrOk);
-      });
-      dialogos.EsperarMensagem(QStringLiteral("O relatório gerou o arquivo"), 1);
-      l.bImp->click();
+      ImprimirNoArquivo(l);
       l.eCodCon->clear();
       return Fechar(l);
     });
