@@ -22,6 +22,7 @@
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbradiogroup.h"
 #include "testsupport/letras_janela.h"
+#include "testsupport/saidas_registro.h"
 #include "testsupport/usuario_teste.h"
 
 namespace {
@@ -144,13 +145,8 @@ TEST_F(CadPagTeste, MenuComLetrasAltFFecha) {
 // header or closing the window (which keeps the header) write no
 // collection row, and no error box shows.
 TEST_F(CadPagTeste, CobrancaSemParcelaNaoGravaNadaAoSair) {
-  const struct {
-    const char* nome;
-    const char* botao;   // the navigator's; "esc": Escape and "Sim"; "x": the window's close
-    int contas;          // payables stored besides the fixture's
-  } casos[] = {{"Cancelar", "fCancel", 0}, {"Esc e Sim", "esc", 0}, {"Confirmar", "fPost", 1}, {"Fechar", "x", 1}};
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.nome);
+  for (const SaidaRegistro& saida : kSaidasRegistro) {
+    SCOPED_TRACE(saida.nome);
     Preparar("delete from pagar where cod <> 20");
     PeloMenu([&](TCadPag& f) {
       usuario::PressionarNavegador(*f.nav, "fInsert");
@@ -163,22 +159,13 @@ TEST_F(CadPagTeste, CobrancaSemParcelaNaoGravaNadaAoSair) {
       usuario::EscolherPagina(*f.pcPar, QStringLiteral("Dados da Cobrança"));
       usuario::Pressionar(f.rgRecDup->Botao(1));   // "Sim"
       ASSERT_TRUE(f.tDadCobPag->Editando());
-      const QString como = QLatin1String(c.botao);
-      if (como == QLatin1String("esc")) {
-        dialogos.EsperarMensagem("Descartar o que foi digitado?", 1);
-        QTest::keyClick(f.rgRecDup->Botao(1), Qt::Key_Escape);
-        EXPECT_FALSE(f.isVisible());
-      } else if (como == QLatin1String("x")) {
-        usuario::Fechar(f);
-      } else {
-        usuario::PressionarNavegador(*f.nav, c.botao);
-      }
+      SairDoRegistro(saida, f, *f.nav, *f.rgRecDup->Botao(1), dialogos);
       EXPECT_FALSE(f.tDadCobPag->Editando());
     });
     Abrir();
     EXPECT_EQ(dialogos.Pendentes(), 0u);
     EXPECT_EQ(Contar("select count(*) from dadcobpag"), 0);
-    EXPECT_EQ(Contar("select count(*) from pagar where cod <> 20"), c.contas);
+    EXPECT_EQ(Contar("select count(*) from pagar where cod <> 20"), saida.gravaCabecalho ? 1 : 0);
   }
 }
 

@@ -41,6 +41,7 @@
 #include "shell/menu_principal.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/letras_janela.h"
+#include "testsupport/saidas_registro.h"
 #include "testsupport/usuario_teste.h"
 
 namespace {
@@ -273,13 +274,8 @@ TEST_F(CadRecTeste, PrimeiraParcelaVenceNaEmissao) {
 // header), no collection row is written (nor one for instalment 0) and no
 // error box shows.
 TEST_F(CadRecTeste, CobrancaSemParcelaNaoGravaNadaAoSair) {
-  const struct {
-    const char* nome;
-    const char* botao;   // the navigator's; "esc": Escape and "Sim"; "x": the window's close
-    int contas;          // receivables stored besides the fixture's
-  } casos[] = {{"Cancelar", "fCancel", 0}, {"Esc e Sim", "esc", 0}, {"Confirmar", "fPost", 1}, {"Fechar", "x", 1}};
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.nome);
+  for (const SaidaRegistro& saida : kSaidasRegistro) {
+    SCOPED_TRACE(saida.nome);
     Preparar("delete from receber where cod <> 10");
     PeloMenu([&](TcadRec& f) {
       usuario::PressionarNavegador(*f.nav, "fInsert");
@@ -290,22 +286,13 @@ TEST_F(CadRecTeste, CobrancaSemParcelaNaoGravaNadaAoSair) {
       ASSERT_TRUE(QTest::qWaitFor([&] { return f.cbEmiBlo->hasFocus(); }));
       QTest::keyClick(f.cbEmiBlo, Qt::Key_Down);   // "Emissão" chosen by the keyboard
       ASSERT_TRUE(f.tDadCobRec->Editando());
-      const QString como = QLatin1String(c.botao);
-      if (como == QLatin1String("esc")) {
-        dialogos.EsperarMensagem("Descartar o que foi digitado?", 1);
-        QTest::keyClick(f.cbEmiBlo, Qt::Key_Escape);
-        EXPECT_FALSE(f.isVisible());
-      } else if (como == QLatin1String("x")) {
-        usuario::Fechar(f);
-      } else {
-        usuario::PressionarNavegador(*f.nav, c.botao);
-      }
+      SairDoRegistro(saida, f, *f.nav, *f.cbEmiBlo, dialogos);
       EXPECT_FALSE(f.tDadCobRec->Editando());
     });
     Abrir();
     EXPECT_EQ(dialogos.Pendentes(), 0u);
     EXPECT_EQ(Contar("select count(*) from dadcobrec where codparrec <> 101"), 0);   // only the fixture's
-    EXPECT_EQ(Contar("select count(*) from receber where cod <> 10"), c.contas);
+    EXPECT_EQ(Contar("select count(*) from receber where cod <> 10"), saida.gravaCabecalho ? 1 : 0);
   }
 }
 
