@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <algorithm>
 
 #include "finance/payables/tests/contas_pagar_pelo_menu.h"
@@ -180,6 +181,20 @@ TEST_F(RelPagarTeste, PagarSemMarcaPagaALinhaAtualERecusaPaga) {
   });
   EXPECT_EQ(Texto("select string_agg(cod || ':' || pag, ',' order by cod) from parpag where codpag in (20, 21)"),
             "201:0,202:0,211:1");
+}
+
+// Enter in the list pays, as "Pagar" does: the list's key, not a move to
+// the next box.
+TEST_F(RelPagarTeste, EnterNaListaPagaALinhaAtual) {
+  NaLista([&](TRelPagar& l) {
+    QApplication::setActiveWindow(&l);
+    l.s->setFocus();
+    l.s->setCurrentCell(Linha(l, "211"), 1);
+    QTest::keyClick(l.s, Qt::Key_Return);
+    EXPECT_EQ(l.Texto(Linha(l, "211"), cPag), "sim");
+    EXPECT_EQ(QApplication::focusWidget(), l.s);
+  }, [&] { Assistente(); });
+  EXPECT_EQ(Texto("select pag from parpag where cod = 211"), "1");
 }
 
 TEST_F(RelPagarTeste, MarcadasVaoNumaSoChamadaMesmoAcimaDe250) {
