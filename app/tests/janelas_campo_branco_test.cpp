@@ -50,6 +50,15 @@ protected:
 
   static TDataSet* Registro(TForm& f) { return Navegador(f) ? Navegador(f)->DataSet() : nullptr; }
 
+  // The new record dropped and the window closed, as the user leaves it.
+  void Descartar(TForm& f) {
+    Registro(f)->Cancel();
+    dialogos.fechando = true;
+    f.SubJanela()->close();
+    Processar();
+    dialogos.fechando = false;
+  }
+
   // The register of the menu path, opened in the main window's area.
   TForm* AbrirNaArea(const QStringList& caminho) {
     dialogos.janela = caminho.join(QStringLiteral(" > "));
@@ -202,11 +211,7 @@ TEST_F(CampoEmBrancoNaJanela, EscNaCaixaPreencheOCampo) {
   InstalarDialogos(antes);
   EXPECT_EQ(onde.toStdString(), "");
   EXPECT_EQ(Registro(*f)->State(), TDataSetState::dsInsert);
-  Registro(*f)->Cancel();
-  dialogos.fechando = true;
-  f->SubJanela()->close();
-  Processar();
-  dialogos.fechando = false;
+  Descartar(*f);
   EXPECT_TRUE(falhas.empty());
 }
 
@@ -289,11 +294,7 @@ TEST_F(CampoEmBrancoNaJanela, ListaDaLugarAoPainelDoRegistro) {
   EXPECT_EQ(ConfirmarEmBranco(*f).toStdString(), "");
 
   EXPECT_FALSE(lista->isChecked());
-  Registro(*f)->Cancel();
-  dialogos.fechando = true;
-  f->SubJanela()->close();
-  Processar();
-  dialogos.fechando = false;
+  Descartar(*f);
   EXPECT_TRUE(falhas.empty());
 }
 
