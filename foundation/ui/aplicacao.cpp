@@ -20,6 +20,7 @@
 #include "foundation/ui/digitacao.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/nomes_acessiveis.h"
+#include "foundation/ui/teclas_retidas.h"
 
 namespace {
 Aplicacao::Tratador& tratador() {
@@ -128,6 +129,7 @@ bool Aplicacao::notify(QObject* receiver, QEvent* event) {
     if (event->type() == QEvent::Polish) MemoSaiComTab(receiver);
     if (event->type() != QEvent::KeyPress) return QApplication::notify(receiver, event);
     auto* tecla = static_cast<QKeyEvent*>(event);
+    if (ReterTecla(receiver, tecla)) return true;
     if (AltComLetra(*tecla)) {
       QKeyEvent semTexto(tecla->type(), tecla->key(), tecla->modifiers(), tecla->nativeScanCode(),
                          tecla->nativeVirtualKey(), tecla->nativeModifiers(), QString(), tecla->isAutoRepeat(),
