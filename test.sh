@@ -63,7 +63,12 @@ s_modelos=$(cpu_servidor "$tmp/data")
 
 cd "$build"
 rc=0
-"${semsync[@]}" ctest --output-on-failure -j "${TEST_JOBS:-$(nproc)}" "$@" 2>&1 | tee "$tmp/ctest.log" || rc=$?
+# Half as many jobs again as cores: a test waits on its server, the display
+# and the program it drives, and at one job a core two cores stood idle a
+# quarter of the stage.
+nucleos=$(nproc)
+"${semsync[@]}" ctest --output-on-failure -j "${TEST_JOBS:-$((nucleos + (nucleos + 1) / 2))}" "$@" 2>&1 |
+  tee "$tmp/ctest.log" || rc=$?
 t_ctest=$(agora)
 c_ctest=$(cpu_filhos)
 s_ctest=$(awk -v a="$s_modelos" -v b="$(cpu_servidor "$tmp/data")" 'BEGIN { printf "%.1f", b - a }')
