@@ -65,7 +65,11 @@ bool DescartarAoSairPorEsc(TForm& f) {
   const std::vector<TDataSet*> edicoes = EdicoesDoFormulario(f);
   const bool alterado = std::any_of(edicoes.begin(), edicoes.end(), [&f](const TDataSet* ds) { return RegistroAlterado(f, *ds); });
   if (!(alterado ? PerguntarDescarte(f) : DescartarDigitacao(f)) || !vivo) return false;
-  for (TDataSet* ds : EdicoesDoFormulario(f)) ds->Cancel();
+  // Details first (made after their masters): a master's cancel moves its
+  // details, which must not post what is being discarded.
+  const std::vector<TDataSet*> descartar = EdicoesDoFormulario(f);
+  for (auto ds = descartar.rbegin(); ds != descartar.rend(); ++ds)
+    if ((*ds)->Editando()) (*ds)->Cancel();
   return vivo && EdicoesDoFormulario(f).empty();
 }
 
