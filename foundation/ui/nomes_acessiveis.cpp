@@ -104,7 +104,8 @@ bool Painel(const QWidget& w) { return w.metaObject() == &QScrollArea::staticMet
 QRect NaJanela(const QWidget& w, const QWidget& janela) { return QRect(w.mapTo(&janela, QPoint(0, 0)), w.size()); }
 
 // A grid, list or text area with no caption beside it reads as the page or
-// group that holds it; a grid or list else as the titles of its columns.
+// group that holds it; a grid or list else as the titles of its columns, or
+// as its window when it has none.
 QString NomeDoQuadro(const QWidget& quadro) {
   for (const QWidget* w = &quadro; w && !w->isWindow(); w = w->parentWidget()) {
     const QWidget* pai = w->parentWidget();
@@ -116,14 +117,20 @@ QString NomeDoQuadro(const QWidget& quadro) {
           return SemMnemonico(abas->tabText(i)).trimmed();
   }
   const auto* visao = qobject_cast<const QAbstractItemView*>(&quadro);
-  const QAbstractItemModel* modelo = visao ? visao->model() : nullptr;
-  if (!modelo) return {};
-  QStringList titulos;
-  for (int c = 0; c < modelo->columnCount() && titulos.size() < 3; ++c) {
-    const QString t = modelo->headerData(c, Qt::Horizontal).toString().trimmed();
-    if (!t.isEmpty()) titulos << t;
+  if (!visao) return {};
+  if (const QAbstractItemModel* modelo = visao->model()) {
+    QStringList titulos;
+    for (int c = 0; c < modelo->columnCount() && titulos.size() < 3; ++c) {
+      const QString t = modelo->headerData(c, Qt::Horizontal).toString().trimmed();
+      if (!t.isEmpty()) titulos << t;
+    }
+    if (!titulos.isEmpty()) return titulos.join(QStringLiteral(", "));
   }
-  return titulos.join(QStringLiteral(", "));
+  // A result grid with nothing around it (no columns before a search, a
+  // calendar's days) is what its window shows: it reads as the window.
+  for (const QWidget* w = quadro.parentWidget(); w; w = w->parentWidget())
+    if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w)) return SemMnemonico(w->windowTitle()).trimmed();
+  return {};
 }
 
 // In a form layout a box on a row without a caption continues the row
