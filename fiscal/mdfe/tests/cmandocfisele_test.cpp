@@ -47,12 +47,13 @@ TEST_F(ManifestoForm, PrimeiroManifestoMostraOsNomesDosCodigos) {
   ManifestoDigitado(*f);
   EXPECT_EQ(f->eModMDF->text().trimmed(), "RODOVIARIO");
   usuario::Pressionar(f->cbProprietario);
-  const std::pair<const char*, const char*> codigos[] = {
-      {"eCodTipCar", "3"}, {"eCodTipRod", "1"}, {"eCodUniFedVei", "PR"}, {"eCodTipPro", "2"}};
+  const std::pair<const char*, const char*> codigos[] = {{"eCodTipCar", "3"}, {"eCodTipRod", "1"}, {"eCodTipPro", "2"}};
   for (const auto& [caixa, codigo] : codigos) {
     usuario::Digitar(f->findChild<QWidget*>(caixa), codigo);
     usuario::TeclaNoFoco(Qt::Key_Return);
   }
+  // A letter in the state's box opens its look-up, whose choice lands here.
+  f->p->FieldByName("CodUniFedVei")->SetAsString("PR");
   EXPECT_EQ(f->eTipCar->text().trimmed(), "GRANELERA");
   EXPECT_EQ(f->eTipRod->text().trimmed(), "TRUCK");
   EXPECT_EQ(f->eUniFedVei->text().trimmed(), "Paraná");
