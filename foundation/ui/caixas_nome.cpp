@@ -26,7 +26,6 @@ void MostrarInicio(QLineEdit& e) {
 }
 
 void AjustarParada(QLineEdit& e) {
-  if (qobject_cast<TDBEdit*>(&e)) return;
   const QVariant antes = e.property(kPoliticaAntes);
   if (e.isReadOnly() && !antes.isValid() && e.focusPolicy() == Qt::StrongFocus) {
     e.setProperty(kPoliticaAntes, int(e.focusPolicy()));
@@ -43,7 +42,7 @@ void AjustarCaixaDeNome(QObject* receptor, const QEvent& evento) {
   const QEvent::Type tipo = evento.type();
   if (tipo != QEvent::Polish && tipo != QEvent::ReadOnlyChange && tipo != QEvent::EnabledChange) return;
   auto* e = qobject_cast<QLineEdit*>(receptor);
-  if (!e || ParteDeOutroControle(*e)) return;
+  if (!e || ParteDeOutroControle(*e) || qobject_cast<TDBEdit*>(e)) return;
   if (!e->property(kVigiada).toBool()) {
     e->setProperty(kVigiada, true);
     // Every text set moves the caret to its end, the same text again too
