@@ -15,6 +15,7 @@
 #include "foundation/erros.h"
 #include "foundation/dialogos.h"
 #include "foundation/ui/atalhos_janela.h"
+#include "foundation/ui/caixas_nome.h"
 #include "foundation/ui/datalink.h"
 #include "foundation/ui/dialogos_qt.h"
 #include "foundation/ui/digitacao.h"
@@ -127,6 +128,7 @@ Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {
 bool Aplicacao::notify(QObject* receiver, QEvent* event) {
   try {
     if (event->type() == QEvent::Polish) MemoSaiComTab(receiver);
+    AjustarCaixaDeNome(receiver, *event);
     if (event->type() != QEvent::KeyPress) return QApplication::notify(receiver, event);
     auto* tecla = static_cast<QKeyEvent*>(event);
     if (ReterTecla(receiver, tecla)) return true;
