@@ -351,7 +351,8 @@ TEST_F(RelRecTeste, NomeDoConvenioAoLadoDoCodigoENoCabecalho) {
     layout.close();
     SaidasGravadas gravadas;
     NaLista([&](TRelRec& l) {
-      l.rbTod->click();
+      l.rbApa->click();
+      l.eCodCli->clear();   // the list remembers the last customer typed
       l.eCodCon->setFocus();
       QTest::keyClicks(l.eCodCon, QStringLiteral("5"));
       EXPECT_EQ(l.eCon->text(), QStringLiteral("Saude Vida"));
