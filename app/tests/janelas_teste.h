@@ -49,6 +49,7 @@
 #include "app/tests/inspecao_janela.h"
 #include "app/tests/posicao_janela.h"
 #include "app/tests/sobreposicao_janela.h"
+#include "app/tests/somente_leitura_janela.h"
 #include "foundation/db/conexao.h"
 #include "foundation/dialogos.h"
 #include "foundation/geral/abrir_tabela_generica.h"
@@ -470,6 +471,7 @@ protected:
       // Of the windows one item opens, the last one shown holds the keys.
       const bool comAsTeclas = abrindo && (moldura.isWindow() || area->activeSubWindow() == &moldura);
       if (comAsTeclas) ConferirFocoAbertura(caminho, form, falhas);
+      if (comAsTeclas) ConferirSomenteLeitura(caminho, form);   // the keys too, after the focus on opening
       if (comAsTeclas) ConferirF3(caminho, form);   // it moves the focus: once the focus on opening was read
       QMenuBar* barra = BarraMenuPrincipal(*janela);
       if (!barra || !barra->isVisible()) falhas.push_back({caminho, QStringLiteral("menu principal oculto"), {}, {}});
@@ -592,6 +594,35 @@ protected:
     passos.swap(dialogos.noModal);
   }
 
+  // The keys in every read-only box of the window (somente_leitura_janela.h):
+  // what a key opens is only looked at and left; an edit a key began is
+  // given up.
+  void ConferirSomenteLeitura(const QString& caminho, QWidget& form) {
+    TForm* dono = FormularioDe(&form);
+    if (!dono || qobject_cast<TFinGer*>(dono)) return;
+    std::vector<std::pair<QPointer<TDataSet>, TDataSetState>> estados;
+    for (TDataSet* ds : dono->findChildren<TDataSet*>()) estados.emplace_back(ds, ds->State());
+    QString aberta;
+    std::map<QString, std::function<void(QWidget&)>> passos;
+    passos.swap(dialogos.noModal);
+    const auto anterior = dialogos.aoAbrirModal;
+    dialogos.aoAbrirModal = [&](QWidget& w) {
+      aberta = w.windowTitle().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.windowTitle();
+    };
+    const auto lerAberta = [&] { return std::exchange(aberta, QString()); };
+    const auto desfazer = [&] {
+      const bool fechandoAntes = dialogos.fechando;
+      dialogos.fechando = true;
+      for (auto& [ds, estado] : estados)
+        if (ds && estado == TDataSetState::dsBrowse && ds->Editando()) ds->Cancel();
+      dialogos.fechando = fechandoAntes;
+    };
+    somente_leitura_janela::Conferir(caminho, form, lerAberta, desfazer, falhas, somenteLeituraCaixas);
+    desfazer();
+    dialogos.aoAbrirModal = anterior;
+    passos.swap(dialogos.noModal);
+  }
+
   // What a window draws as it shows now: captions, titles, sizes, cuts,
   // overlaps, hints, Alt letters, and the boxes a screen reader cannot name.
   void ConferirDesenho(const QString& caminho, QWidget& form, QWidget& moldura, QSize limite,
@@ -632,6 +663,7 @@ protected:
         std::vector<Falha> pagina;
         ConferirDesenho(caminho, form, moldura, limite, pagina);
         Acrescentar(pagina, QStringLiteral("aba ") + TextoVisivel(abas->tabText(i)));
+        if (teclas && vigia && abas->widget(i)) ConferirSomenteLeitura(caminho, *abas->widget(i));
         if (teclas && vigia && abas->widget(i)) ConferirF3(caminho, *abas->widget(i));
         ConferirAbasMostradas(caminho, form, moldura, limite, teclas, vistas);
       }
@@ -747,6 +779,7 @@ protected:
   void Relatar() {
     std::cout << "Janelas conferidas (" << abertas.size() << "): " << abertas.join("; ").toStdString() << "\n";
     std::cout << "\nF3 pressionado em " << f3Caixas << " caixas; abriu uma janela em " << f3Abertas << "\n";
+    std::cout << "\nCaixas somente leitura tentadas pelo teclado: " << somenteLeituraCaixas << "\n";
     std::cout << "\nMensagens de abertura respondidas (" << dialogos.respondidas.size()
               << "): " << dialogos.respondidas.join("; ").toStdString() << "\n";
     std::vector<Falha> dados;
@@ -803,6 +836,7 @@ protected:
   std::vector<Falha> falhas;
   QStringList abertas;
   int f3Caixas = 0, f3Abertas = 0;   // boxes F3 was pressed in; those it opened something in
+  int somenteLeituraCaixas = 0;      // read-only boxes the keys were tried in
   bool encerrou = false;
 };
 

@@ -133,7 +133,7 @@ void AbrirAuxiliarCampoPadrao(QWidget* c) {
   if (auto* g = qobject_cast<TDBGrid*>(c)) {
     TDataSet* ds = DataSetEditavel(g->DataSource());
     TField* f = g->SelectedField();
-    if (ds && !g->ReadOnly() && f) AjudarCampo(c, *ds, *f, f->AsString());
+    if (ds && !g->ReadOnly() && f && !f->ReadOnly) AjudarCampo(c, *ds, *f, f->AsString());
     return;
   }
   AjudarOutro(c);
@@ -145,7 +145,7 @@ void PreencherDataAtualPadrao(QWidget* c) {
   TField* f = nullptr;
   TDataSet* ds = nullptr;
   if (auto* d = qobject_cast<TDBEdit*>(c)) {
-    if (!d->ReadOnly()) {
+    if (!d->isReadOnly()) {
       ds = DataSetEditavel(d->DataSource());
       f = d->Field();
     }
@@ -153,6 +153,7 @@ void PreencherDataAtualPadrao(QWidget* c) {
     if (!g->ReadOnly()) {
       ds = DataSetEditavel(g->DataSource());
       f = g->SelectedField();
+      if (f && f->ReadOnly) f = nullptr;
     }
   } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
     if (!e->isReadOnly() && e->objectName().contains(QLatin1String("DAT"), Qt::CaseInsensitive)) e->setText(hoje);
