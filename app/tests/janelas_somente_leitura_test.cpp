@@ -67,7 +67,7 @@ TEST_F(CaixasSomenteLeitura, VlrBrutoDoPedidoNaoTomaODigitado) {
   // Confirmed as the user confirms an edit; nothing to confirm is fine too.
   QTest::keyClick(caixa, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
   Processar();
-  EXPECT_EQ(Texto(QStringLiteral("select valbru::numeric(12,2) from ped where cod = 50")).toStdString(), "50.00");
+  EXPECT_EQ(Texto(QStringLiteral("select valbru from ped where cod = 50")).toStdString(), "50");
   FecharJanelas();
   EXPECT_TRUE(falhas.empty());
 }

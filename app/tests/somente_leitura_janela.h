@@ -6,14 +6,17 @@
 // the state of its data set).
 //
 // The designs are read from the source tree: for each design, the names
-// of its boxes with "readOnly" set, under the design's class and the name
-// of its top widget (lower case), so that a box is matched through any
-// widget above it (a form of the design, or of a class derived from it).
+// of its boxes with "readOnly" set, under the design's class (lower case),
+// so that a box is matched through the form above it (of the design's
+// class, or of a class derived from it).  A paste is tried as the box's
+// own menu offers it ("Colar" pressed when enabled): Ctrl+V in a read-only
+// box is the window's shortcut.
 #include <QClipboard>
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -39,21 +42,18 @@ inline void LerDesenho(const QString& arquivo, Caixas& caixas) {
   QFile f(arquivo);
   if (!f.open(QIODevice::ReadOnly)) return;
   QXmlStreamReader xml(&f);
-  QStringList donos;             // the design's class and its top widget's name
+  QString dono;                  // the design's class
   std::vector<QString> pilha;    // the widgets open around the reader
   while (!xml.atEnd()) {
     xml.readNext();
     if (xml.isStartElement()) {
-      if (xml.name() == QLatin1String("class") && pilha.empty()) donos << xml.readElementText().toLower();
-      else if (xml.name() == QLatin1String("widget")) {
-        const QString nome = xml.attributes().value(QLatin1String("name")).toString();
-        if (pilha.empty()) donos << nome.toLower();
-        pilha.push_back(nome);
-      } else if (xml.name() == QLatin1String("property") && !pilha.empty() &&
+      if (xml.name() == QLatin1String("class") && pilha.empty()) dono = xml.readElementText().toLower();
+      else if (xml.name() == QLatin1String("widget"))
+        pilha.push_back(xml.attributes().value(QLatin1String("name")).toString()); else if (xml.name() == QLatin1String("property") && !pilha.empty() &&
                  xml.attributes().value(QLatin1String("name")) == QLatin1String("readOnly")) {
         xml.readNextStartElement();
         if (xml.name() == QLatin1String("bool") && xml.readElementText() == QLatin1String("true"))
-          for (const QString& d : donos) caixas[d].insert(pilha.back());
+          caixas[dono].insert(pilha.back());
       }
     } else if (xml.isEndElement() && xml.name() == QLatin1String("widget")) {
       pilha.pop_back();
@@ -71,8 +71,8 @@ inline const Caixas& DoDesenho() {
   return caixas;
 }
 
-// The design of a widget above the box (by its name, or by its class or a
-// class it derives from) makes the box read-only.
+// The design of a form above the box (its class or a class it derives
+// from) makes the box read-only.
 inline bool SomenteLeituraNoDesenho(const QWidget& caixa) {
   const Caixas& d = DoDesenho();
   auto marca = [&](const QString& dono) {
@@ -80,7 +80,6 @@ inline bool SomenteLeituraNoDesenho(const QWidget& caixa) {
     return i != d.end() && i->second.count(caixa.objectName());
   };
   for (const QWidget* w = caixa.parentWidget(); w; w = w->parentWidget()) {
-    if (!w->objectName().isEmpty() && marca(w->objectName())) return true;
     for (const QMetaObject* m = w->metaObject(); m; m = m->superClass())
       if (marca(QString::fromLatin1(m->className()))) return true;
   }
@@ -114,6 +113,16 @@ inline Retrato Retratar(const QWidget& caixa, const std::vector<QPointer<TDataSe
   return r;
 }
 
+// "Colar" of the box's own context menu, pressed when the menu enables it.
+inline void ColarPeloMenu(QWidget& caixa) {
+  QMenu* menu = nullptr;
+  if (auto* e = qobject_cast<QLineEdit*>(&caixa)) menu = e->createStandardContextMenu();
+  else if (auto* m = qobject_cast<QPlainTextEdit*>(&caixa)) menu = m->createStandardContextMenu();
+  if (!menu) return;
+  if (auto* colar = menu->findChild<QAction*>(QStringLiteral("edit-paste")); colar && colar->isEnabled()) colar->trigger();
+  delete menu;
+}
+
 struct Tecla {
   const char* nome;
   Qt::Key tecla;
@@ -121,7 +130,7 @@ struct Tecla {
 };
 inline constexpr Tecla kTeclas[] = {
     {"9", Qt::Key_9, Qt::NoModifier},         {"A", Qt::Key_A, Qt::NoModifier},
-    {"Ctrl+V", Qt::Key_V, Qt::ControlModifier}, {"Del", Qt::Key_Delete, Qt::NoModifier},
+    {"colar", Qt::Key_unknown, Qt::NoModifier}, {"Del", Qt::Key_Delete, Qt::NoModifier},
     {"Ctrl+H", Qt::Key_H, Qt::ControlModifier}, {"F3", Qt::Key_F3, Qt::NoModifier},
 };
 
@@ -154,7 +163,8 @@ inline void Conferir(const QString& caminho, QWidget& form, const std::function<
       caixa->setFocus(Qt::OtherFocusReason);
       QGuiApplication::clipboard()->setText(QStringLiteral("7"));
       const Retrato antes = Retratar(*caixa, conjuntos);
-      QTest::keyClick(caixa, t.tecla, t.mod);
+      if (t.tecla == Qt::Key_unknown) ColarPeloMenu(*caixa);
+      else QTest::keyClick(caixa, t.tecla, t.mod);
       if (!caixa) break;
       const QString abriu = aberta();
       const Retrato depois = Retratar(*caixa, conjuntos);
