@@ -617,8 +617,13 @@ protected:
         if (ds && estado == TDataSetState::dsBrowse && ds->Editando()) ds->Cancel();
       dialogos.fechando = fechandoAntes;
     };
+    // A box's own refusal ("Não pode alterar o código...") is an answer, not a fault: what counts is
+    // that nothing changed.
+    const bool fechandoAntes = dialogos.fechando;
+    dialogos.fechando = true;
     somente_leitura_janela::Conferir(caminho, form, lerAberta, desfazer, falhas, somenteLeituraCaixas);
     desfazer();
+    dialogos.fechando = fechandoAntes;
     dialogos.aoAbrirModal = anterior;
     passos.swap(dialogos.noModal);
   }
