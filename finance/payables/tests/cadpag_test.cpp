@@ -20,7 +20,10 @@
 #include "foundation/erros.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/ui/dbedit.h"
+#include "foundation/ui/dbradiogroup.h"
 #include "testsupport/letras_janela.h"
+#include "testsupport/saidas_registro.h"
+#include "testsupport/usuario_teste.h"
 
 namespace {
 
@@ -135,6 +138,35 @@ TEST_F(CadPagTeste, MenuComLetrasAltFFecha) {
     EXPECT_FALSE(f.isVisible());
   });
   Abrir();
+}
+
+// "Recebeu Duplicata" chosen on a new payable before it has any
+// instalment belongs to none: cancelling, Escape and "Sim", confirming the
+// header or closing the window (which keeps the header) write no
+// collection row, and no error box shows.
+TEST_F(CadPagTeste, CobrancaSemParcelaNaoGravaNadaAoSair) {
+  for (const SaidaRegistro& saida : kSaidasRegistro) {
+    SCOPED_TRACE(saida.nome);
+    Preparar("delete from pagar where cod <> 20");
+    PeloMenu([&](TCadPag& f) {
+      usuario::PressionarNavegador(*f.nav, "fInsert");
+      ASSERT_EQ(f.p->State(), TDataSetState::dsInsert);
+      for (const auto& [caixa, texto] : {std::pair{f.eCodFor, "2"}, std::pair{f.eDoc, "NF-31"}}) {
+        caixa->setFocus();
+        QTest::keyClicks(caixa, QLatin1String(texto));
+        QTest::keyClick(caixa, Qt::Key_Tab);
+      }
+      usuario::EscolherPagina(*f.pcPar, QStringLiteral("Dados da Cobrança"));
+      usuario::Pressionar(f.rgRecDup->Botao(1));   // "Sim"
+      ASSERT_TRUE(f.tDadCobPag->Editando());
+      SairDoRegistro(saida, f, *f.nav, *f.rgRecDup->Botao(1), dialogos);
+      EXPECT_FALSE(f.tDadCobPag->Editando());
+    });
+    Abrir();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Contar("select count(*) from dadcobpag"), 0);
+    EXPECT_EQ(Contar("select count(*) from pagar where cod <> 20"), saida.gravaCabecalho ? 1 : 0);
+  }
 }
 
 TEST_F(CadPagTeste, ContaEmBrancoRecusadaECancelada) {
@@ -433,6 +465,37 @@ TEST_F(CadPagTeste, GerarParcelasFalhaOuPagaNaOutraEstacaoNaoMudaNada) {
     EXPECT_EQ(dialogos.Pendentes(), 0u);
     EXPECT_EQ(Texto(linhas), antes);
   }
+}
+
+// The instalment's value changed at another workstation while the
+// generator is open: the split of the value shown is refused, nothing
+// written, and the instalment keeps the new value.
+TEST_F(CadPagTeste, GerarParcelasComValorMudadoNaOutraEstacaoRecusa) {
+  const QString linhas = "select string_agg(trim(numpar) || ':' || vlrpag::numeric(12,2), ' ' order by cod) "
+                         "from parpag where codpag = 20";
+  PeloMenu([&](TCadPag& f) {
+    ASSERT_TRUE(f.Localizar(20));
+    ASSERT_TRUE(f.LocalizarParcela(201));
+    f.btParcelas->click();
+    EXPECT_FALSE(conexao->InTransaction());
+    EXPECT_EQ(f.tParPag->State(), TDataSetState::dsBrowse);
+  });
+  dialogos.EsperarModal("TgerParcelas", [this](QWidget& w) {
+    auto& g = dynamic_cast<TgerParcelas&>(w);
+    g.sgParcelas->setRowCount(3);
+    const char* valores[][3] = {{"1", "01/07/2026", "1.000,00"}, {"3", "01/08/2026", "500,00"}};
+    for (int i = 0; i < 2; ++i)
+      for (int c = 0; c < 3; ++c) g.sgParcelas->setItem(i + 1, c, new QTableWidgetItem(QString::fromUtf8(valores[i][c])));
+    OutraConexao()->ExecSQL("update parpag set vlrpag = vlrpag + 10 where cod = 201");
+    return int(mrOk);
+  });
+  dialogos.EsperarMensagem("O valor da parcela 201 foi alterado em outra estação", 1);
+  const QString antes = Texto(linhas);
+  Abrir();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(dialogos.Pedidos().back().titulo, "Gerar Parcelas");
+  EXPECT_EQ(Contar("select count(*) from parpag where codpag = 20"), antes.count(u':'));
+  EXPECT_EQ(Contar("select count(*) from parpag where trim(numpar) = '3'"), 0);
 }
 
 TEST_F(CadPagTeste, PagarParcelaAtualEAdiantadaNao) {
