@@ -23,15 +23,10 @@ protected:
   // The window of the menu path in the main window's area, active, with the
   // focus in its box `caixa`.
   QWidget* AbrirComFocoEm(const QStringList& caminho, const char* caixa) {
-    dialogos.janela = caminho.join(QStringLiteral(" > "));
-    QAction* acao = Item(caminho);
-    if (!acao) return nullptr;
-    acao->trigger();
-    Processar();
-    QMdiSubWindow* sub = janela->Area()->activeSubWindow();
-    if (!sub || !sub->widget()) return nullptr;
+    TForm* f = AbrirNaArea(caminho);
+    if (!f) return nullptr;
     QApplication::setActiveWindow(janela.get());
-    QWidget* w = sub->widget()->findChild<QWidget*>(QString::fromLatin1(caixa));
+    QWidget* w = f->findChild<QWidget*>(QString::fromLatin1(caixa));
     if (!w) return nullptr;
     w->setFocus(Qt::OtherFocusReason);
     Processar();

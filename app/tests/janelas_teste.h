@@ -879,6 +879,16 @@ protected:
       Processar();
     }
   }
+  // The window of the menu path, opened in the main window's area.
+  TForm* AbrirNaArea(const QStringList& caminho) {
+    dialogos.janela = caminho.join(QStringLiteral(" > "));
+    QAction* acao = Item(caminho);
+    if (!acao) return nullptr;
+    acao->trigger();
+    Processar();
+    QMdiSubWindow* sub = janela->Area()->activeSubWindow();
+    return sub ? qobject_cast<TForm*>(sub->widget()) : nullptr;
+  }
   QMdiSubWindow* Filha(const char* classe) {
     for (QMdiSubWindow* s : janela->Area()->subWindowList())
       if (s->isVisible() && s->widget() && s->widget()->inherits(classe)) return s;
