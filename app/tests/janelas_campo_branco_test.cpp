@@ -59,17 +59,6 @@ protected:
     dialogos.fechando = false;
   }
 
-  // The register of the menu path, opened in the main window's area.
-  TForm* AbrirNaArea(const QStringList& caminho) {
-    dialogos.janela = caminho.join(QStringLiteral(" > "));
-    QAction* acao = Item(caminho);
-    if (!acao) return nullptr;
-    acao->trigger();
-    Processar();
-    QMdiSubWindow* sub = janela->Area()->activeSubWindow();
-    return sub ? qobject_cast<TForm*>(sub->widget()) : nullptr;
-  }
-
   // The window brought forward and a new record started by Ctrl+Insert
   // from the box that has its focus.
   static bool NovoRegistro(TForm& f) {

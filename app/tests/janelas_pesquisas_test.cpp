@@ -270,7 +270,8 @@ TEST_F(PesquisasDasCaixas, F3AbreAPesquisaDeCadaCaixa) {
       {"Comercial|Compras", "eCodFor", "Encontrar Fornecedores"},
       {"Comercial|Compras", "eCodCat", "Encontrar Empresas"},
       {"Comercial|Devolução de Compras", "eCodFor", "Encontrar Fornecedores"},
-      {"Comercial|Devolução de Compras", "eCodCat", "Encontrar Empresas"},
+      // The purchase return's and the requisition's company are read-only: F3 opens nothing there.
+      {"Comercial|Devolução de Compras", "eCodCat", "(nada)"},
       // A report window and a movement window.
       {"Comercial|Relatórios|Vendas", "eCodCli", "Encontrar Clientes"},
       {"Comercial|Acerto de Consignado (Fecha Movimento)", "eCodVen", "Encontrar Vendedores"},
@@ -282,8 +283,8 @@ TEST_F(PesquisasDasCaixas, F3AbreAPesquisaDeCadaCaixa) {
       {"Comercial|Orçamento", "eCodCli_n1", "Encontrar Clientes", NovoDocumento, "A"},
       {"Comercial|Pedido", "eCodCli", "Encontrar Clientes"},
       {"Comercial|Diferenças de Estoque", "eCodCat", "Encontrar Empresas", AlterarDocumentoNovo},
-      {"Comercial|Requisição de Materiais", "eCodCat", "Encontrar Empresas", AlterarDocumentoNovo},
-      {"Produção|Requisição de Materiais", "eCodCat", "Encontrar Empresas", AlterarDocumentoNovo},
+      {"Comercial|Requisição de Materiais", "eCodCat", "(nada)", AlterarDocumentoNovo},
+      {"Produção|Requisição de Materiais", "eCodCat", "(nada)", AlterarDocumentoNovo},
       {"Comercial|Trocas e Devoluções", "eCodCli", "Encontrar Clientes"},
       {"Produção|Reserva de Mercadoria", "eCodCat", "Encontrar Empresas"},
       {"Produção|Transferências", "eCodCat", "Encontrar Empresas"},

@@ -50,6 +50,7 @@
 #include "app/tests/inspecao_janela.h"
 #include "app/tests/posicao_janela.h"
 #include "app/tests/sobreposicao_janela.h"
+#include "app/tests/somente_leitura_janela.h"
 #include "foundation/db/conexao.h"
 #include "foundation/dialogos.h"
 #include "foundation/geral/abrir_tabela_generica.h"
@@ -473,6 +474,7 @@ protected:
       // Of the windows one item opens, the last one shown holds the keys.
       const bool comAsTeclas = abrindo && (moldura.isWindow() || area->activeSubWindow() == &moldura);
       if (comAsTeclas) ConferirFocoAbertura(caminho, form, falhas);
+      if (comAsTeclas) ConferirSomenteLeitura(caminho, form);   // the keys too, after the focus on opening
       if (comAsTeclas) ConferirF3(caminho, form);   // it moves the focus: once the focus on opening was read
       QMenuBar* barra = BarraMenuPrincipal(*janela);
       if (!barra || !barra->isVisible()) falhas.push_back({caminho, QStringLiteral("menu principal oculto"), {}, {}});
@@ -595,6 +597,40 @@ protected:
     passos.swap(dialogos.noModal);
   }
 
+  // The keys in every read-only box of the window (somente_leitura_janela.h):
+  // what a key opens is only looked at and left; an edit a key began is
+  // given up.
+  void ConferirSomenteLeitura(const QString& caminho, QWidget& form) {
+    TForm* dono = FormularioDe(&form);
+    if (!dono || qobject_cast<TFinGer*>(dono)) return;
+    std::vector<std::pair<QPointer<TDataSet>, TDataSetState>> estados;
+    for (TDataSet* ds : dono->findChildren<TDataSet*>()) estados.emplace_back(ds, ds->State());
+    QString aberta;
+    std::map<QString, std::function<void(QWidget&)>> passos;
+    passos.swap(dialogos.noModal);
+    const auto anterior = dialogos.aoAbrirModal;
+    dialogos.aoAbrirModal = [&](QWidget& w) {
+      aberta = w.windowTitle().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.windowTitle();
+    };
+    const auto lerAberta = [&] { return std::exchange(aberta, QString()); };
+    const auto desfazer = [&] {
+      const bool fechandoAntes = dialogos.fechando;
+      dialogos.fechando = true;
+      for (auto& [ds, estado] : estados)
+        if (ds && estado == TDataSetState::dsBrowse && ds->Editando()) ds->Cancel();
+      dialogos.fechando = fechandoAntes;
+    };
+    // A box's own refusal ("Não pode alterar o código...") is an answer, not a fault: what counts is
+    // that nothing changed.
+    const bool fechandoAntes = dialogos.fechando;
+    dialogos.fechando = true;
+    somente_leitura_janela::Conferir(caminho, form, lerAberta, desfazer, falhas, somenteLeituraCaixas);
+    desfazer();
+    dialogos.fechando = fechandoAntes;
+    dialogos.aoAbrirModal = anterior;
+    passos.swap(dialogos.noModal);
+  }
+
   // What a window draws as it shows now: captions, titles, sizes, cuts,
   // overlaps, hints, Alt letters, and the boxes a screen reader cannot name.
   void ConferirDesenho(const QString& caminho, QWidget& form, QWidget& moldura, QSize limite,
@@ -648,6 +684,7 @@ protected:
         std::vector<Falha> pagina;
         ConferirDesenho(caminho, form, moldura, limite, pagina);
         Acrescentar(pagina, QStringLiteral("aba ") + TextoVisivel(abas->tabText(i)));
+        if (teclas && vigia && abas->widget(i)) ConferirSomenteLeitura(caminho, *abas->widget(i));
         if (teclas && vigia && abas->widget(i)) ConferirF3(caminho, *abas->widget(i));
         ConferirAbasMostradas(caminho, form, moldura, limite, teclas, vistas);
       }
@@ -763,6 +800,7 @@ protected:
   void Relatar() {
     std::cout << "Janelas conferidas (" << abertas.size() << "): " << abertas.join("; ").toStdString() << "\n";
     std::cout << "\nF3 pressionado em " << f3Caixas << " caixas; abriu uma janela em " << f3Abertas << "\n";
+    std::cout << "\nCaixas somente leitura tentadas pelo teclado: " << somenteLeituraCaixas << "\n";
     std::cout << "\nMensagens de abertura respondidas (" << dialogos.respondidas.size()
               << "): " << dialogos.respondidas.join("; ").toStdString() << "\n";
     std::vector<Falha> dados;
@@ -820,6 +858,7 @@ protected:
   std::vector<Falha> falhas;
   QStringList abertas;
   int f3Caixas = 0, f3Abertas = 0;   // boxes F3 was pressed in; those it opened something in
+  int somenteLeituraCaixas = 0;      // read-only boxes the keys were tried in
   bool encerrou = false;
 };
 
@@ -856,6 +895,16 @@ protected:
       if (area->subWindowList().contains(s)) delete s;
       Processar();
     }
+  }
+  // The window of the menu path, opened in the main window's area.
+  TForm* AbrirNaArea(const QStringList& caminho) {
+    dialogos.janela = caminho.join(QStringLiteral(" > "));
+    QAction* acao = Item(caminho);
+    if (!acao) return nullptr;
+    acao->trigger();
+    Processar();
+    QMdiSubWindow* sub = janela->Area()->activeSubWindow();
+    return sub ? qobject_cast<TForm*>(sub->widget()) : nullptr;
   }
   QMdiSubWindow* Filha(const char* classe) {
     for (QMdiSubWindow* s : janela->Area()->subWindowList())

@@ -140,7 +140,7 @@ void AbrirAuxiliarCampoPadrao(QWidget* c) {
   if (auto* g = qobject_cast<TDBGrid*>(c)) {
     TDataSet* ds = DataSetEditavel(g->DataSource());
     TField* f = g->SelectedField();
-    if (ds && !g->ReadOnly() && f) AjudarCampo(c, *ds, *f, f->AsString());
+    if (ds && !g->ReadOnly() && f && !f->ReadOnly) AjudarCampo(c, *ds, *f, f->AsString());
     return;
   }
   AjudarOutro(c);
@@ -152,7 +152,7 @@ void PreencherDataAtualPadrao(QWidget* c) {
   TField* f = nullptr;
   TDataSet* ds = nullptr;
   if (auto* d = qobject_cast<TDBEdit*>(c)) {
-    if (!d->ReadOnly()) {
+    if (!d->isReadOnly()) {
       ds = DataSetEditavel(d->DataSource());
       f = d->Field();
     }
@@ -160,6 +160,7 @@ void PreencherDataAtualPadrao(QWidget* c) {
     if (!g->ReadOnly()) {
       ds = DataSetEditavel(g->DataSource());
       f = g->SelectedField();
+      if (f && f->ReadOnly) f = nullptr;
     }
   } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
     if (!e->isReadOnly() && e->objectName().contains(QLatin1String("DAT"), Qt::CaseInsensitive)) e->setText(hoje);

@@ -108,6 +108,11 @@ void TFieldDataLink::GravarAgora() {
 }
 
 bool TFieldDataLink::AceitarMudanca(const std::function<void()>& reaplicar) {
+  // Already editing is no licence: a read-only field or control keeps its value.
+  if (!CanModify()) {
+    Reset();
+    return false;
+  }
   if (!Editing()) {
     if (!Edit()) {
       Reset();
@@ -149,6 +154,16 @@ bool TControleDeCampo::ReadOnly() const { return link_->ReadOnly; }
 void TControleDeCampo::SetReadOnly(bool r) {
   link_->ReadOnly = r;
   if (link_->OnEditingChange) link_->OnEditingChange();
+}
+
+void TControleDeCampo::AjustarSomenteLeitura(const std::function<void(bool)>& definir) {
+  ajustando_ = true;
+  definir(!link_->CanModify());
+  ajustando_ = false;
+}
+
+void TControleDeCampo::SomenteLeituraMudou(bool agora) {
+  if (!ajustando_ && agora != !link_->CanModify()) SetReadOnly(agora);
 }
 
 bool TeclaAlteraTexto(const QKeyEvent* e) {

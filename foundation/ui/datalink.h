@@ -99,7 +99,9 @@ private:
 };
 
 // What every data-aware control of one field offers; the control sets the
-// link's callbacks.
+// link's callbacks.  ReadOnly is the form's own read-only of the control
+// (its design, or the form's code in a state that makes it so); the control
+// takes a change only where the form and the link both allow it.
 class TControleDeCampo {
 public:
   TDataSource* DataSource() const;
@@ -114,7 +116,18 @@ public:
 protected:
   explicit TControleDeCampo(QObject* controle);
   ~TControleDeCampo() = default;
+
+  // For the text controls, whose Qt read-only flag shows the state: definir
+  // sets that flag to read-only where the form or the link forbids a change.
+  void AjustarSomenteLeitura(const std::function<void(bool)>& definir);
+  // Qt's flag changed by another hand than AjustarSomenteLeitura (a form
+  // that holds the control as a plain edit): what it set is the form's.
+  void SomenteLeituraMudou(bool agora);
+
   TFieldDataLink* link_;
+
+private:
+  bool ajustando_ = false;
 };
 
 // A key press that changes an edit's text (characters, deletions, paste...).

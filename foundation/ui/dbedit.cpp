@@ -28,7 +28,7 @@ void TDBEdit::AjustarEdicao() {
   // Setting an unchanged length would still reset the selection.
   const int tamanho = mascara_.Vazia() && f && f->Size() > 0 ? f->Size() : 32767;
   if (mascara_.Vazia() && maxLength() != tamanho) setMaxLength(tamanho);
-  setReadOnly(!link_->CanModify());
+  AjustarSomenteLeitura([this](bool r) { QLineEdit::setReadOnly(r); });
   setAlignment(AlinhamentoDoCampo(f));
 }
 
@@ -81,6 +81,11 @@ void TDBEdit::focusInEvent(QFocusEvent* e) {
     Mostrar();
     if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) selectAll();
   }
+}
+
+void TDBEdit::changeEvent(QEvent* e) {
+  QLineEdit::changeEvent(e);
+  if (e->type() == QEvent::ReadOnlyChange) SomenteLeituraMudou(isReadOnly());
 }
 
 void TDBEdit::focusOutEvent(QFocusEvent* e) {

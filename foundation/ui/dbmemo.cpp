@@ -9,9 +9,14 @@
 TDBMemo::TDBMemo(QWidget* pai) : QPlainTextEdit(pai), TControleDeCampo(this) {
   link_->OnDataChange = [this] { Mostrar(); };
   link_->OnUpdateData = [this] { GravarTexto(Field(), toPlainText()); };
-  link_->OnEditingChange = [this] { setReadOnly(!link_->CanModify()); };
+  link_->OnEditingChange = [this] { AjustarSomenteLeitura([this](bool r) { QPlainTextEdit::setReadOnly(r); }); };
   connect(this, &QPlainTextEdit::textChanged, this, &TDBMemo::TextoMudou);
-  setReadOnly(true);
+  link_->OnEditingChange();
+}
+
+void TDBMemo::changeEvent(QEvent* e) {
+  QPlainTextEdit::changeEvent(e);
+  if (e->type() == QEvent::ReadOnlyChange) SomenteLeituraMudou(isReadOnly());
 }
 
 void TDBMemo::Mostrar() {

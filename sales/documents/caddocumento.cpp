@@ -26,6 +26,7 @@
 #include "business/sql_meu.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "foundation/ui/datalink.h"
 #include "foundation/erros.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
@@ -138,6 +139,9 @@ TcadDocumento::TcadDocumento(const MembroDocumento& membro, QWidget* dono) : TFo
   p->BeforeEdit = [this](TDataSet&) { pBeforeEdit(); };
   p->BeforeDelete = [this](TDataSet&) { pBeforeDelete(); };
   p->AfterPost = [this](TDataSet&) { pAfterPost(); };
+  connect(dsp, &TDataSource::estadoMudou, this, [this] {
+    if (p->State() == TDataSetState::dsBrowse) RestaurarSomenteLeitura();
+  });
   connect(dsp, &TDataSource::campoMudou, this, [this](TField* campo) { dspDataChange(campo); });
   // The company's name follows its code box whatever changed it: a record
   // shown, the look-up's choice, a code typed.
@@ -471,6 +475,7 @@ int TcadDocumento::SolTab() {
 // Header events.
 
 void TcadDocumento::pBeforeInsert() {
+  RestaurarSomenteLeitura();
   if (Conexao && Conexao->InTransaction()) {
     const QDateTime agora = Relogio::Agora();
     GravarValorIni(QStringLiteral("\\ini\\log.ini"), Membro.SecaoErroTransacao,
@@ -497,7 +502,6 @@ void TcadDocumento::pAfterInsert() {
 
 // With GravarLogPedidos every stored header is written to \ini\logPed.ini.
 void TcadDocumento::pAfterPost() {
-  eCodVen->setReadOnly(false);
   if (!OpcaoInstalacaoLigada(QStringLiteral("GravarLogPedidos"))) return;
   QString valor;
   for (const auto& f : p->Fields()) valor += f->FieldName() + QLatin1Char('=') + f->AsString() + QLatin1Char('\t');
@@ -505,9 +509,20 @@ void TcadDocumento::pAfterPost() {
                  Relogio::Agora().toString(QStringLiteral("dd/MM/yyyy-hh:mm:ss")), valor);
 }
 
-void TcadDocumento::pBeforeEdit() {
-  eCodVen->setReadOnly(false);
-  eDat->setReadOnly(!Direito("AltDat"));
+void TcadDocumento::pBeforeEdit() { RestaurarSomenteLeitura(); }
+
+void TcadDocumento::showEvent(QShowEvent* e) {
+  if (!vCamReaTomado) {
+    vCamReaTomado = true;
+    for (QWidget* w : findChildren<QWidget*>())
+      if (auto* c = dynamic_cast<TControleDeCampo*>(w); c && c->DataSource() == dsp) vCamRea.emplace_back(w, c->ReadOnly());
+  }
+  TForm::showEvent(e);
+}
+
+void TcadDocumento::RestaurarSomenteLeitura() {
+  for (const auto& [caixa, somenteLeitura] : vCamRea)
+    if (auto* c = dynamic_cast<TControleDeCampo*>(caixa.data())) c->SetReadOnly(somenteLeitura);
 }
 
 QStringList TcadDocumento::CamposLivresConcluido(const QString& secao) const {

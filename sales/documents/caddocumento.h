@@ -5,6 +5,7 @@
 // the header's value, and an instalment plan on the payment panel.  A
 // member (the customer order, ...) is this form given its description
 // (membro_documento.h) plus its own commands.
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <utility>
@@ -168,6 +169,14 @@ protected:
   void PrepararDialogoItem(TmovInsPro& d, bool alterando);
   std::vector<ItemDocumento> ItensDoDialogo(TmovInsPro& d) const;
 
+  // The designed read-only of the header's boxes (the design, and what the
+  // form and its member set up to the first show), put back before every
+  // edit and whenever the header browses again: a guard that locks a box
+  // for one edit (a concluded order, a seller without the right) leaves it
+  // as designed.
+  void RestaurarSomenteLeitura();
+  void showEvent(QShowEvent* e) override;
+
 private:
   void FormCreate();
   void FiltrarCabecalho();
@@ -180,6 +189,8 @@ private:
   void CriarComandosImpressao();
   void DeclararObservacao();
   void LigarCamposDoMembro();
+  std::vector<std::pair<QPointer<QWidget>, bool>> vCamRea;   // header box, its designed read-only
+  bool vCamReaTomado = false;
   void CriarCamposUsuario();
   void AplicarLargurasSalvas();
   void GravarDisposicao();

@@ -2,6 +2,9 @@
 // Data-aware controls over real tables: what they show, what the person's
 // typing and clicking write, and the grid following the record both ways.
 #include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <functional>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -140,6 +143,84 @@ TEST_F(ControlesTeste, EditSomenteLeituraEEscDesfaz) {
   EXPECT_EQ(eNome->text(), "Maria");
   p->Post();
   EXPECT_EQ(Gravado("select nome from cliente where cod = 1"), "Maria");
+}
+
+// The form's read-only of a box (its design, or the form's code, by any of
+// the ways it can say so) holds over every state of the data set: a key, a
+// paste and a Delete change neither the box nor the record; a form that
+// frees the box again gets an editable box.
+TEST_F(ControlesTeste, SomenteLeituraDaFormaValeEmTodoEstado) {
+  const struct {
+    const char* como;
+    std::function<void(QWidget&, bool)> definir;
+  } casos[] = {
+      {"TDBEdit::setReadOnly", [](QWidget& w, bool r) {
+         if (auto* e = qobject_cast<TDBEdit*>(&w)) e->setReadOnly(r);
+         else static_cast<TDBMemo&>(w).setReadOnly(r);
+       }},
+      {"QLineEdit/QPlainTextEdit::setReadOnly", [](QWidget& w, bool r) {
+         if (auto* e = qobject_cast<QLineEdit*>(&w)) e->setReadOnly(r);
+         else static_cast<QPlainTextEdit&>(w).setReadOnly(r);
+       }},
+      {"propriedade readOnly", [](QWidget& w, bool r) { w.setProperty("readOnly", r); }},
+  };
+  auto* eNome = Controle<TDBEdit>("nome");
+  auto* mObs = Controle<TDBMemo>("obs");
+  auto texto = [](QWidget* w) {
+    auto* e = qobject_cast<QLineEdit*>(w);
+    return e ? e->text() : static_cast<QPlainTextEdit*>(w)->toPlainText();
+  };
+  auto somenteLeitura = [](QWidget* w) {
+    auto* e = qobject_cast<QLineEdit*>(w);
+    return e ? e->isReadOnly() : static_cast<QPlainTextEdit*>(w)->isReadOnly();
+  };
+  for (const auto& c : casos) {
+    for (QWidget* caixa : {static_cast<QWidget*>(eNome), static_cast<QWidget*>(mObs)}) {
+      SCOPED_TRACE(std::string(c.como) + " " + caixa->metaObject()->className());
+      c.definir(*caixa, true);
+      for (const char* estado : {"navegando", "editando", "inserindo", "de volta"}) {
+        SCOPED_TRACE(estado);
+        if (QLatin1String(estado) == QLatin1String("editando")) p->Edit();
+        if (QLatin1String(estado) == QLatin1String("inserindo")) {
+          p->Cancel();
+          p->Insert();
+        }
+        if (QLatin1String(estado) == QLatin1String("de volta")) p->Cancel();
+        EXPECT_TRUE(somenteLeitura(caixa));
+        const QString antes = texto(caixa);
+        const TDataSetState estadoAntes = p->State();
+        Focar(caixa);
+        QApplication::clipboard()->setText(QStringLiteral("99"));
+        QTest::keyClick(caixa, Qt::Key_End);
+        QTest::keyClicks(caixa, QStringLiteral("7"));
+        QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(caixa, Qt::Key_Backspace);
+        EXPECT_EQ(texto(caixa), antes);
+        EXPECT_EQ(p->State(), estadoAntes);
+      }
+      c.definir(*caixa, false);
+      EXPECT_FALSE(somenteLeitura(caixa));
+      p->Edit();
+      EXPECT_FALSE(somenteLeitura(caixa));
+      p->Cancel();
+    }
+  }
+  EXPECT_EQ(Gravado("select coalesce(nome, '') || '|' || coalesce(obs, '') from cliente where cod = 1"), "Maria|");
+}
+
+// A read-only field refuses a choice made while the record is already
+// being edited (the key would be refused; the list's click too).
+TEST_F(ControlesTeste, EscolhaEmCampoSomenteLeituraDuranteEdicaoERecusada) {
+  auto* cSit = Controle<TDBComboBox>("situacao");
+  cSit->SetItems({"S", "N", "P"});
+  p->Edit();
+  p->FieldByName("situacao")->ReadOnly = true;
+  cSit->setCurrentIndex(2);
+  emit cSit->activated(2);
+  EXPECT_EQ(p->FieldByName("situacao")->AsString(), "S");
+  EXPECT_EQ(cSit->currentText(), "S");
+  p->FieldByName("situacao")->ReadOnly = false;
+  p->Cancel();
 }
 
 TEST_F(ControlesTeste, EditAcompanhaORegistroEAFonteDesligada) {

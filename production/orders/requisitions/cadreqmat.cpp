@@ -179,6 +179,8 @@ tcadReqMat::tcadReqMat(QWidget* dono) : TcadDocumento(MembroRequisicao(), dono) 
   for (QWidget* w : {static_cast<QWidget*>(eCodVen), static_cast<QWidget*>(eVen)}) w->setVisible(false);
   if (auto* l = findChild<QWidget*>(QStringLiteral("lCodVen"))) l->setVisible(false);
   lCat->setText(QStringLiteral("Empresa:"));
+  // The company is the one current when the requisition was made: shown, never changed here.
+  eCodCat->setReadOnly(true);
   eDat->setInputMask(QStringLiteral("99/99/9999;_"));
   eDat->setReadOnly(true);
   eCenCus = findChild<QLineEdit*>(QStringLiteral("eCenCus"));
