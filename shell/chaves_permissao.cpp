@@ -222,6 +222,11 @@ const struct {
   const char* chave;
   const char* legenda;
 } LegendasProprias[] = {
+    // Report rights of the sales list with no window here: named by the
+    // report they stand for (the menu's row "Estoque nas Filiais" has no
+    // window either).
+    {"EstFil", "Estoque nas Filiais"},
+    {"RelBalCon", "Relatório de Balanço"},
     {"ImpBol", "Imprimir Boletos"},
     {"VisValCus", "Visualizar Valor de Custo"},
     {"ExpCai", "Exportar Caixa"},
@@ -609,6 +614,7 @@ QString SemMnemonicoChave(QString texto) {
 struct LugarChave {
   QString legenda;
   QString area;   // the menu the window is reached through
+  QList<LugarNoMenu> lugares;   // each menu item's own, in the menu's order
 };
 
 // The area a module list gives the key (its first list), empty when none.
@@ -632,17 +638,32 @@ QString AreaDasListas(const QString& chave) {
 // area and it ("Conta Corrente - Outros Cadastros (Tipos)"), so the tree
 // is searched by what the menu's last step reads; several items' names
 // are joined.
+// The item's name below the area: its caption, then its submenus.
+QString NomeAbaixoDaArea(const QStringList& caminho, const QString& area) {
+  const QStringList abaixo = caminho.mid(caminho.indexOf(area) + 1);
+  const QStringList submenus = abaixo.mid(0, abaixo.size() - 1);
+  return abaixo.last() + (submenus.isEmpty() ? QString() : QStringLiteral(" - ") + submenus.join(QStringLiteral(" > ")));
+}
+
+// Each item by itself: under its own top menu (the list's where the item's
+// path passes through it), by its own caption.
+QList<LugarNoMenu> LugaresDosCaminhos(const QString& daLista, const QList<QStringList>& caminhos) {
+  QList<LugarNoMenu> lugares;
+  for (const QStringList& caminho : caminhos) {
+    const QString area = caminho.contains(daLista) ? daLista : caminho.front();
+    const LugarNoMenu lugar{area, NomeAbaixoDaArea(caminho, area)};
+    if (!lugares.contains(lugar)) lugares << lugar;
+  }
+  return lugares;
+}
+
 LugarChave LugarDosCaminhos(const QString& chave, const QList<QStringList>& caminhos) {
   const QString daLista = AreaDasListas(chave);
   const QString area = caminhos.front().contains(daLista) ? daLista : caminhos.front().front();
   QStringList nomes;
-  for (const QStringList& caminho : caminhos) {
-    const QStringList abaixo = caminho.mid(caminho.indexOf(area) + 1);
-    const QStringList submenus = abaixo.mid(0, abaixo.size() - 1);
-    const QString nome = abaixo.last() + (submenus.isEmpty() ? QString() : QStringLiteral(" - ") + submenus.join(QStringLiteral(" > ")));
-    if (!nomes.contains(nome)) nomes << nome;
-  }
-  return {nomes.join(QStringLiteral(" / ")), area};
+  for (const QStringList& caminho : caminhos)
+    if (const QString nome = NomeAbaixoDaArea(caminho, area); !nomes.contains(nome)) nomes << nome;
+  return {nomes.join(QStringLiteral(" / ")), area, LugaresDosCaminhos(daLista, caminhos)};
 }
 
 // A form's key is shown in the user register by the caption the user knows
@@ -842,7 +863,7 @@ QStringList LinhasAdicionaisApos(const QStringList& anteriores) {
   // customers' key is "CadCli", the menu's "cadCliGen").
   for (const char* chave : ChavesMenu) {
     const QString k = QString::fromLatin1(chave);
-    if (!listadas.contains(k.toLower())) linhas << Linha(AreaAdicional, k, QStringLiteral("1"));
+    if (!listadas.contains(k.toLower())) linhas << Linha(AreaDoMenu(k, AreaAdicional), k, QStringLiteral("1"));
     listadas.insert(k.toLower());
   }
   for (const char* chave : ChavesNavegador) acrescentar(QString::fromLatin1(chave));
@@ -878,6 +899,11 @@ QStringList LinhasPermissaoAdicionais() { return LinhasAdicionaisApos({}); }
 QString LegendaDaChavePermissao(const QString& chave) { return LegendaChave(chave); }
 
 bool LegendaDoMenu(const QString& chave) { return LugaresChaves().contains(chave.toLower()); }
+
+QList<LugarNoMenu> LugaresNoMenu(const QString& chave) {
+  const auto it = LugaresChaves().constFind(chave.toLower());
+  return it == LugaresChaves().constEnd() ? QList<LugarNoMenu>() : it->lugares;
+}
 
 QStringList LinhasPermissao() {
   const tRegCliCad& modulos = RegCli.Cadastro[EmpresaAtual];
