@@ -674,8 +674,13 @@ LugarChave LugarDosCaminhos(const QString& chave, const QList<QStringList>& cami
 const QHash<QString, LugarChave>& LugaresChaves() {
   static const QHash<QString, LugarChave> lugares = [] {
     QHash<QString, LugarChave> l;
-    for (const auto& f : LegendasForaDoMenu)
-      l.insert(QString::fromUtf8(f.chave).toLower(), {QString::fromUtf8(f.legenda), QString::fromUtf8(f.area)});
+    // A form named apart keeps that name and its own row in the tree; the
+    // menu items that open it add theirs.
+    for (const auto& f : LegendasForaDoMenu) {
+      const QString legenda = QString::fromUtf8(f.legenda), area = QString::fromUtf8(f.area);
+      l.insert(QString::fromUtf8(f.chave).toLower(), {legenda, area, {LugarNoMenu{area, legenda}}});
+    }
+    QSet<QString> comLugares;   // the keys whose menu items are known
     // A key a row checks goes before a form a row opens unchecked (the
     // products' form opened as "Insumos" under the key "cadInsumo"); every
     // row of the first pass that reaches a key names it.
@@ -689,12 +694,19 @@ const QHash<QString, LugarChave>& LugaresChaves() {
           for (const QString& parte : QString::fromUtf8(item.caminho).split(u'|')) caminho << SemMnemonicoChave(parte);
           for (const QString& chave : chavesDoItem(item)) {
             const QString k = chave.toLower();
-            if (k.isEmpty() || k.contains(u'.') || l.contains(k)) continue;
+            if (k.isEmpty() || k.contains(u'.') || comLugares.contains(k)) continue;
             if (!caminhos.contains(k)) ordem << chave;
             caminhos[k] << caminho;
           }
         }
-        for (const QString& chave : ordem) l.insert(chave.toLower(), LugarDosCaminhos(chave, caminhos.value(chave.toLower())));
+        for (const QString& chave : ordem) {
+          const QString k = chave.toLower();
+          if (l.contains(k))
+            l[k].lugares << LugaresDosCaminhos(AreaDasListas(chave), caminhos.value(k));
+          else
+            l.insert(k, LugarDosCaminhos(chave, caminhos.value(k)));
+          comLugares.insert(k);
+        }
       }
     return l;
   }();
@@ -902,7 +914,15 @@ bool LegendaDoMenu(const QString& chave) { return LugaresChaves().contains(chave
 
 QList<LugarNoMenu> LugaresNoMenu(const QString& chave) {
   const auto it = LugaresChaves().constFind(chave.toLower());
-  return it == LugaresChaves().constEnd() ? QList<LugarNoMenu>() : it->lugares;
+  if (it != LugaresChaves().constEnd() && !it->lugares.isEmpty()) return it->lugares;
+  // A generic register of the dictionary's table menu: under the entry's
+  // top menu, by its caption.
+  QList<LugarNoMenu> lugares;
+  for (const TabelaDoMenu& t : TabelasDoMenu())
+    if (ChaveTabelaGenerica(t.tabela).compare(chave, Qt::CaseInsensitive) == 0)
+      if (const QString area = AreaDoCaminhoTabela(t.caminho); !area.isEmpty())
+        lugares << LugarNoMenu{area, SemMnemonicoChave(t.legenda)};
+  return lugares;
 }
 
 QStringList LinhasPermissao() {

@@ -266,9 +266,9 @@ TEST_F(CampoEmBrancoNaJanela, ListaDaLugarAoPainelDoRegistro) {
             "Não pode confirmar!: É necessário informar se o tipo de caixa é Débito ou Crédito.");
   EXPECT_FALSE(lista->isChecked());
   QWidget* foco = QApplication::focusWidget();
-  const auto* controle = dynamic_cast<const TControleDeCampo*>(foco);
-  EXPECT_TRUE(foco && f->isAncestorOf(foco) && foco->isVisible() && controle && controle->Field() &&
-              controle->Field()->FieldName().compare(QStringLiteral("DebCre"), Qt::CaseInsensitive) == 0)
+  const QWidget* debitoCredito = f->findChild<QWidget*>(QStringLiteral("rgDebCre"));   // its choices take the focus
+  ASSERT_NE(debitoCredito, nullptr);
+  EXPECT_TRUE(foco && foco->isVisible() && (foco == debitoCredito || debitoCredito->isAncestorOf(foco)))
       << (foco ? foco->objectName().toStdString() : "(nenhum)");
   Registro(*f)->Cancel();
   dialogos.fechando = true;

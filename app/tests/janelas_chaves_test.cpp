@@ -1,5 +1,6 @@
 // test-label: db
 // The keys the main menu's rows check are in the seeded catalogue.
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMultiHash>
 #include <QTest>
@@ -76,8 +77,9 @@ protected:
         const qsizetype area = caminho.indexOf(l[0]);
         if (area < 0 || area == caminho.size() - 1) continue;
         const QStringList abaixo = caminho.mid(area + 1);
+        // The caption alone, or followed by the submenus it stands in.
         const QString nome = abaixo.last() + (abaixo.size() > 1 ? QStringLiteral(" - ") + abaixo.mid(0, abaixo.size() - 1).join(QStringLiteral(" > ")) : QString());
-        if (l[1] == nome) return true;
+        if (l[1] == nome || l[1] == abaixo.last()) return true;
       }
       return false;
     };
@@ -225,7 +227,12 @@ TEST_F(JanelasAbertasPeloMenu, ArvoreDeDireitosNomeiaAJanelaComoOMenu) {
     modulos.front()->setExpanded(true);
     cadastro.tv->setCurrentItem(modulos.front());
     cadastro.tv->setFocus();
-    QTest::keyClicks(cadastro.tv, QString::fromUtf8(d.digitado));
+    cadastro.tv->keyboardSearch(QString());   // a new search, as after a pause
+    // Typed letter by letter (accented ones too), as the keyboard sends them.
+    for (const QChar c : QString::fromUtf8(d.digitado)) {
+      QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(cadastro.tv, &tecla);
+    }
     const QTreeWidgetItem* achado = cadastro.tv->currentItem();
     ASSERT_NE(achado, nullptr);
     EXPECT_EQ(achado->text(0), QString::fromUtf8(d.digitado));

@@ -345,16 +345,25 @@ TEST_F(CadUsuTeste, CodigoComLegendaEArvoreEDireitosComSuasFiguras) {
   const auto desenho = [](const QIcon& i) {
     return i.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
   };
+  // The customers' key has its own row and the menu's real-estate
+  // customers' row (the generic register of the same key).
   const struct {
     const char* modulo;
     const char* figura;
-  } modulos[] = {{"Cadastros", "modulo_cadastros"}, {"Produção", "modulo_producao"}, {"hot", "modulo_outros"}};
+    const char* linhas;
+  } modulos[] = {{"Cadastros", "modulo_cadastros", "Clientes|Clientes Imobiliária"},
+                 {"Produção", "modulo_producao", "Produção"},
+                 {"hot", "modulo_outros", "Apartamentos"}};
   for (const auto& m : modulos) {
     const QList<QTreeWidgetItem*> nos = f->tv->findItems(m.modulo, Qt::MatchExactly);
     ASSERT_EQ(nos.size(), 1) << m.modulo;
     EXPECT_EQ(desenho(nos[0]->icon(0)), figura(m.figura)) << m.modulo;
-    ASSERT_EQ(nos[0]->childCount(), 1) << m.modulo;
-    EXPECT_EQ(desenho(nos[0]->child(0)->icon(0)), figura("formulario")) << m.modulo;
+    QStringList linhas;
+    for (int i = 0; i < nos[0]->childCount(); ++i) {
+      linhas << nos[0]->child(i)->text(0);
+      EXPECT_EQ(desenho(nos[0]->child(i)->icon(0)), figura("formulario")) << m.modulo;
+    }
+    EXPECT_EQ(linhas.join(u'|'), QString::fromUtf8(m.linhas)) << m.modulo;
   }
 
   IrPara(*f, "1");
