@@ -66,6 +66,17 @@ void ExigirParcelaAberta(LadoParcelas lado, long long parcela, const QString& ti
   if (InteiroEm(r, 0, 0) != 0) throw RecusaSobBloqueio{titulo, textoPaga};
 }
 
+void ExigirValorDaParcela(LadoParcelas lado, long long parcela, const Decimal& mostrado, const QString& titulo) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(vlrpag, 0) from %1 where cod = $1 for update").arg(TabelaParcelas(lado)), {parcela});
+  if (r.Linhas() == 0) throw RecusaSobBloqueio{titulo, TextoParcelaExcluidaOutraEstacao(parcela)};
+  if (DecimalEm(r, 0, 0) != mostrado) throw RecusaSobBloqueio{titulo, TextoValorParcelaAlteradoOutraEstacao(parcela)};
+}
+
+QString TextoValorParcelaAlteradoOutraEstacao(long long parcela) {
+  return QStringLiteral("O valor da parcela %1 foi alterado em outra estação").arg(parcela);
+}
+
 QString TextoParcelaExcluidaOutraEstacao(long long parcela) {
   return QStringLiteral("A parcela %1 foi excluída em outra estação").arg(parcela);
 }

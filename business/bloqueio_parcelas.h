@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "foundation/db/resultado.h"
+#include "foundation/decimal.h"
 
 enum class LadoParcelas { Receber, Pagar };   // parrec, parpag
 
@@ -45,6 +46,14 @@ void ExigirParcelasDosCodigosAbertas(LadoParcelas lado, const QList<long long>& 
 // RecusaSobBloqueio{titulo, ...} when another workstation deleted it
 // (TextoParcelaExcluidaOutraEstacao) or paid it (textoPaga) meanwhile.
 void ExigirParcelaAberta(LadoParcelas lado, long long parcela, const QString& titulo, const QString& textoPaga);
+
+// The instalment an operation was offered on, locked, against the value
+// the operation was built from (shown before its dialog): raises
+// RecusaSobBloqueio{titulo, TextoValorParcelaAlteradoOutraEstacao} when
+// another workstation changed it meanwhile, or the deletion text when it
+// is gone.
+void ExigirValorDaParcela(LadoParcelas lado, long long parcela, const Decimal& mostrado, const QString& titulo);
+QString TextoValorParcelaAlteradoOutraEstacao(long long parcela);
 
 // The instalments from atual to the last of its account (register order: by
 // code) that condicao (on the instalment's own columns) picks, locked.

@@ -126,7 +126,7 @@ public:
   void sbDelClick();
   void btpagarClick();
   void btParcelasClick();
-  void GravarDivisaoParcela(const QTableWidget& grade);
+  void GravarDivisaoParcela(const QTableWidget& grade, const Decimal& mostrado);
   void BitBtn7Click();
   void SpeedButton2Click();   // "&Inserir"
   void SpeedButton3Click();   // "&Alterar"

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/cor_botao.h"
 #include "business/quadro.h"
 #include "business/grade_celulas.h"
@@ -86,12 +87,13 @@ void TCadPag::btParcelasClick() {
   auto* gerador = qobject_cast<TgerParcelas*>(forma.get());
   if (!gerador) return;
   AlternarCorBotao(btParcelas);
-  const QString valor = tParPag->FieldByName(QStringLiteral("VlrPag"))->AsCurrency().Formatar(2);
+  const Decimal mostrado = tParPag->FieldByName(QStringLiteral("VlrPag"))->AsCurrency();
+  const QString valor = mostrado.Formatar(2);
   gerador->edvalor->setText(valor);
   gerador->lbValor->setText(valor);
   gerador->vcto = tParPag->FieldByName(QStringLiteral("DatVen"))->AsDate();
   gerador->edIncPar->setText(tParPag->FieldByName(QStringLiteral("NumPar"))->AsString().trimmed());
-  if (gerador->ShowModal() == mrOk) GravarDivisaoParcela(*gerador->sgParcelas);
+  if (gerador->ShowModal() == mrOk) GravarDivisaoParcela(*gerador->sgParcelas, mostrado);
   AlternarCorBotao(btParcelas);
 }
 
@@ -99,7 +101,7 @@ void TCadPag::btParcelasClick() {
 // instalment (its edit refused when it was paid meanwhile, read on the row
 // as stored), the others are appended; a failure or a refusal keeps the
 // instalment as it was and none of the new ones.
-void TCadPag::GravarDivisaoParcela(const QTableWidget& grade) {
+void TCadPag::GravarDivisaoParcela(const QTableWidget& grade, const Decimal& mostrado) {
   try {
     tParPag->Edit();
   } catch (const tMeuErro& e) {
@@ -108,8 +110,10 @@ void TCadPag::GravarDivisaoParcela(const QTableWidget& grade) {
   }
   try {
     TransacaoGuarda t;
-    // Locked first, so the post's paid check reads the row as it stays.
-    ExecutarMeu(QStringLiteral("select 1 from parpag where cod = $1 for update"), {CodigoParcela()});
+    // Locked first, so the post's paid check reads the row as it stays; the
+    // split is of the value the wizard showed, so one changed meanwhile at
+    // another workstation is refused.
+    ExigirValorDaParcela(LadoParcelas::Pagar, CodigoParcela(), mostrado, QStringLiteral("Gerar Parcelas"));
     for (int i = 1; i < grade.rowCount(); ++i) {
       if (i > 1) tParPag->Append();
       tParPag->FieldByName(QStringLiteral("VlrPag"))
@@ -119,6 +123,10 @@ void TCadPag::GravarDivisaoParcela(const QTableWidget& grade) {
       tParPag->Post();
     }
     t.Confirmar();
+  } catch (const RecusaSobBloqueio& r) {
+    if (tParPag->Editando()) tParPag->Cancel();
+    tParPag->Refresh();
+    MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
     if (tParPag->Editando()) tParPag->Cancel();
     tParPag->Refresh();

@@ -147,7 +147,8 @@ void TcadRec::GerarParcelas1Click() {
   }
   PostarPendentes();
   TgerParcelas gerador(this);
-  const QString valor = tParRec->FieldByName(QStringLiteral("VlrPag"))->AsCurrency().Formatar(2);
+  const Decimal mostrado = tParRec->FieldByName(QStringLiteral("VlrPag"))->AsCurrency();
+  const QString valor = mostrado.Formatar(2);
   gerador.edvalor->setText(valor);
   gerador.lbValor->setText(valor);
   gerador.vcto = tParRec->FieldByName(QStringLiteral("DatVen"))->AsDate();
@@ -158,7 +159,7 @@ void TcadRec::GerarParcelas1Click() {
   for (int i = 1; i < gerador.sgParcelas->rowCount(); ++i)
     linhas.push_back({Celula(gerador.sgParcelas, i, 0), Celula(gerador.sgParcelas, i, 1),
                       Celula(gerador.sgParcelas, i, 2)});
-  GravarDivisaoParcela(parcela, linhas);
+  GravarDivisaoParcela(parcela, linhas, mostrado);
   ParcelasAlteradas(parcela);
 }
 

@@ -165,7 +165,8 @@ bool AlterarDatasVencimento(int conta, const QString& inicioDigitado) {
   }, LogImobiliarioManParcelas(QStringLiteral("AltVencimento")));
 }
 
-bool GravarDivisaoParcela(long long parcela, const std::vector<LinhaDivisaoParcela>& linhas) {
+bool GravarDivisaoParcela(long long parcela, const std::vector<LinhaDivisaoParcela>& linhas,
+                          std::optional<Decimal> valorMostrado) {
   if (linhas.empty()) return false;
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select p.codrec, p.numblo, p.numpar, coalesce(r.tipcodmov, 0) from parrec p "
@@ -182,6 +183,7 @@ bool GravarDivisaoParcela(long long parcela, const std::vector<LinhaDivisaoParce
     // workstation while the wizard was open, it keeps what was received.
     ExigirParcelaAberta(LadoParcelas::Receber, parcela, QStringLiteral("Gerar Parcelas"),
                         QStringLiteral("Conta já recebida"));
+    if (valorMostrado) ExigirValorDaParcela(LadoParcelas::Receber, parcela, *valorMostrado, QStringLiteral("Gerar Parcelas"));
     for (size_t i = 0; i < linhas.size(); ++i) {
       const LinhaDivisaoParcela& l = linhas[i];
       const QString numero = contratoVenda ? ProximaLetraManParcelas(numPar, static_cast<int>(i)) : l.numero.trimmed();

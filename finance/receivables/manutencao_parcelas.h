@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // Changes to the instalments of one receivable after they were generated,
 // as the register's menu items run them: the due day, the value, the due
 // dates from a start date, the split of one instalment into the generator's
@@ -46,7 +47,10 @@ struct LinhaDivisaoParcela {
 // instalments of the same receivable; sale-contract receivables number them
 // after the old number with "a", "b", ...  The instalment, locked, must
 // still be open: one received meanwhile refuses ("Conta já recebida").
-bool GravarDivisaoParcela(long long parcela, const std::vector<LinhaDivisaoParcela>& linhas);
+// valorMostrado: the instalment's value the wizard split; changed at another
+// workstation meanwhile, the split is refused.
+bool GravarDivisaoParcela(long long parcela, const std::vector<LinhaDivisaoParcela>& linhas,
+                          std::optional<Decimal> valorMostrado = std::nullopt);
 
 // "Desfazer Reparcelamento": the batch that created the instalment is
 // removed and the instalments it replaced come back.

@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/criar_formulario.h"
@@ -70,6 +71,12 @@ void FormNotaFiscal::GravarCondicoesPagamento(const std::function<std::optional<
   try {
     TransacaoGuarda t;
     recusa = RecusaNotaDoComando(guarda);
+    // The plan fits the net value the dialog was given: a note whose value
+    // was changed at another workstation meanwhile keeps its plan.
+    if (!recusa && DecimalEm(ExecutarMeu(QStringLiteral("select coalesce(valliq, 0) from notfis where c = $1"), {c}), 0,
+                             0) != liquido)
+      recusa = RecusaNaTransacao(QStringLiteral("Não pode alterar"),
+                                 QStringLiteral("O valor da nota fiscal foi alterado em outra estação"));
     if (!recusa) {
       GravarPlanoNota(c, liquido, parcelas);
       t.Confirmar();

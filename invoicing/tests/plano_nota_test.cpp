@@ -186,6 +186,8 @@ TEST_F(PlanoNota, MudadaEmOutraEstacaoDuranteODialogoMantemOPlano) {
        [](FormNotaFiscal& f) { f.SpeedButton6->click(); }},
       {"update notfis set sitnfe = 3 where c = 1", "Nota Fiscal Eletrônica Autorizada", true,
        [](FormNotaFiscal& f) { f.SpeedButton10->click(); }},
+      {"update notfis set valliq = 110 where c = 1", "O valor da nota fiscal foi alterado em outra estação", false,
+       [](FormNotaFiscal& f) { f.CondiesdePagamento1->trigger(); }},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.outra);
@@ -203,7 +205,7 @@ TEST_F(PlanoNota, MudadaEmOutraEstacaoDuranteODialogoMantemOPlano) {
     EXPECT_EQ(Plano(), "1:100.00:01/07");
     EXPECT_EQ(f->tParNotFis->RecordCount(), 1);
     plano_falso::TmovConPag::enquanto = nullptr;
-    Exec("update notfis set sitnfe = null, imp = 0 where c = 1");
+    Exec("update notfis set sitnfe = null, imp = 0, valliq = 100 where c = 1");
   }
 }
 

@@ -231,8 +231,7 @@ int tCadOrdCom::LinhaDoItem(int cod) const {
 Decimal tCadOrdCom::ValorLiquido() const {
   if (!p->Active() || p->IsEmpty()) return Decimal();
   const auto v = [this](const char* campo) { return p->FieldByName(QLatin1String(campo))->AsCurrency(); };
-  const Decimal bruto = v("ValBru");
-  return bruto - bruto * v("PorDes") / Decimal(100) + v("ValFre") + v("ValImp") - v("ValDes");
+  return LiquidoOrdem(v("ValBru"), v("PorDes"), v("ValFre"), v("ValImp"), v("ValDes"));
 }
 
 void tCadOrdCom::MostrarNomes() {

@@ -181,7 +181,7 @@ void tCadOrdCom::bReCriParClick() {
     for (const ParcelaCondicao& pc : dialogo->Parcelas()) parcelas.push_back({pc.DatVen, pc.ValPar + pc.ValImp});
   const Decimal por = dialogo->cdsConPag().Por;
   f.reset();
-  GravarParcelasOrdem(cod, por, parcelas);
+  GravarParcelasOrdem(cod, por, parcelas, e.ValBru);
   p->Refresh();
   MostrarPlano();
 }

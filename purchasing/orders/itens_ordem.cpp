@@ -201,9 +201,23 @@ bool ExcluirOrdem(int codOrdCom, const QList<int>& itens) {
                           });
 }
 
-bool GravarParcelasOrdem(int codOrdCom, const Decimal& por, const std::vector<ParcelaOrdem>& parcelas) {
+Decimal LiquidoOrdem(const Decimal& valBru, const Decimal& porDes, const Decimal& valFre, const Decimal& valImp,
+                     const Decimal& valDes) {
+  return valBru - valBru * porDes / Decimal(100) + valFre + valImp - valDes;
+}
+
+bool GravarParcelasOrdem(int codOrdCom, const Decimal& por, const std::vector<ParcelaOrdem>& parcelas,
+                         std::optional<Decimal> valorLido) {
   return EmTransacaoOrdem(TituloFalhaItemOrdem, QStringLiteral("Não foi possível inserir.||Mensagem:|"), [&] {
-    ExecutarMeu(QStringLiteral("select 1 from ordcom where cod = $1 for update"), {codOrdCom});
+    const ResultadoPg o = ExecutarMeu(
+        QStringLiteral("select coalesce(valbru, 0), coalesce(pordes, 0), coalesce(valfre, 0), coalesce(valimp, 0), "
+                       "coalesce(valdes, 0) from ordcom where cod = $1 for update"),
+        {codOrdCom});
+    if (valorLido && o.Linhas() > 0 &&
+        LiquidoOrdem(DecimalEm(o, 0, 0), DecimalEm(o, 0, 1), DecimalEm(o, 0, 2), DecimalEm(o, 0, 3), DecimalEm(o, 0, 4)) !=
+            *valorLido)
+      throw RecusaSobBloqueio{QStringLiteral("Não pode confirmar"),
+                              QStringLiteral("Total das parcelas diferente do total do pedido"), 4};
     if (por > Decimal())
       ExecutarMeu(QStringLiteral("update ordcom set porjurpra = $2 where cod = $1"), {codOrdCom, QVariant::fromValue(por)});
     else if (por < Decimal())

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // The item road of a purchase order, without widgets: items added (one per
 // product variant of a dialog confirmation), altered and deleted, the whole
 // order deleted, the instalment plan rewritten, and the order's cost at the
@@ -71,6 +72,15 @@ struct ParcelaOrdem {
   Decimal Val;
 };
 // The payment-conditions choice: PorJurPra / PorDesVis from the condition's
-// percentage, the order's instalments replaced by parcelas.
-bool GravarParcelasOrdem(int codOrdCom, const Decimal& porCondicao, const std::vector<ParcelaOrdem>& parcelas);
+// percentage, the order's instalments replaced by parcelas.  valorLido: the
+// order's net value the dialog made the plan from; an order whose net value
+// is another on its locked row (changed at another workstation meanwhile)
+// is refused with "Total das parcelas diferente do total do pedido".
+bool GravarParcelasOrdem(int codOrdCom, const Decimal& porCondicao, const std::vector<ParcelaOrdem>& parcelas,
+                         std::optional<Decimal> valorLido = std::nullopt);
+
+// The order's net value from its header: gross less its discount rate,
+// plus freight and taxes, less the discount value.
+Decimal LiquidoOrdem(const Decimal& valBru, const Decimal& porDes, const Decimal& valFre, const Decimal& valImp,
+                     const Decimal& valDes);
 std::vector<ParcelaOrdem> LerParcelasOrdem(int codOrdCom);

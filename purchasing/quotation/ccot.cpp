@@ -344,11 +344,14 @@ void tcadCot::EnviarEmail(bool porMenu) {
   endereco = endereco.trimmed();
   if (resposta != mrOk || endereco.isEmpty()) return;
   QString erro;
-  if (QString cabecalho = QStringLiteral("Erro ao Enviar e-Mail"); !AnunciarRequisicao(cod, endereco, erro, &cabecalho)) {
+  QString cabecalho = QStringLiteral("Erro ao Enviar e-Mail");
+  const bool enviado = AnunciarRequisicao(cod, endereco, erro, &cabecalho);
+  // Announced here or at another workstation meanwhile: the form shows it.
+  p->Refresh();
+  MostrarCabecalho();
+  if (!enviado) {
     ExibirMensagem(cabecalho, erro, 1, 1);
     return;
   }
-  p->Refresh();
-  MostrarCabecalho();
   ExibirMensagem(QStringLiteral("e-Mail enviado"), QStringLiteral("Requisição de Compra Código: ") + QString::number(cod), 4, 1);
 }

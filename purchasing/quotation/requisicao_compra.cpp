@@ -76,30 +76,61 @@ QString CaixaPostalInstalacao() {
   return RegCli.Diverso.email.section(u'|', 0, 0).trimmed();
 }
 
+namespace {
+// The announcement claimed on the locked header before the mail goes: of two
+// workstations announcing at once only one sends.  False with the form's
+// refusal when it was announced (or deleted) meanwhile.
+bool ReservarAnuncioRequisicao(int codCot, QString& erro, QString* cabecalho) {
+  TransacaoGuarda t;
+  const int envReq = EnvReqBloqueadoRequisicao(codCot);
+  if (envReq != 0) {
+    erro = envReq < 0 ? QStringLiteral("Não há nenhuma requisição de compras lançada.")
+                      : QStringLiteral("Requisição de compra já foi solicitada");
+    if (cabecalho) *cabecalho = QStringLiteral("Não pode Enviar e mail");
+    return false;
+  }
+  ExecutarMeu(QStringLiteral("update cot set envreq = 1 where cod = $1"), {codCot});
+  t.Confirmar();
+  return true;
+}
+
+// A send that failed gives the claim back, so the user can try again.
+void DevolverAnuncioRequisicao(int codCot) {
+  TransacaoGuarda t;
+  ExecutarMeu(QStringLiteral("update cot set envreq = 0 where cod = $1"), {codCot});
+  t.Confirmar();
+}
+
+void EnviarAnuncioRequisicao(int codCot, const QString& remetente) {
+  const ContaEmail conta = ContaDoUsuario();
+  EnviarAnexoMessagemEmail({}, QStringLiteral("Requisição de Compra"), QStringLiteral("Cadastro de Nova Requisição de Compra"),
+                           remetente, {CaixaPostalInstalacao()},
+                           QStringLiteral("Cadastro de Nova Requisição de Compra. Código: ") + QString::number(codCot),
+                           conta.porta, conta.servidor, conta.usuario, conta.senha);
+}
+}  // namespace
+
 bool AnunciarRequisicao(int codCot, const QString& remetente, QString& erro, QString* cabecalho) {
-  const QString codigo = QString::number(codCot);
   try {
-    const ContaEmail conta = ContaDoUsuario();
-    EnviarAnexoMessagemEmail({}, QStringLiteral("Requisição de Compra"), QStringLiteral("Cadastro de Nova Requisição de Compra"),
-                             remetente, {CaixaPostalInstalacao()},
-                             QStringLiteral("Cadastro de Nova Requisição de Compra. Código: ") + codigo, conta.porta,
-                             conta.servidor, conta.usuario, conta.senha);
+    if (!ReservarAnuncioRequisicao(codCot, erro, cabecalho)) return false;
+  } catch (const std::exception& e) {
+    erro = TextoDaFalha(e);
+    return false;
+  }
+  try {
+    EnviarAnuncioRequisicao(codCot, remetente);
+    return true;
   } catch (const EInternet&) {
     const TraducaoErro t = TraduzirErroCapturado(std::current_exception(), cabecalho ? *cabecalho : QString());
     erro = t.mensagem;
     if (cabecalho) *cabecalho = t.cabecalho;
-    return false;
   } catch (const std::exception& e) {
     erro = TextoDaFalha(e);
-    return false;
   }
   try {
-    TransacaoGuarda t;
-    ExecutarMeu(QStringLiteral("update cot set envreq = 1 where cod = $1"), {codCot});
-    t.Confirmar();
-    return true;
+    DevolverAnuncioRequisicao(codCot);
   } catch (const std::exception& e) {
-    erro = TextoDaFalha(e);
-    return false;
+    erro += QStringLiteral("||") + TextoDaFalha(e);
   }
+  return false;
 }

@@ -39,9 +39,12 @@ bool ExcluirItemRequisicao(int codItem, QString& erro);
 // The mailbox part of the installation's e-mail field ("mailbox|sender").
 QString CaixaPostalInstalacao();
 
-// Sends the announcement of requisition codCot from `remetente` to the
-// installation's mailbox and then marks it announced (EnvReq 1) in a short
-// transaction.  A send failure changes nothing; false with the error text
-// (and, for a failure of the mail server the program knows, its heading in
-// cabecalho, which the caller fills with its own).
+// Claims the announcement of requisition codCot (EnvReq 1, on the locked
+// header, in a short transaction), then sends it from `remetente` to the
+// installation's mailbox.  One announced meanwhile is refused with
+// "Requisição de compra já foi solicitada" under the heading "Não pode
+// Enviar e mail" (in cabecalho).  A send failure gives the claim back (the
+// user can try again); false with the error text (and, for a failure of
+// the mail server the program knows, its heading in cabecalho, which the
+// caller fills with its own).
 bool AnunciarRequisicao(int codCot, const QString& remetente, QString& erro, QString* cabecalho = nullptr);

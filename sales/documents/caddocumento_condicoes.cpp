@@ -76,6 +76,9 @@ void TcadDocumento::condicoesPagamento() {
   e.vCodPed = QString::number(cod);
   e.vAtiRec = Direito("ConPagRec");
   e.vPed = true;
+  // What the items were worth when the dialog opened: the plan is written
+  // only while the document still has that value.
+  const std::optional<Decimal> valorLido = ValorDocumentoPlano(Membro, cod);
   dialogo->Preparar(e);
   if (dialogo->MostrarModal() && !AvisarClienteDevedorDocumento()) {
     const bool aplicar = dialogo->AplicarJuroEParcelas();
@@ -83,7 +86,7 @@ void TcadDocumento::condicoesPagamento() {
     // plan and is not received again.
     if (GravarPlanoDocumento(Membro, cod,
                              aplicar ? PlanoDoDialogoDocumento(*dialogo) : std::vector<ParcelaDocumento>{},
-                             TaxasDaCondicaoDocumento(dialogo->cdsConPag())) &&
+                             TaxasDaCondicaoDocumento(dialogo->cdsConPag()), valorLido) &&
         dialogo->bExcParVisivel())
       ReceberPeloDialogo(*dialogo, cod);
   }

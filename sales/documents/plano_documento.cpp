@@ -61,6 +61,14 @@ void BloquearDocumentoDoPlano(const MembroDocumento& m, int codDoc) {
     throw RecusaSobBloqueio{QStringLiteral("Não pode Recriar Parcelas"), m.Legenda + QStringLiteral(" já tem financeiro.")};
 }
 
+void ExigirValorLidoDocumento(const MembroDocumento& m, int codDoc, std::optional<Decimal> valorLido) {
+  if (!valorLido) return;
+  const std::optional<Decimal> agora = ValorDocumentoPlano(m, codDoc);
+  if (!agora || *agora == *valorLido) return;
+  throw RecusaSobBloqueio{QStringLiteral("Não pode confirmar"),
+                          QStringLiteral("Total das parcelas diferente do total do pedido"), 4};
+}
+
 void GravarLinhasPlanoDocumento(const MembroDocumento& m, int codDoc, const std::vector<ParcelaDocumento>& parcelas,
                                 const TaxasPlano& taxas) {
   // Both rates are user fields of the header: written where the table has them.
@@ -78,16 +86,25 @@ void GravarLinhasPlanoDocumento(const MembroDocumento& m, int codDoc, const std:
 }  // namespace
 
 bool GravarPlanoDocumento(const MembroDocumento& m, int codDoc, const std::vector<ParcelaDocumento>& parcelas,
-                          const TaxasPlano& taxas) {
+                          const TaxasPlano& taxas, std::optional<Decimal> valorLido) {
   try {
     TransacaoGuarda transacao;
     BloquearDocumentoDoPlano(m, codDoc);
+    ExigirValorLidoDocumento(m, codDoc, valorLido);
     GravarLinhasPlanoDocumento(m, codDoc, parcelas, taxas);
     transacao.Confirmar();
     return true;
   } catch (const RecusaSobBloqueio& r) {
     return MostrarRecusaSobBloqueio(r);
   }
+}
+
+std::optional<Decimal> ValorDocumentoPlano(const MembroDocumento& m, int codDoc) {
+  if (m.Valor.isEmpty()) return std::nullopt;
+  const ResultadoPg r =
+      ExecutarMeu(QStringLiteral("select coalesce(%2, 0) from %1 where cod = $1").arg(m.Cabecalho, m.Valor), {codDoc});
+  if (r.Linhas() == 0) return std::nullopt;
+  return DecimalEm(r, 0, 0);
 }
 
 std::vector<ParcelaDocumento> LerPlanoDocumento(const MembroDocumento& m, int codDoc) {

@@ -4,6 +4,7 @@
 // delete filters both together, so a sale's rows ("V") of the same code
 // are never touched.  No widgets.
 #include <QDate>
+#include <optional>
 #include <vector>
 
 #include "foundation/decimal.h"
@@ -30,8 +31,16 @@ struct TaxasPlano {
   bool Gravar = false;
   Decimal PorJurPra, PorDesVis;
 };
+// valorLido: the header value (the member's Valor) the plan was made
+// from, read when its dialog opened; a document whose value is another now
+// (an item changed at another workstation meanwhile) is refused with "Total
+// das parcelas diferente do total do pedido" and keeps its plan.
 bool GravarPlanoDocumento(const MembroDocumento& m, int codDoc, const std::vector<ParcelaDocumento>& parcelas,
-                          const TaxasPlano& taxas = {});
+                          const TaxasPlano& taxas = {}, std::optional<Decimal> valorLido = std::nullopt);
+
+// The header value the items feed (the member's Valor) as stored; nothing
+// when the member has none or the document is gone.
+std::optional<Decimal> ValorDocumentoPlano(const MembroDocumento& m, int codDoc);
 
 // Deletes the document's plan (joins the caller's transaction).
 void ExcluirPlanoDocumento(const MembroDocumento& m, int codDoc);

@@ -53,6 +53,31 @@ void BloquearVendaDoPlano(int codVenda, bool nomear) {
     throw RecusaSobBloqueio{QStringLiteral("Não pode Recriar Parcelas"), QStringLiteral("Venda já baixada") + qual};
 }
 
+// What a sale is worth to the plan: with the dialog's discount panel its
+// value before the discount, else its net value (the dialog lists the same).
+QString ValorVendaPlano(bool comDesconto, const QString& tabela = QString()) {
+  const QString t = tabela.isEmpty() ? QString() : tabela + u'.';
+  return comDesconto ? QStringLiteral("coalesce(%1valbru, 0) - coalesce(%1valdestro, 0) + coalesce(%1valdesadi, 0) + "
+                                      "coalesce(%1valjur, 0)")
+                           .arg(t)
+                     : QStringLiteral("coalesce(%1valliq, 0)").arg(t);
+}
+
+// The sale's value on its locked row against the one the dialog shared the
+// plan by: a sale changed at another workstation while the dialog was open
+// (an item entered, a discount) is refused in the dialog's words, so no plan
+// is written for a value the sale no longer has.
+void ExigirValorDoDialogoPlano(const VendaCondicao& v, bool comDesconto, bool nomear) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select ") + ValorVendaPlano(comDesconto) + QStringLiteral(" from pedsai where cod = $1"),
+      {v.CodPed});
+  if (r.Linhas() > 0 && DecimalEm(r, 0, 0) == v.ValLiq) return;
+  throw RecusaSobBloqueio{QStringLiteral("Não pode confirmar"),
+                          QStringLiteral("Venda alterada em outro computador ou usuario") +
+                              (nomear ? QStringLiteral("||Venda %1").arg(v.CodPed) : QString()),
+                          4};
+}
+
 const QString TextoSemDespesaCreditoPlano = QStringLiteral(
     "A despesa \"CREDITO DE CLIENTE\" não está cadastrada.|Cadastre-a no Menu Inicial|Cadastros->Impostos/Taxas/"
     "Despesas.");
@@ -283,11 +308,13 @@ struct VendaPlano {
   Decimal valor, valImp;
 };
 
-const char* const ColunasVendaPlano =
-    "p.cod, coalesce(p.codcli, 0), trim(coalesce(nullif(trim(c.fan), ''), c.raz)), p.codforpag, p.codplacon, p.dat, "
-    "p.datprefat, p.datrec, coalesce(p.valbru, 0) - coalesce(p.valdestro, 0) + coalesce(p.valdesadi, 0) + "
-    "coalesce(p.valjur, 0), coalesce(p.valliq, 0), coalesce(p.valimp, 0), trim(coalesce(p.numficgui, '')), "
-    "coalesce(p.exportou, 0) from pedsai p left join cliente c on c.cod = p.codcli";
+QString ColunasVendaPlano() {
+  return QStringLiteral("p.cod, coalesce(p.codcli, 0), trim(coalesce(nullif(trim(c.fan), ''), c.raz)), p.codforpag, "
+                        "p.codplacon, p.dat, p.datprefat, p.datrec, ") +
+         ValorVendaPlano(true, QStringLiteral("p")) + QStringLiteral(", ") + ValorVendaPlano(false, QStringLiteral("p")) +
+         QStringLiteral(", coalesce(p.valimp, 0), trim(coalesce(p.numficgui, '')), coalesce(p.exportou, 0) from pedsai p "
+                        "left join cliente c on c.cod = p.codcli");
+}
 
 QDate DataPlano(const ResultadoPg& r, int linha, int coluna) {
   return QDate::fromString(TextoEm(r, linha, coluna), Qt::ISODate);
@@ -307,12 +334,12 @@ VendaPlano LerVendaPlano(const ResultadoPg& r, int i, bool comDesconto) {
 // receivable (exported ones left out).
 std::vector<VendaPlano> VendasDoPlano(int codVenda, bool condicaoPadrao, bool comDesconto) {
   const ResultadoPg r =
-      ExecutarMeu(QStringLiteral("select ") + QLatin1String(ColunasVendaPlano) + QStringLiteral(" where p.cod = $1"),
+      ExecutarMeu(QStringLiteral("select ") + ColunasVendaPlano() + QStringLiteral(" where p.cod = $1"),
                   {codVenda});
   if (r.Linhas() == 0) return {};
   const QString ficha = TextoEm(r, 0, 11);
   if (ficha.isEmpty() || condicaoPadrao) return {LerVendaPlano(r, 0, comDesconto)};
-  const ResultadoPg g = ExecutarMeu(QStringLiteral("select ") + QLatin1String(ColunasVendaPlano) +
+  const ResultadoPg g = ExecutarMeu(QStringLiteral("select ") + ColunasVendaPlano() +
                                         QStringLiteral(" where trim(p.numficgui) = $1 and coalesce(p.conrec, 0) = 0 "
                                                        "order by p.cod"),
                                     {ficha});
@@ -388,6 +415,9 @@ ResultadoPlanoVenda MontarPlanoVenda(int codVenda, CondicoesPagamento& dialogo, 
     std::sort(escritas.begin(), escritas.end());
     escritas.erase(std::unique(escritas.begin(), escritas.end()), escritas.end());
     for (int cod : escritas) BloquearVendaDoPlano(cod, cod != codVenda);
+    for (const VendaCondicao& v : doDialogo)
+      if (std::binary_search(escritas.begin(), escritas.end(), v.CodPed))
+        ExigirValorDoDialogoPlano(v, desconto, v.CodPed != codVenda);
     if (desconto && !doDialogo.empty()) {
       const Decimal parte = ArredondarValor(c.ValDes / Decimal(static_cast<int>(doDialogo.size())));
       for (const VendaCondicao& v : doDialogo) GravarDescontoPlano(v.CodPed, c.PorDes, parte);

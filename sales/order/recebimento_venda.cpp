@@ -28,10 +28,32 @@ int GerarReceberDaVenda(int codVenda, QString& titulo) {
   return PrimeiroReceberVenda(codigos);
 }
 
+// The plan the receivable is made from against what the sale is worth now
+// (its net value and taxes, as a sale without a plan is received): a plan
+// short of it (written before an item was entered elsewhere) is refused,
+// not turned into a receivable for less than the sale.  A plan above it is
+// let through: a condition's interest goes into the plan, not into the
+// sale's net value.  A sale that already has its receivable gets that one
+// back and is not checked.
+bool PlanoConfereComVenda(int codVenda, QString& titulo) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(p.conrec, 0), coalesce(p.valliq, 0) + coalesce(p.valimp, 0), "
+                     "(select count(*) from parped where codped = p.cod and tip = 'V'), "
+                     "(select coalesce(sum(val), 0) from parped where codped = p.cod and tip = 'V') "
+                     "from pedsai p where p.cod = $1"),
+      {codVenda});
+  if (r.Linhas() == 0 || InteiroEm(r, 0, 0) == 1 || InteiroEm(r, 0, 2) == 0) return true;
+  if (DecimalEm(r, 0, 1) - DecimalEm(r, 0, 3) <= Decimal::DeBruto(100)) return true;
+  titulo = QStringLiteral("Não pode confirmar");
+  UltimaMensagemErro = QStringLiteral("Total das parcelas diferente do total da venda");
+  return false;
+}
+
 // Through the database manager the posting runs on the manager's own
 // connection: it cannot join this one's transaction (and would wait on its
 // lock of the sale), so it goes first, as the manager answers it.
 int ReceberVendaPeloGerenciador(int codVenda, QString& titulo) {
+  if (!PlanoConfereComVenda(codVenda, titulo)) return 0;
   if (!BaixarEstoque(true, false, codVenda)) {
     titulo = kTituloFalhaEstoqueVenda;
     return 0;
@@ -48,6 +70,7 @@ int ReceberVendaNaTransacao(int codVenda, QString& titulo) {
   const ResultadoPg venda =
       ExecutarMeu(QStringLiteral("select coalesce(bai, 0) from pedsai where cod = $1 for update"), {codVenda});
   const bool baixada = venda.Linhas() > 0 && InteiroEm(venda, 0, 0) == 1;
+  if (!PlanoConfereComVenda(codVenda, titulo)) return 0;
   if (!baixada && !BaixarEstoque(true, false, codVenda)) {
     titulo = kTituloFalhaEstoqueVenda;
     return 0;

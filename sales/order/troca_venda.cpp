@@ -153,17 +153,27 @@ void ProcessaTroca(int codVenda) {
   RecalcularTotaisVenda(codVenda);
 }
 
+// The load runs under the tab's guard on the locked sale and decides again
+// on the rows as they are now: a sale that took an exchange meanwhile, or an
+// exchange another sale took meanwhile (the reading dialog showed it
+// pending), is refused, so no exchange is credited twice and no sale loses
+// the link its exchange points back with.  Sale first, then the exchange,
+// as the tab's other operations lock them.
 bool CarregarTrocaDevolucao(int codVenda, int codTroca) {
   const QString cabecalho = QStringLiteral("Não pode carregar troca");
-  const bool ok = TransacaoTroca(cabecalho, [&] {
+  return TransacaoTrocaVenda(codVenda, QStringLiteral("Não pode Alterar"), false, cabecalho, [&] {
+    const ResultadoPg v = ExecutarMeu(
+        QStringLiteral("select coalesce(codcli, 0), coalesce(conrec, 0), coalesce(codtrodev, 0) from pedsai where cod = $1"),
+        {codVenda});
+    if (InteiroEm(v, 0, 2) > 0) RecusarTroca(cabecalho, QStringLiteral("Venda já tem troca"));
     const ResultadoPg t = ExecutarMeu(
-        QStringLiteral("select coalesce(codcli, 0), coalesce(valliq, 0) from trodev where cod = $1 for update"),
+        QStringLiteral("select coalesce(codcli, 0), coalesce(valliq, 0), coalesce(codpedsai, 0) from trodev where cod = $1 "
+                       "for update"),
         {codTroca});
     if (t.Linhas() == 0) RecusarTroca(cabecalho, QStringLiteral("Troca não encontrada"));
-    const ResultadoPg v = ExecutarMeu(
-        QStringLiteral("select coalesce(codcli, 0), coalesce(conrec, 0) from pedsai where cod = $1 for update"),
-        {codVenda});
-    if (v.Linhas() == 0 || InteiroEm(v, 0, 0) != InteiroEm(t, 0, 0))
+    if (InteiroEm(t, 0, 2) > 0 && InteiroEm(t, 0, 2) != codVenda)
+      RecusarTroca(cabecalho, QStringLiteral("Troca já utilizada"));
+    if (InteiroEm(v, 0, 0) != InteiroEm(t, 0, 0))
       RecusarTroca(cabecalho, QStringLiteral("Troca com cliente diferente do cliente da venda"));
     const Decimal valor = DecimalEm(t, 0, 1);
     ExecutarMeu(QStringLiteral("update pedsai set codtrodev = $2, valdestro = $3 where cod = $1"),
@@ -179,7 +189,6 @@ bool CarregarTrocaDevolucao(int codVenda, int codTroca) {
     ExecutarMeu(QStringLiteral("update trodev set codpedsai = $2 where cod = $1"), {codTroca, codVenda});
     RecalcularTotaisVenda(codVenda);
   });
-  return ok;
 }
 
 bool RemoverTrocaVenda(int codVenda, const QString& manTroDev) {

@@ -436,6 +436,37 @@ TEST_F(CadPagTeste, GerarParcelasFalhaOuPagaNaOutraEstacaoNaoMudaNada) {
   }
 }
 
+// The instalment's value changed at another workstation while the
+// generator is open: the split of the value shown is refused, nothing
+// written, and the instalment keeps the new value.
+TEST_F(CadPagTeste, GerarParcelasComValorMudadoNaOutraEstacaoRecusa) {
+  const QString linhas = "select string_agg(trim(numpar) || ':' || vlrpag::numeric(12,2), ' ' order by cod) "
+                         "from parpag where codpag = 20";
+  PeloMenu([&](TCadPag& f) {
+    ASSERT_TRUE(f.Localizar(20));
+    ASSERT_TRUE(f.LocalizarParcela(201));
+    f.btParcelas->click();
+    EXPECT_FALSE(conexao->InTransaction());
+    EXPECT_EQ(f.tParPag->State(), TDataSetState::dsBrowse);
+  });
+  dialogos.EsperarModal("TgerParcelas", [this](QWidget& w) {
+    auto& g = dynamic_cast<TgerParcelas&>(w);
+    g.sgParcelas->setRowCount(3);
+    const char* valores[][3] = {{"1", "01/07/2026", "1.000,00"}, {"3", "01/08/2026", "500,00"}};
+    for (int i = 0; i < 2; ++i)
+      for (int c = 0; c < 3; ++c) g.sgParcelas->setItem(i + 1, c, new QTableWidgetItem(QString::fromUtf8(valores[i][c])));
+    OutraConexao()->ExecSQL("update parpag set vlrpag = vlrpag + 10 where cod = 201");
+    return int(mrOk);
+  });
+  dialogos.EsperarMensagem("O valor da parcela 201 foi alterado em outra estação", 1);
+  const QString antes = Texto(linhas);
+  Abrir();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(dialogos.Pedidos().back().titulo, "Gerar Parcelas");
+  EXPECT_EQ(Contar("select count(*) from parpag where codpag = 20"), antes.count(u':'));
+  EXPECT_EQ(Contar("select count(*) from parpag where trim(numpar) = '3'"), 0);
+}
+
 TEST_F(CadPagTeste, PagarParcelaAtualEAdiantadaNao) {
   Preparar("update parpag set pag = 2 where cod = 202");
   PeloMenu([&](TCadPag& f) {

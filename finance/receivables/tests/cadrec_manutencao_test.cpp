@@ -273,6 +273,27 @@ TEST_F(CadRecManutencaoTeste, GerarParcelasEProrrogacaoRecusadasNaParcelaRecebid
   }
 }
 
+// Another workstation changes the instalment's value while the generator is
+// open: the split of the old value is refused and the instalment keeps the
+// new one.
+TEST_F(CadRecManutencaoTeste, GerarParcelasRecusadaNoValorMudadoDuranteODialogo) {
+  Preparar("update receber set tipcodmov = 101 where cod = 10");
+  NaParcela(10, 101, [&](TcadRec& f) {
+    dialogos.EsperarModal("TgerParcelas", [&](QWidget& w) {
+      OutraConexao()->ExecSQL("update parrec set vlrpag = 95 where cod = 101");
+      return TresParcelasNoGerador(w);
+    });
+    dialogos.EsperarMensagem("O valor da parcela 101 foi alterado em outra estação", 1);
+    f.GerarParcelas1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(dialogos.Pedidos().back().titulo, "Gerar Parcelas");
+    EXPECT_FALSE(conexao->InTransaction());
+  });
+  Abrir();
+  EXPECT_EQ(Contar("select count(*) from parrec where codrec = 10"), 3);
+  EXPECT_EQ(Texto("select vlrpag::numeric(12,2) from parrec where cod = 101"), "95.00");
+}
+
 TEST_F(CadRecManutencaoTeste, GerarParcelasDeLocacaoRecusado) {
   Preparar("update receber set tipcodmov = 102 where cod = 10");
   NaParcela(10, 101, [&](TcadRec& f) {

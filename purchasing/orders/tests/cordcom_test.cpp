@@ -6,6 +6,8 @@
 // the "Movimento" commands through their panels.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QFile>
 #include <QCoreApplication>
@@ -55,7 +57,10 @@ public:
   explicit CondicoesOrdemRoteiro(QWidget* dono) : TForm(dono) {}
   void Preparar(const EntradaCondicoesPagamento& e) override { entrada = e, recebida = e; }
   void PrepararCondicaoPadrao() override {}
-  bool MostrarModal() override { return true; }
+  bool MostrarModal() override {
+    if (enquanto) enquanto();
+    return true;
+  }
   CondicaoEscolhida cdsConPag() const override {
     CondicaoEscolhida c;
     c.Por = *Decimal::LerSimples(QStringLiteral("1.5"));
@@ -83,6 +88,7 @@ public:
   EntradaCondicoesPagamento entrada;
   static inline EntradaCondicoesPagamento recebida;
   static inline bool juroEParcelas = true;
+  static inline std::function<void()> enquanto;   // another workstation, while the dialog is open
 };
 
 QString CelulaOrdemTeste(const QTableWidget* g, int l, int c) {
@@ -104,6 +110,7 @@ protected:
     RegistrarFormulario(QLatin1String(ClasseCondicoesPagamento),
                         [](QWidget* dono) -> TForm* { return new CondicoesOrdemRoteiro(dono); });
     CondicoesOrdemRoteiro::juroEParcelas = true;
+    CondicoesOrdemRoteiro::enquanto = {};
     Preparar("update mercador set mer = 'Zebra' where cod = 1; update mercador set mer = 'Abacate' where cod = 2");
     MontarJanela();
     CriarMenuPrincipal(janela);
@@ -305,6 +312,23 @@ TEST_F(OrdemForm, RecriarParcelas) {
   f->bReCriParClick();
   EXPECT_EQ(Texto("select string_agg(tip, ' ') from parped"), QStringLiteral("P"));
   EXPECT_EQ(f->lConPag->text(), QString());
+}
+
+// An item entered at another workstation while the dialog is open moves the
+// order's net value: the plan made for the old value is refused and the
+// order keeps its plan and rates.
+TEST_F(OrdemForm, RecriarParcelasComValorMudadoEmOutraEstacaoRecusa) {
+  Preparar("update ordcom set valbru = 100, valfre = 10, pordes = 10, valdes = 0, dat = '2027-03-01' where cod = 30;"
+           "insert into parped (codped, tip, dat, val) values (30, 'K', '2027-01-01', 100)");
+  tCadOrdCom* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  CondicoesOrdemRoteiro::enquanto = [this] { OutraConexao()->ExecSQL("update ordcom set valbru = 120 where cod = 30"); };
+  dialogos.EsperarMensagem("Total das parcelas diferente do total do pedido", 1);
+  f->bReCriParClick();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(dialogos.Pedidos().back().titulo, QStringLiteral("Não pode confirmar"));
+  EXPECT_EQ(Texto("select string_agg(tip || ':' || val::float8, ' ') from parped"), QStringLiteral("K:100"));
+  EXPECT_EQ(Texto("select coalesce(porjurpra::float8::text, '') from ordcom where cod = 30"), QString());
 }
 
 TEST_F(OrdemForm, LucratividadePeloCustoDaSecao) {

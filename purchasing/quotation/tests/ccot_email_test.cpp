@@ -104,6 +104,23 @@ TEST_F(RequisicaoEmailTeste, AnuncioChegaACaixaPostalEFechaARequisicao) {
   EXPECT_EQ(smtp.Recebidas(), 1);
 }
 
+// Announced at another workstation while this one types its address: the
+// claim is taken on the locked requisition before the mail goes, so the
+// suppliers' mailbox gets one announcement, and the user is told why.
+TEST_F(RequisicaoEmailTeste, AnunciadaEmOutraEstacaoDuranteAPerguntaNaoEnviaDeNovo) {
+  SmtpFalso smtp("comprador@loja.com.br", "senha-compras");
+  ContaDoUsuarioNoFalso(smtp.Porta());
+  dialogos
+      .EsperarValor("Informe seu e-mail", 1, "obra@loja.com.br",
+                    [this] { OutraConexao()->ExecSQL("update cot set envreq = 1 where cod = 7"); })
+      .EsperarMensagem("Requisição de compra já foi solicitada", 1);
+  f->bEnvEma->click();
+  EXPECT_EQ(dialogos.Pedidos().back().titulo, "Não pode Enviar e mail");
+  EXPECT_EQ(smtp.Recebidas(), 0);
+  EXPECT_EQ(EnvReq(), "1");
+  EXPECT_EQ(f->p->FieldByName("EnvReq")->AsInteger(), 1);
+}
+
 TEST_F(RequisicaoEmailTeste, EnderecoVazioNaoEnviaNada) {
   SmtpFalso smtp("comprador@loja.com.br", "senha-compras");
   ContaDoUsuarioNoFalso(smtp.Porta());
@@ -113,6 +130,7 @@ TEST_F(RequisicaoEmailTeste, EnderecoVazioNaoEnviaNada) {
   EXPECT_EQ(EnvReq(), "0");
 }
 
+// The claim is given back when the send fails: the user can try again.
 TEST_F(RequisicaoEmailTeste, FalhaNoEnvioDeixaEnvReqEmZero) {
   SmtpFalso smtp("comprador@loja.com.br", "senha-compras", {"--recusar", "loja.com.br"});
   ContaDoUsuarioNoFalso(smtp.Porta());

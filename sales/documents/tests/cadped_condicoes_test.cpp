@@ -143,24 +143,39 @@ TEST_F(CondicoesPedido, CondicaoDoDialogoViraPlanoETaxasDoPedido) {
   }
 }
 
-// Another workstation makes the order's receivable while the dialog is
-// open: the plan is written only while the order, locked, has none, so it
-// keeps its plan, nothing is received again, and the refusal is told.
-TEST_F(CondicoesPedido, FinanceiroFeitoEmOutraEstacaoDuranteODialogoMantemOPlano) {
+// Another workstation makes the order's receivable, or changes its items
+// (the order's value with them), while the dialog is open: the plan is
+// written only while the order, locked, has none and still has the value
+// the dialog shared, so it keeps its plan, nothing is received, and the
+// refusal is told.
+TEST_F(CondicoesPedido, PedidoMudadoEmOutraEstacaoDuranteODialogoMantemOPlano) {
   MudarDireito("CadPedSai.SolConPag", 1);
-  CondicoesPedidoFalsas::recebendo = true;
-  CondicoesPedidoFalsas::enquanto = [this] { OutraConexao()->ExecSQL("update ped set conrec = 1 where cod = 4"); };
-  dialogos.EsperarMensagem("Pedido já tem financeiro.", 1);
-  AbrirPeloMenu([&](tcadPed& f) {
-    EntrarNoValorDeEntrada(f);
-    EXPECT_EQ(CondicoesPedidoFalsas::mostrados, 1);
-    EXPECT_EQ(dialogos.Pendentes(), 0u);
-    EXPECT_EQ(dialogos.Pedidos().back().titulo, "Não pode Recriar Parcelas");
-    EXPECT_FALSE(conexao->InTransaction());
-    EXPECT_EQ(Plano(), "P02/03=7 V02/03=99");
-    EXPECT_TRUE(CondicoesPedidoFalsas::datRec.isEmpty());
-    EXPECT_EQ(Contar("select count(*) from receber"), 0);
-  });
+  const struct {
+    const char* outra;
+    const char* titulo;
+    const char* texto;
+  } casos[] = {
+      {"update ped set conrec = 1 where cod = 4", "Não pode Recriar Parcelas", "Pedido já tem financeiro."},
+      {"update ped set valbru = 35 where cod = 4", "Não pode confirmar", "Total das parcelas diferente do total do pedido"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.outra);
+    CondicoesPedidoFalsas::recebendo = true;
+    CondicoesPedidoFalsas::enquanto = [&] { OutraConexao()->ExecSQL(c.outra); };
+    dialogos.EsperarMensagem(QString::fromUtf8(c.texto), 1);
+    AbrirPeloMenu([&](tcadPed& f) {
+      EntrarNoValorDeEntrada(f);
+      EXPECT_EQ(CondicoesPedidoFalsas::mostrados, 1);
+      EXPECT_EQ(dialogos.Pendentes(), 0u);
+      EXPECT_EQ(dialogos.Pedidos().back().titulo, QString::fromUtf8(c.titulo));
+      EXPECT_FALSE(conexao->InTransaction());
+      EXPECT_EQ(Plano(), "P02/03=7 V02/03=99");
+      EXPECT_TRUE(CondicoesPedidoFalsas::datRec.isEmpty());
+      EXPECT_EQ(Contar("select count(*) from receber"), 0);
+    });
+    CondicoesPedidoFalsas::mostrados = 0;
+    ExecutarVariosPedido(*conexao, "update ped set conrec = 0, valbru = 25 where cod = 4");
+  }
 }
 
 TEST_F(CondicoesPedido, DialogoRecebeOValorDosItensMesmoSemVerOTotal) {

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 #include "business/gbd.h"
@@ -54,9 +55,13 @@ class tMovLeiPedSai : public TForm, public LeituraDocumentoVenda {
 public:
   explicit tMovLeiPedSai(QWidget* dono) : TForm(dono) {}
   void Preparar(int tip, bool, int codCli, int) override { pedido = QString("%1/%2").arg(tip).arg(codCli); }
-  bool MostrarModal() override { return true; }
+  bool MostrarModal() override {
+    if (enquanto) enquanto();
+    return true;
+  }
   int Documento() const override { return 7; }
   static inline QString pedido;
+  static inline std::function<void()> enquanto;   // another workstation, while the dialog is open
 };
 
 // The newer nota fiscal form: records what it is asked and imports as told
@@ -103,6 +108,7 @@ protected:
     RegistrarFormulario<falso::tCadNotFis>("tCadNotFis");
     falso::tCadNotFisNew::chamadas.clear();
     falso::tCadNotFisNew::importa = 0;
+    falso::tMovLeiPedSai::enquanto = {};
     Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 6, 10), QTime(9, 30)); });
     (*modulos)->Financeiro = true;
     (*modulos)->NotaFiscal = true;
@@ -230,6 +236,69 @@ TEST_F(ComandosVendaForm, CarregarERemoverTroca) {
   EXPECT_EQ(Texto("select codtrodev || '/' || valliq::float8 from pedsai where cod = 10"), "0/100");
   EXPECT_EQ(f->sgIteTroDev->rowCount(), 0);
   EXPECT_EQ(Texto("select estest::float8 from iteest where codest = 3 and codmer = 8"), "47");
+}
+
+// Another workstation acts on the sale or the exchange while the reading
+// dialog is open: the load decides again on the locked rows, so the
+// exchange is credited to one sale only and the sale keeps its value.
+TEST_F(ComandosVendaForm, CarregarTrocaMudadaEmOutraEstacaoNaoCreditaDuasVezes) {
+  const struct {
+    const char* outra;
+    const char* titulo;
+    const char* texto;
+    int comATroca;   // sales holding exchange 7 afterwards
+  } casos[] = {
+      {"update trodev set codpedsai = 11 where cod = 7;update pedsai set codtrodev = 7 where cod = 11",
+       "Não pode carregar troca", "Troca já utilizada", 1},
+      {"insert into trodev (cod, dat, codcli, codpedsai, valliq) values (8, '2026-05-03', 1, 10, 5);"
+       "update pedsai set codtrodev = 8 where cod = 10",
+       "Não pode carregar troca", "Venda já tem troca", 0},
+      {"update pedsai set bai = 1 where cod = 10", "Não pode Alterar", "Venda já baixada", 0},
+      {"update pedsai set exportou = 1 where cod = 10", "Não pode Alterar", "Venda já exportada", 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.outra);
+    const QString antes = Texto("select valliq::float8 || '/' || valdestro::float8 from pedsai where cod = 10");
+    auto f = Abrir(10);
+    falso::tMovLeiPedSai::enquanto = [&] {
+      const auto outra = OutraConexao();
+      for (const QString& sql : QString::fromUtf8(c.outra).split(u';')) outra->ExecSQL(sql);
+    };
+    dialogos.EsperarMensagem(QString::fromUtf8(c.texto), 1);
+    f->CarregarTroca1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(dialogos.Pedidos().back().titulo, QString::fromUtf8(c.titulo));
+    EXPECT_EQ(Contar("select count(*) from pedsai where codtrodev = 7"), c.comATroca);
+    EXPECT_EQ(Texto("select valliq::float8 || '/' || valdestro::float8 from pedsai where cod = 10"), antes);
+    falso::tMovLeiPedSai::enquanto = {};
+    f.reset();
+    Exec("delete from trodev where cod = 8");
+    Exec("update trodev set codpedsai = 0 where cod = 7");
+    Exec("update pedsai set codtrodev = 0, bai = case cod when 11 then 1 else 0 end, exportou = 0");
+  }
+}
+
+// "Receber" makes the receivable from the plan only when the plan adds up to
+// what the sale is worth now: a plan left from before an item was entered
+// elsewhere is refused, nothing posted and no receivable made.
+TEST_F(ComandosVendaForm, ReceberRecusaPlanoQueNaoFechaComAVenda) {
+  MudarDireito("CadRec", 1);
+  Exec("insert into parped (codped, tip, dat, val) values (10, 'V', '2026-07-10', 60), (10, 'V', '2026-08-10', 40)");
+  // An item of 10,00 entered at another workstation after the plan was made.
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (42, 10, 8, 2, 5, 0)");
+  Exec("update pedsai set valbru = 110, valliq = 110 where cod = 10");
+  auto f = Abrir(10);
+  dialogos.EsperarMensagem("Total das parcelas diferente do total da venda", 1);
+  f->bRec->click();
+  EXPECT_EQ(dialogos.Pedidos().back().titulo, "Não pode confirmar");
+  EXPECT_EQ(Texto("select bai || '/' || conrec from pedsai where cod = 10"), "0/0");
+  EXPECT_EQ(Contar("select count(*) from receber"), 0);
+  // The plan made again for 110,00 (a cent of rounding is let through).
+  Exec("update parped set val = 69.99 where codped = 10 and val = 60");
+  f->bRec->click();
+  EXPECT_EQ(Texto("select bai || '/' || conrec from pedsai where cod = 10"), "1/1");
+  EXPECT_EQ(Texto("select sum(vlrpag)::float8 from parrec"), "109.99");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
 TEST_F(ComandosVendaForm, BotoesDaBarraRecebemEEstornam) {

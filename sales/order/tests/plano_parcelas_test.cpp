@@ -162,22 +162,29 @@ TEST_F(PlanoParcelasBanco, GrupoDaFichaDoGuiaDivideAsParcelas) {
   EXPECT_EQ(Plano(12), "");
 }
 
-// Another workstation receives or exports a sale of the guide's group
-// while the dialog is open: the sales written are locked and decided on
-// again, so every sale of the group keeps its plan, no discount is written,
-// and the refusal names the other sale.
+// Another workstation receives, exports or changes the value of a sale of
+// the guide's group while the dialog is open (an item entered there moves
+// its net value, or its value before the discount when the dialog shows the
+// discount): the sales written are locked and decided on again, so every
+// sale of the group keeps its plan, no discount is written, and the refusal
+// names the other sale.
 TEST_F(PlanoParcelasBanco, GrupoMudadoEmOutraEstacaoDuranteODialogoMantemOsPlanos) {
-  Preparar("update pedsai set numficgui = 'G-1', valliq = 60 where cod = 10;"
-           "insert into pedsai (cod, codcli, dat, valliq, numficgui) values (11, 7, '2025-03-02', 40, 'G-1');"
+  Preparar("update pedsai set numficgui = 'G-1', valbru = 60, valliq = 60 where cod = 10;"
+           "insert into pedsai (cod, codcli, dat, valbru, valliq, numficgui) values (11, 7, '2025-03-02', 40, 40, 'G-1');"
            "insert into parped (codped, tip, dat, val) values (11, 'V', '2025-04-01', 40)");
+  const QString alterada = "Venda alterada em outro computador ou usuario";
   const struct {
     const char* outra;
     const char* titulo;
-    const char* texto;
+    QString texto;
+    bool desconto = true;
   } casos[] = {
       {"update pedsai set conrec = 1 where cod = 11", "Não pode Recriar Parcelas", "Venda já baixada||Venda 11"},
       {"update pedsai set exportou = 1 where cod = 11", "Não pode Alterar", "Venda já exportada||Venda 11"},
       {"update pedsai set conrec = 1 where cod = 10", "Não pode Recriar Parcelas", "Venda já baixada"},
+      {"update pedsai set valliq = 50 where cod = 11", "Não pode confirmar", alterada + "||Venda 11", false},
+      {"update pedsai set valliq = 70 where cod = 10", "Não pode confirmar", alterada, false},
+      {"update pedsai set valbru = 50 where cod = 11", "Não pode confirmar", alterada + "||Venda 11"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.outra);
@@ -185,21 +192,22 @@ TEST_F(PlanoParcelasBanco, GrupoMudadoEmOutraEstacaoDuranteODialogoMantemOsPlano
     d.condicao.ValTot = d.condicao.ValLiq = DinheiroPlano("100");
     d.condicao.PorDes = DinheiroPlano("10");
     d.condicao.ValDes = DinheiroPlano("10");
-    d.desconto = true;
+    d.desconto = c.desconto;
     d.vendas = {{true, 10, DinheiroPlano("60")}, {true, 11, DinheiroPlano("40")}};
     d.parcelas = {Parcela(QDate(2025, 4, 1), "100")};
     d.enquanto = [&] { OutraConexao()->ExecSQL(QString::fromUtf8(c.outra)); };
-    dialogos.EsperarMensagem(QString::fromUtf8(c.texto), 1);
+    dialogos.EsperarMensagem(c.texto, 1);
     EXPECT_EQ(MontarPlanoVenda(10, d, {}), ResultadoPlanoVenda::Recusado);
     EXPECT_EQ(dialogos.Pendentes(), 0u);
     EXPECT_EQ(dialogos.Pedidos().back().titulo, QString::fromUtf8(c.titulo));
-    EXPECT_EQ(dialogos.Pedidos().back().texto, QString::fromUtf8(c.texto));
+    EXPECT_EQ(dialogos.Pedidos().back().texto, c.texto);
     EXPECT_FALSE(conexao->InTransaction());
     EXPECT_EQ(Plano(10), "01/04 100 c1");
     EXPECT_EQ(Plano(11), "01/04 40 c0");
     EXPECT_EQ(Contar("select count(*) from pedsai where coalesce(valdes, 0) <> 0"), 0);
     EXPECT_EQ(d.recebido, 0);
-    Preparar("update pedsai set conrec = 0, exportou = 0");
+    Preparar("update pedsai set conrec = 0, exportou = 0, valbru = case cod when 10 then 60 else 40 end, "
+             "valliq = case cod when 10 then 60 else 40 end");
   }
 }
 
