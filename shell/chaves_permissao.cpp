@@ -631,13 +631,6 @@ QString AreaDasListas(const QString& chave) {
   return areas.value(chave.toLower());
 }
 
-// The window named as the menu items that open it name it: the area is the
-// list's own when the user passes through a menu of that caption on the
-// way (a report under "Relatórios"), else the top menu of the first item;
-// the name is each item's caption, followed by the submenus between the
-// area and it ("Conta Corrente - Outros Cadastros (Tipos)"), so the tree
-// is searched by what the menu's last step reads; several items' names
-// are joined.
 // The item's name below the area: its caption, then its submenus.
 QString NomeAbaixoDaArea(const QStringList& caminho, const QString& area) {
   const QStringList abaixo = caminho.mid(caminho.indexOf(area) + 1);
@@ -657,6 +650,13 @@ QList<LugarNoMenu> LugaresDosCaminhos(const QString& daLista, const QList<QStrin
   return lugares;
 }
 
+// The window named as the menu items that open it name it: the area is the
+// list's own when the user passes through a menu of that caption on the
+// way (a report under "Relatórios"), else the top menu of the first item;
+// the name is each item's caption, followed by the submenus between the
+// area and it ("Conta Corrente - Outros Cadastros (Tipos)"), so the tree
+// is searched by what the menu's last step reads; several items' names
+// are joined.
 LugarChave LugarDosCaminhos(const QString& chave, const QList<QStringList>& caminhos) {
   const QString daLista = AreaDasListas(chave);
   const QString area = caminhos.front().contains(daLista) ? daLista : caminhos.front().front();
