@@ -15,6 +15,12 @@
 
 namespace {
 std::atomic<int> contadorBancos{0};
+// The side connection of the running test (Executar), opened at its first
+// statement and closed with the test: a new session costs tens of
+// milliseconds (its catalogue, function and constraint caches start empty),
+// and fixtures run dozens of statements per test.
+std::unique_ptr<TConexao> conexaoApoio;
+QString bancoApoio;
 // Fixtures alive that asked for an installation without production.
 int fixturesSemProducao = 0;
 }  // namespace
@@ -57,6 +63,8 @@ void BancoTeste::TearDown() {
   if (Conexao == conexao) Conexao = nullptr;
   propria_.reset();
   conexao = nullptr;
+  conexaoApoio.reset();
+  bancoApoio.clear();
   if (!nomeBanco.isEmpty()) ClusterTeste::DoAmbiente().Remover(nomeBanco);
 }
 
@@ -74,8 +82,11 @@ void BancoTeste::MudarDireito(const QString& chave, int valor) {
 }
 
 void BancoTeste::Executar(const QString& sql) {
-  auto c = OutraConexao("TESTE-apoio");
-  c->ExecSQL(sql);
+  if (!conexaoApoio || bancoApoio != nomeBanco || !conexaoApoio->Connected()) {
+    conexaoApoio = OutraConexao("TESTE-apoio");
+    bancoApoio = nomeBanco;
+  }
+  conexaoApoio->ExecSQL(sql);
 }
 
 void BancoTeste::ExecutarEmOutroPrograma(const QString& sql) {

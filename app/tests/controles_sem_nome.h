@@ -1,9 +1,10 @@
 #pragma once
 // The controls of a window that a screen reader cannot find by a caption:
 // visible, enabled, with no accessible name (no caption, no name of their
-// own), and a user fills them, reaches them to read (a read-only box the
-// Tab or a click takes to), or reads them as a caption's value (a label a
-// caption names, drawn as a box beside it).
+// own), and a user fills them, reaches them (any control the Tab or a click
+// takes the focus to: a read-only box, a grid, a button, a box too narrow to
+// be seen), or reads them as a caption's value (a label a caption names,
+// drawn as a box beside it).
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QStringList>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -27,9 +29,10 @@ bool RecebeDigitacao(const QWidget& w) {
   return qobject_cast<const QComboBox*>(&w) || qobject_cast<const QAbstractSpinBox*>(&w);
 }
 
-// A box a user fills, or a read-only one the keys or the mouse reach.
+// A box a user fills, or any control the keys or the mouse take the focus
+// to (a read-only box, a grid, a button).  A tab bar reads by its tabs.
 bool RecebeFocoOuDigitacao(const QWidget& w) {
-  return RecebeDigitacao(w) || (CaixaDeTexto(w) && w.focusPolicy() != Qt::NoFocus);
+  return RecebeDigitacao(w) || (w.focusPolicy() != Qt::NoFocus && !w.focusProxy() && !qobject_cast<const QTabBar*>(&w));
 }
 
 // The editor inside a combo or spin box is named through its owner.

@@ -15,6 +15,8 @@
 #include "foundation/geral/tratarexcecao.h"
 #include "foundation/ui/aplicacao.h"
 #include "foundation/ui/datalink.h"
+#include "foundation/ui/dialogos_qt.h"
+#include "foundation/ui/men.h"
 
 namespace {
 
@@ -47,6 +49,15 @@ protected:
   }
 
   static TDataSet* Registro(TForm& f) { return Navegador(f) ? Navegador(f)->DataSet() : nullptr; }
+
+  // The new record dropped and the window closed, as the user leaves it.
+  void Descartar(TForm& f) {
+    Registro(f)->Cancel();
+    dialogos.fechando = true;
+    f.SubJanela()->close();
+    Processar();
+    dialogos.fechando = false;
+  }
 
   // The register of the menu path, opened in the main window's area.
   TForm* AbrirNaArea(const QStringList& caminho) {
@@ -155,6 +166,55 @@ TEST_F(CampoEmBrancoNaJanela, DuasJanelasEmInclusao) {
   EXPECT_TRUE(falhas.empty());
 }
 
+// The real "Cadastro Incompleto" box, left with Escape: Escape answers
+// "Preencher o Campo", the focus goes to the box of the required field
+// and the record is still being typed.
+class EscNaCaixaIncompleta : public Dialogos {
+public:
+  EscNaCaixaIncompleta(DialogosConferencia& d, QStringList& mensagens) : d_(d), mensagens_(mensagens) {}
+  int Mensagem(const QString& t, const QString& x, int f, int b) override { return d_.Mensagem(t, x, f, b); }
+  int MensagemBotoes(const QString& t, const QString& x, int f, const QList<int>& r, const QStringList& l, int p,
+                     int c) override {
+    return d_.MensagemBotoes(t, x, f, r, l, p, c);
+  }
+  int MensagemBotoesFocada(const QString& t, const QString& x, int f, const QList<int>& r, const QStringList& l,
+                           int foco) override {
+    mensagens_ << t + QStringLiteral(": ") + x;
+    return real_.MensagemBotoesFocada(t, x, f, r, l, foco);
+  }
+  void FecharMensagem() override {}
+  int PerguntarValor(const QString& t, const QString& m, const QString& p, int n, QString& r) override {
+    return d_.PerguntarValor(t, m, p, n, r);
+  }
+  QStringList EscolherArquivo(const PedidoArquivo& p) override { return d_.EscolherArquivo(p); }
+  int ExecutarModal(QWidget& w) override {
+    auto* caixa = qobject_cast<TfMen*>(&w);
+    if (!caixa) return d_.ExecutarModal(w);
+    QTest::keyClick(caixa->focusWidget() ? caixa->focusWidget() : caixa, Qt::Key_Escape);
+    return caixa->ModalResult();
+  }
+
+private:
+  DialogosConferencia& d_;
+  QStringList& mensagens_;
+  DialogosQt real_;
+};
+
+TEST_F(CampoEmBrancoNaJanela, EscNaCaixaPreencheOCampo) {
+  if (HasFatalFailure()) return;
+  QPointer<TForm> f = AbrirNaArea({"Cadastros", "Fornecedores"});
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(NovoRegistro(*f));
+  EscNaCaixaIncompleta esc(dialogos, mensagens);
+  Dialogos* antes = InstalarDialogos(&esc);
+  const QString onde = ConfirmarEmBranco(*f);
+  InstalarDialogos(antes);
+  EXPECT_EQ(onde.toStdString(), "");
+  EXPECT_EQ(Registro(*f)->State(), TDataSetState::dsInsert);
+  Descartar(*f);
+  EXPECT_TRUE(falhas.empty());
+}
+
 // A register opened by a look-up's "Inserir" over a window in insert (the
 // fiscal class and the section from a new product): "Confirmar" blank is
 // told once and the focus goes into the register's own box, not into the
@@ -243,13 +303,7 @@ TEST_F(CampoEmBrancoNaJanela, ListaDaLugarAoPainelDoRegistro) {
   EXPECT_EQ(mensagens.join(QStringLiteral(" / ")).toStdString(), "");
   EXPECT_TRUE(!f || !f->isVisible() || !Registro(*f)->Editando());
   EXPECT_EQ(Contar("select count(*) from tipcc"), tipos);
-  if (f && f->isVisible()) {   // still open: Escape did not close it
-    Registro(*f)->Cancel();
-    dialogos.fechando = true;
-    f->SubJanela()->close();
-    Processar();
-    dialogos.fechando = false;
-  }
+  if (f && f->isVisible()) Descartar(*f);   // still open: Escape did not close it
 
   // A register's own refusal, in the list: the panel comes back with the
   // focus in the box refused.
@@ -270,11 +324,7 @@ TEST_F(CampoEmBrancoNaJanela, ListaDaLugarAoPainelDoRegistro) {
   ASSERT_NE(debitoCredito, nullptr);
   EXPECT_TRUE(foco && foco->isVisible() && (foco == debitoCredito || debitoCredito->isAncestorOf(foco)))
       << (foco ? foco->objectName().toStdString() : "(nenhum)");
-  Registro(*f)->Cancel();
-  dialogos.fechando = true;
-  f->SubJanela()->close();
-  Processar();
-  dialogos.fechando = false;
+  Descartar(*f);
   EXPECT_TRUE(falhas.empty());
 }
 

@@ -11,6 +11,11 @@
 
 #include "app/tests/cliente_imobiliaria.h"
 #include "app/tests/janelas_teste.h"
+#include "finance/treasury/movplacon.h"
+#include "foundation/decimal.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/sessao/sessao.h"
+#include "sales/order/itementry/movinspro.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/fin_ger.h"
@@ -39,6 +44,7 @@ struct CasoPesquisa {
   std::function<void(QWidget&)> preparar = {};
   const char* letra = nullptr;   // typed instead of F3: the look-up starts its search with it
   bool gemea = false;            // through the newer twin forms ("NfeNew")
+  bool depressa = false;         // the letters typed faster than the look-up opens
 };
 
 // The check's answers, but the price table a new sale asks first is
@@ -77,7 +83,12 @@ protected:
     if (HasFatalFailure()) return;
     for (const char* sql : {"insert into cliente (cod, raz, fan) values (1, 'Ana Lima', 'Ana')",
                             "insert into forneced (cod, raz, fan) values (7, 'Atacado Sul Ltda', 'Atacado Sul')",
-                            "insert into represen (cod, rep) values (1, 'Carlos Lima')"})
+                            "insert into represen (cod, rep) values (1, 'Carlos Lima')",
+                            "insert into cidade (cod, cid, uf) values (990090, 'CAAPIRANGA', 'AM'), "
+                            "(990410, 'CURITIBA', 'PR'), (990411, 'CURITIBANOS', 'SC')",
+                            "insert into placon (cod, codseq, placon, codplacon, credeb, blo) values "
+                            "(99004, '92', 'Despesas da Loja', 0, 'D', 0), "
+                            "(99005, '92.1.01', 'Aluguel da Loja', 99004, null, 0)"})
       Conexao->ExecSQL(QString::fromLatin1(sql));
   }
 
@@ -90,7 +101,7 @@ protected:
 
   // F3 in the box (or a click on the button); the title of the look-up it
   // opened, "(nada)" when none opened.
-  QString Pesquisar(QWidget& janela, const char* nome, const char* letra = nullptr) {
+  QString Pesquisar(QWidget& janela, const char* nome, const char* letra = nullptr, bool depressa = false) {
     QWidget* c = Controle(janela, nome);
     if (!c) return QStringLiteral("(sem a caixa)");
     // A register's box takes a code once the user starts a new row, with
@@ -111,11 +122,23 @@ protected:
     procurado_.clear();
     pesquisando_ = true;
     if (auto* b = qobject_cast<QAbstractButton*>(c)) b->click();
+    else if (letra && depressa) DigitarDepressa(c, QString::fromLatin1(letra));
     else if (letra) QTest::keyClicks(c, QString::fromLatin1(letra));
     else QTest::keyClick(c, Qt::Key_F3);
     pesquisando_ = false;
     Processar();
     return titulo_;
+  }
+
+  // A fast typist's keys: all of them arrive before the program takes the
+  // first (no event is processed between them).
+  static void DigitarDepressa(QWidget* c, const QString& texto) {
+    for (const QChar l : texto) {
+      const int tecla = Qt::Key_A + (l.toUpper().unicode() - u'A');
+      QCoreApplication::postEvent(c, new QKeyEvent(QEvent::KeyPress, tecla, Qt::NoModifier, QString(l)));
+      QCoreApplication::postEvent(c, new QKeyEvent(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(l)));
+    }
+    Processar();
   }
 
   // The case through the window its menu path opens, modal or in the area.
@@ -128,8 +151,10 @@ protected:
       QWidget* caixa = c.caixa ? Controle(w, c.caixa) : nullptr;
       if (c.caixa && (!caixa || !caixa->isVisibleTo(&w))) return;
       feito = true;
-      visto = c.caixa ? Pesquisar(w, c.caixa, c.letra) : titulo_;
-      if (c.letra && procurado_ != QString::fromLatin1(c.letra)) visto += QStringLiteral(" sem a letra: ") + procurado_;
+      visto = c.caixa ? Pesquisar(w, c.caixa, c.letra, c.depressa) : titulo_;
+      if (c.letra && procurado_.compare(QString::fromLatin1(c.letra), Qt::CaseInsensitive) != 0)
+        visto += QStringLiteral(" sem a letra: ") + procurado_;
+      if (depoisDaPesquisa_) depoisDaPesquisa_(w);
     };
     dialogos.janela = SemMnemonico(c.caminho);
     dialogos.aoAbrirModal = [&](QWidget& w) {
@@ -175,6 +200,7 @@ protected:
   bool pesquisando_ = false;
   std::function<void(TFinGer&)> naPesquisa_;        // the look-up F3 opened, before it is left
   std::function<void(QWidget&)> naJanelaDaPesquisa_;   // a window the look-up opened over itself
+  std::function<void(QWidget&)> depoisDaPesquisa_;     // the window, once the look-up closed
   QString titulo_;
   QString procurado_;   // what the look-up's search box shows as it opens
 };
@@ -267,6 +293,9 @@ TEST_F(PesquisasDasCaixas, F3AbreAPesquisaDeCadaCaixa) {
       {"Comercial|Vendas", "eCodCli_n1", "Encontrar Clientes", NovaVenda, "A"},
       {"Comercial|Vendas", "eCodCli_n1", "Encontrar Clientes", NovaVenda, nullptr, true},
       {"Comercial|Vendas", "eCodCli_n1", "Encontrar Clientes", NovaVenda, "A", true},
+      // Typed faster than the look-up opens: the whole word is its search.
+      {"Cadastros|Fornecedores", "eCodCid", "Encontrar Cidades", {}, "curitiba", false, true},
+      {"Financeiro|Despesas (Contas a Pagar)", "eCodFor", "Encontrar Fornecedores", {}, "atacado", false, true},
   };
   QStringList erradas;
   bool gemeas = false;
@@ -281,6 +310,146 @@ TEST_F(PesquisasDasCaixas, F3AbreAPesquisaDeCadaCaixa) {
   EXPECT_TRUE(erradas.isEmpty()) << erradas.join(u'\n').toStdString();
   EXPECT_EQ(TeclaPendente, 0);   // no letter left behind for the next look-up
   EXPECT_FALSE(encerrou);
+}
+
+// "OK" on the row chosen in the look-up puts in the box the value the box
+// matches (an account of the chart by its dotted code, not its internal
+// one), and the name beside it where the window shows one.
+TEST_F(PesquisasDasCaixas, OkDaPesquisaPoeNaCaixaOValorQueElaCasa) {
+  if (HasFatalFailure()) return;
+  struct CasoEscolha {
+    CasoPesquisa pesquisa;
+    const char* busca;               // typed into the look-up's search before "OK"
+    const char* valor;               // what the box then holds
+    const char* nome = nullptr;      // the box of the name beside it
+    const char* nomeVisto = nullptr;
+  };
+  const CasoEscolha casos[] = {
+      {{"Cadastros|Fornecedores", "eCodCid", "Encontrar Cidades"}, "CURITIBA", "990410", "eCid", "CURITIBA"},
+      {{"Faturamento|Emitir Nota Fiscal", "DBEdit2", "Encontrar Clientes"}, "ANA", "1"},
+  };
+  QString busca;
+  naPesquisa_ = [&busca](TFinGer& b) {
+    b.eFind->clear();
+    QTest::keyClicks(b.eFind, busca);
+    b.ok->click();
+  };
+  const CasoEscolha* atual = nullptr;
+  QString lido;
+  depoisDaPesquisa_ = [&](QWidget& w) {
+    auto* caixa = qobject_cast<QLineEdit*>(Controle(w, atual->pesquisa.caixa));
+    lido = caixa ? caixa->text().trimmed() : QStringLiteral("(sem a caixa)");
+    if (atual->nome) {
+      auto* nome = w.findChild<QLineEdit*>(QLatin1String(atual->nome));
+      lido += QStringLiteral(" | ") + (nome ? nome->text().trimmed() : QStringLiteral("(sem o nome)"));
+    }
+    // The new row is left as the user leaves a row he does not keep.
+    if (auto* nav = w.findChild<tNavigatorNew*>(); nav && nav->DataSet() && nav->DataSet()->Editando())
+      usuario::PressionarNavegador(*nav, "fCancel");
+  };
+  QStringList erradas;
+  for (const CasoEscolha& c : casos) {
+    atual = &c;
+    busca = QString::fromUtf8(c.busca);
+    lido.clear();
+    const QString obtido = Conferir(c.pesquisa) + QStringLiteral(": ") + lido;
+    QString esperado = QString::fromUtf8(c.pesquisa.titulo) + QStringLiteral(": ") + QString::fromUtf8(c.valor);
+    if (c.nome) esperado += QStringLiteral(" | ") + QString::fromUtf8(c.nomeVisto);
+    if (obtido != esperado)
+      erradas << SemMnemonico(c.pesquisa.caminho) + QStringLiteral(" / ") + QString::fromLatin1(c.pesquisa.caixa) +
+                     QStringLiteral(": ") + obtido;
+  }
+  depoisDaPesquisa_ = {};
+  // "Plano:" of the allocation of a movement over the chart of accounts, as
+  // a register opens it.
+  busca = QStringLiteral("ALUGUEL DA");
+  QString plano = QStringLiteral("(não aberto)");
+  dialogos.aoAbrirModal = [&](QWidget& w) {
+    if (pesquisando_) {
+      titulo_ = w.windowTitle();
+      if (auto* b = qobject_cast<TFinGer*>(&w)) naPesquisa_(*b);
+      return;
+    }
+    auto* m = qobject_cast<TMovPlaCon*>(&w);
+    if (!m) return;
+    plano = Pesquisar(*m, "eCodPlaCon");
+    plano += QStringLiteral(": ") + m->eCodPlaCon->text() + QStringLiteral(" | ") + m->ePlaCon->text();
+  };
+  std::unique_ptr<TForm> f(CriarFormulario(QStringLiteral("TMovPlaCon")));
+  ASSERT_NE(f, nullptr);
+  f->setProperty("TipMov", 2);
+  f->setProperty("DatMov", Relogio::Hoje());
+  f->setProperty("ValMov", QVariant::fromValue(Decimal(100)));
+  f->ShowModal();
+  dialogos.aoAbrirModal = {};
+  naPesquisa_ = {};
+  EXPECT_EQ(plano, QStringLiteral("Encontrar Plano de Contas: 92.1.01 | Aluguel da Loja"));
+  EXPECT_TRUE(erradas.isEmpty()) << erradas.join(u'\n').toStdString();
+  EXPECT_FALSE(encerrou);
+}
+
+// The item dialog of every document: a letter typed in "Referência:" opens
+// the products' look-up searching it (the letter is not typed in the box),
+// the reference chosen comes back, and Enter after Enter reaches
+// "Adicionar", which adds the item (Enter never drops what was typed).
+TEST_F(PesquisasDasCaixas, DialogoDoItemLetraNaReferenciaEEnterAdiciona) {
+  if (HasFatalFailure()) return;
+  Conexao->ExecSQL(QStringLiteral("insert into mercador (cod, codbar, mer, uni, valven, ativo) values "
+                                  "(901, '901', 'Camisa Listrada', 'UN', 10, 1)"));
+  ASSERT_TRUE(LetraAbreBuscaProduto);   // no reference holds a letter
+  QStringList visto;
+  dialogos.aoAbrirModal = [&](QWidget& w) {
+    if (auto* b = qobject_cast<TFinGer*>(&w)) {
+      visto << w.windowTitle() + QStringLiteral(" procurando ") + b->eFind->text();
+      b->eFind->clear();
+      QTest::keyClicks(b->eFind, QStringLiteral("CAMISA L"));
+      b->ok->click();
+      return;
+    }
+    auto* d = qobject_cast<TmovInsPro*>(&w);
+    if (!d) return;
+    usuario::Ativar(*d);
+    d->eCodMer->setFocus();
+    QTest::keyClick(d->eCodMer, Qt::Key_C);
+    Processar();
+    usuario::Ativar(*d);
+    visto << QStringLiteral("Referência: ") + d->eCodMer->text() + QStringLiteral(" ") + d->eMer->text();
+    QStringList enter;
+    for (int i = 0; i < 15 && d->Modal(); ++i) {
+      QWidget* foco = d->focusWidget();
+      if (!foco) break;
+      // The quantity typed where the dialog asks it: its box, or the row of
+      // quantities of the sizes' grid.
+      if (foco == d->sgQua && (!d->sgQua->item(2, 0) || d->sgQua->item(2, 0)->text().isEmpty())) {
+        d->sgQua->setCurrentCell(2, 0);
+        QTest::keyClicks(d->sgQua, QStringLiteral("1"));
+        foco = d->focusWidget();
+      }
+      enter << foco->objectName();
+      QTest::keyClick(foco, Qt::Key_Return);
+      Processar();
+    }
+    visto << QStringLiteral("Enter em ") + enter.join(QStringLiteral(", "));
+  };
+  dialogos.responder = [&visto](const QString& titulo, const QString& texto) -> std::optional<int> {
+    visto << QStringLiteral("mensagem: ") + titulo + QStringLiteral(" - ") + texto;
+    return 1;
+  };
+  QPointer<TmovInsPro> d;
+  CriarFormulario(d);
+  ASSERT_TRUE(d);
+  d->TipMov = QStringLiteral("CadPedSai");
+  d->eQua->setText(QStringLiteral("1"));
+  const int r = d->ShowModal();
+  dialogos.aoAbrirModal = {};
+  dialogos.responder = {};
+  EXPECT_EQ(r, int(mrOk)) << visto.join(u'\n').toStdString();
+  ASSERT_GE(visto.size(), 3);
+  EXPECT_EQ(visto[0], QStringLiteral("Encontrar Mercadorias procurando C"));
+  EXPECT_EQ(visto[1], QStringLiteral("Referência: 901 Camisa Listrada"));
+  EXPECT_FALSE(visto[2].contains(QStringLiteral("bTer"))) << visto[2].toStdString();
+  EXPECT_EQ(d->sgQua->item(0, 0) ? d->sgQua->item(0, 0)->text() : QString(), QStringLiteral("901"));
+  delete d;
 }
 
 // The shared keys on a document form, as the menu opens it: in a new

@@ -22,6 +22,7 @@
 #include "foundation/ui/form.h"
 
 class Consulta;
+class Decimal;
 class QAction;
 class QCheckBox;
 class QLineEdit;

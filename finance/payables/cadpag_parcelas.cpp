@@ -14,6 +14,7 @@
 #include "business/sql_meu.h"
 #include "finance/payables/cadpag.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/detalhe_pendente.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/transacao.h"
@@ -153,7 +154,8 @@ void TCadPag::AbrirDetalhesParcela() {
   if (!tParPag->Active()) return;
   const long long parcela = CodigoParcela();
   const long long chave = parcela > 0 ? parcela : -1;
-  if (tDadCobPag->Active() && tDadCobPag->Editando()) tDadCobPag->CheckBrowseMode();
+  // Collection data typed before any instalment existed belong to none.
+  SoltarDetalhe(*tDadCobPag, QStringLiteral("codparpag"));
   tDadCobPag->SetIndexFieldNames(QStringLiteral("codparpag;Cod"));
   tDadCobPag->SetRange({chave}, {chave});
   if (!tDadCobPag->Active()) tDadCobPag->Open();

@@ -20,6 +20,7 @@
 #include "business/recibos.h"
 #include "business/sql_meu.h"
 #include "finance/payables/cadpag.h"
+#include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/erros.h"
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/estado_formulario.h"
@@ -130,6 +131,9 @@ TRelPagar::TRelPagar(QWidget* dono) : TForm(dono) {
     MudouColunas = true;
   });
   s->horizontalHeader()->setSectionsMovable(true);
+  MarcarCaixaDeContaDoPlano(eCodPlaCon);   // a list of dotted codes
+  // Enter in the list pays the selected instalments: the list's own key.
+  DeixarTeclaAoControle(s, Qt::Key_Return);
   s->installEventFilter(this);
   s->viewport()->installEventFilter(this);
   bPag->setEnabled(false);

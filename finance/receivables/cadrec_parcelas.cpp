@@ -16,6 +16,7 @@
 #include "finance/collection/alteracao_boleto.h"
 #include "finance/receivables/cadrec.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/detalhe_pendente.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
@@ -78,7 +79,8 @@ void TcadRec::PostarPendentes() {
 void TcadRec::AbrirDetalhesParcela() {
   const long long parcela = CodigoParcela();
   const long long chave = parcela > 0 ? parcela : -1;
-  if (tDadCobRec->Active() && tDadCobRec->Editando()) tDadCobRec->CheckBrowseMode();
+  // Collection data typed before any instalment existed belong to none.
+  SoltarDetalhe(*tDadCobRec, QStringLiteral("CodParRec"));
   tDadCobRec->SetIndexFieldNames(QStringLiteral("CodParRec;Cod"));
   tDadCobRec->SetRange({chave}, {chave});
   if (!tDadCobRec->Active()) tDadCobRec->Open();
@@ -210,12 +212,12 @@ void TcadRec::bExcParClick() {
 }
 
 // "Gravar" of the collection data.
-void TcadRec::BitBtn1Click() {
-  if (tDadCobRec->Active() && tDadCobRec->Editando()) tDadCobRec->Post();
-}
+void TcadRec::BitBtn1Click() { SoltarDetalhe(*tDadCobRec, QStringLiteral("CodParRec")); }
 
 void TcadRec::PropagarCobranca() {
   const long long parcela = CodigoParcela();
+  // The customer's later instalments are picked by this one's due date.
+  if (parcela <= 0 || tParRec->FieldByName(QStringLiteral("DatVen"))->IsNull()) return;
   const QList<long long> outras = [&] {
     QList<long long> c;
     const ResultadoPg r = ExecutarMeu(

@@ -5,6 +5,7 @@
 
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/detalhe_pendente.h"
 #include "foundation/geral/cadastro_lista.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/preparar_formulario.h"
@@ -130,7 +131,7 @@ void tcadBan::PrepararDescricoes() {
 void tcadBan::MostrarDescricoes() {
   const TField* cod = p->Active() ? p->FindField(QStringLiteral("cod")) : nullptr;
   const int banco = cod && !cod->IsNull() && p->State() != TDataSetState::dsInsert ? cod->AsInteger() : -1;
-  if (tExtrato->Active() && tExtrato->Editando()) tExtrato->CheckBrowseMode();
+  SoltarDetalhe(*tExtrato, QStringLiteral("CodBan"));
   tExtrato->SetRange({banco}, {banco});
   if (!tExtrato->Active()) {
     tExtrato->Open();

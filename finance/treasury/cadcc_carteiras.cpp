@@ -9,6 +9,7 @@
 #include "finance/treasury/cadcc.h"
 #include "finance/treasury/contas/regras_carteira.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/detalhe_pendente.h"
 #include "foundation/erros.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/mensagem.h"
@@ -71,7 +72,11 @@ void tcadCC::PrepararCarteiras() {
 void tcadCC::MostrarCarteiras() {
   const TField* cod = p->Active() ? p->FindField(QStringLiteral("cod")) : nullptr;
   const int conta = cod && !cod->IsNull() ? cod->AsInteger() : -1;
-  if (tCarCobCc->Active() && tCarCobCc->Editando()) return;
+  // A wallet being typed stays as it is, unless its account was never stored.
+  if (tCarCobCc->Active() && tCarCobCc->Editando()) {
+    if (!DetalheSemMestre(*tCarCobCc, QStringLiteral("CodCc"))) return;
+    tCarCobCc->Cancel();
+  }
   tCarCobCc->SetRange({conta}, {conta});
   if (!tCarCobCc->Active()) {
     tCarCobCc->Open();

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 #include "foundation/db/dataset.h"
+#include "foundation/db/detalhe_pendente.h"
 #include "foundation/geral/cadastro_lista.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/preparar_formulario.h"
@@ -79,7 +80,7 @@ tcadTipPag::tcadTipPag(QWidget* dono, const VarianteTipos& variante) : TForm(don
 void tcadTipPag::MostrarSubtipos() {
   const TField* cod = p->Active() ? p->FindField(QStringLiteral("cod")) : nullptr;
   const int tipo = cod && !cod->IsNull() ? cod->AsInteger() : -1;
-  if (tSub->Active() && tSub->Editando()) tSub->CheckBrowseMode();
+  SoltarDetalhe(*tSub, L(variante_.chave));
   tSub->SetRange({tipo}, {tipo});
   if (!tSub->Active()) {
     tSub->Open();

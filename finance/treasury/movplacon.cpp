@@ -9,6 +9,7 @@
 #include "business/sql_meu.h"
 #include "business/plano_contas.h"
 #include "business/quadro.h"
+#include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/erros.h"
@@ -73,6 +74,7 @@ TMovPlaCon::TMovPlaCon(QWidget* dono) : TForm(dono) {
   eCenCus->hide();
   if (ExecutarMeu(QStringLiteral("select 1 from cencus limit 1")).Linhas() == 0) pCenCus->hide();
   ModoProjeto();
+  MarcarCaixaDeContaDoPlano(eCodPlaCon);
   connect(eCodPlaCon, &QLineEdit::textChanged, this, [this] { ProcurarConta(); });
   connect(eCodCenCus, &QLineEdit::textChanged, this, [this] { ProcurarCentro(); });
   connect(eCodPedSai, &QLineEdit::textChanged, this, [this] { ProcurarCentro(); });

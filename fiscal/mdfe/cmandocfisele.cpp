@@ -446,7 +446,8 @@ void tCadManDocFisEle::MostrarNomes(const QString& soCampo) {
       {"CodTipRod", "TipRod", "Cod", "TipRod", eTipRod},   {"CodUniFedVei", "estado", "cod", "est", eUniFedVei},
       {"CodTipPro", "TipPro", "Cod", "TipPro", eTipPro},
   };
-  const bool registro = p->Active() && !p->IsEmpty();
+  // A manifest being typed counts too: the first one has no stored row beside it.
+  const bool registro = p->Active() && (!p->IsEmpty() || p->Editando());
   for (const NomeDoCodigo& n : nomes) {
     if (!soCampo.isEmpty() && soCampo.compare(QLatin1String(n.campo), Qt::CaseInsensitive) != 0) continue;
     const QString codigo = registro ? p->FieldByName(QLatin1String(n.campo))->AsString() : QString();

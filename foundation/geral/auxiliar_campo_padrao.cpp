@@ -1,6 +1,7 @@
 #include "foundation/geral/auxiliar_campo_padrao.h"
 
 #include <QLineEdit>
+#include <QVariant>
 
 #include "foundation/db/dataset.h"
 #include "foundation/geral/edit_find.h"
@@ -58,9 +59,15 @@ void Gravar(TDataSet& ds, TField& f, const QString& valor, bool vazioLimpa) {
   else f.SetAsString(valor);
 }
 
+// A box whose field is no "Cod..." may still take its value from a
+// lookup: the box names the lookup's table (a vehicle's plate).
+bool CaixaComPesquisa(const QWidget* controle, const TField& f) {
+  return CampoDeCodigo(f) || !controle->property(PropriedadeTabelaPesquisa).toString().isEmpty();
+}
+
 void AjudarCampo(QWidget* controle, TDataSet& ds, TField& f, const QString& texto) {
   const TipoAuxiliar t = TipoDoCampo(f);
-  if (CampoDeCodigo(f) && (t == TipoAuxiliar::Inteiro || t == TipoAuxiliar::Real || t == TipoAuxiliar::Texto)) {
+  if (CaixaComPesquisa(controle, f) && (t == TipoAuxiliar::Inteiro || t == TipoAuxiliar::Real || t == TipoAuxiliar::Texto)) {
     Gravar(ds, f, PesquisarTabela(controle), true);
   } else if (t == TipoAuxiliar::Inteiro || t == TipoAuxiliar::Real) {
     Editar(ds);

@@ -31,6 +31,7 @@
 #include "foundation/ui/dbgrid_new.h"
 #include "foundation/ui/digitacao.h"
 #include "foundation/ui/filtro.h"
+#include "foundation/ui/teclas_retidas.h"
 #include "ui_fin_ger.h"
 
 using fin_ger::ArquivoConfig;
@@ -247,6 +248,8 @@ void TFinGer::FormActivate() {
   if (comecouPelaLetra_) eFind->end(false);
   else eFind->selectAll();
   EspalharBotoes();
+  // The keys typed after that letter, before the search box was here.
+  EntregarTeclasRetidas(eFind);
 }
 
 namespace {

@@ -122,3 +122,7 @@ void EncontrarTabela(tObjeto& o, const LeituraDicionario& d) {
 void MarcarCaixaDeReferencia(QWidget* caixa) {
   if (caixa) caixa->setProperty(PropriedadeCampoDaCaixa, QStringLiteral("codbar"));
 }
+
+void MarcarCaixaDeContaDoPlano(QWidget* caixa) {
+  if (caixa) caixa->setProperty(PropriedadeCampoDaCaixa, QStringLiteral("codseq"));
+}

@@ -40,6 +40,9 @@ inline constexpr char PropriedadeCampoDaCaixa[] = "CampoDaCaixa";
 // The box takes a product's reference (`mercador.codbar`): the products'
 // lookup opened from it answers the reference, not the internal code.
 void MarcarCaixaDeReferencia(QWidget* caixa);
+// The box takes an account of the chart by its dotted code
+// (`placon.codseq`, "2.1.01"), not by its internal code.
+void MarcarCaixaDeContaDoPlano(QWidget* caixa);
 
 // Finds the table of a field described without one: through the links of
 // its data set's table, else the first table whose second field is the

@@ -10,6 +10,7 @@
 #include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/ui/filtro.h"
 #include "foundation/ui/form.h"
+#include "foundation/ui/teclas_retidas.h"
 
 namespace {
 QString SemCerquilha(const QString& v) { return v.startsWith(u'#') ? QString() : v; }
@@ -35,6 +36,9 @@ QString PesquisarTabela(QWidget* controle) {
   if (const QVariant ordem = controle->property(PropriedadeOrdemPesquisa); ordem.isValid())
     form->AbrirNaOrdem(ordem.toString());
   EditarDataSet(o.DataSet);
+  // Keys typed while the lookup was prepared are taken in before it blocks
+  // the window they were typed in.
+  RecolherTeclasPendentes();
   const int r = form->ShowModal();
   if (r == 4 && form->ModoInsercao()) return QStringLiteral("#Inserir");
   const QString escolhido = r == mrOk ? form->ValorEscolhido(o.ForestKey, o.CampoDaCaixa) : QString();

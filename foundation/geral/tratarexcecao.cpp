@@ -26,13 +26,14 @@ void CancelarEdicoes() {
 // A required field left empty: the user fills it in, the focus on its box,
 // or drops the operation.
 void PerguntarCampoEmBranco(const QString& cabecalho, const QString& campo, const QPointer<QObject>& recusou) {
-  // It opens on "Preencher o Campo", the answer Escape gives as well.
+  // It opens on "Preencher o Campo"; only "Cancelar Operação" drops the
+  // work: Escape, or the box closed, is "Preencher o Campo" as well.
   const int r = ExibirMensagemBotoesFocada(QStringLiteral("Cadastro Incompleto"),
                                            cabecalho + QStringLiteral("|O que você deseja fazer?"), 1, {2, 1},
                                            {QStringLiteral("Preencher o Campo"), QStringLiteral("Cancelar Operação")}, 0);
   if (r == 1)
     CancelarEdicoes();
-  else if (r == 2)
+  else
     FocarControleEmBranco(ControleDoCampoEmBranco(campo, qobject_cast<const TDataSet*>(recusou.data())));
 }
 

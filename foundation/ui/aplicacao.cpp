@@ -15,11 +15,13 @@
 #include "foundation/erros.h"
 #include "foundation/dialogos.h"
 #include "foundation/ui/atalhos_janela.h"
+#include "foundation/ui/caixas_nome.h"
 #include "foundation/ui/datalink.h"
 #include "foundation/ui/dialogos_qt.h"
 #include "foundation/ui/digitacao.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/nomes_acessiveis.h"
+#include "foundation/ui/teclas_retidas.h"
 
 namespace {
 Aplicacao::Tratador& tratador() {
@@ -65,7 +67,11 @@ bool DescartarAoSairPorEsc(TForm& f) {
   const std::vector<TDataSet*> edicoes = EdicoesDoFormulario(f);
   const bool alterado = std::any_of(edicoes.begin(), edicoes.end(), [&f](const TDataSet* ds) { return RegistroAlterado(f, *ds); });
   if (!(alterado ? PerguntarDescarte(f) : DescartarDigitacao(f)) || !vivo) return false;
-  for (TDataSet* ds : EdicoesDoFormulario(f)) ds->Cancel();
+  // Details first (made after their masters): a master's cancel moves its
+  // details, which must not post what is being discarded.
+  const std::vector<TDataSet*> descartar = EdicoesDoFormulario(f);
+  for (auto ds = descartar.rbegin(); ds != descartar.rend(); ++ds)
+    if ((*ds)->Editando()) (*ds)->Cancel();
   return vivo && EdicoesDoFormulario(f).empty();
 }
 
@@ -122,8 +128,10 @@ Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {
 bool Aplicacao::notify(QObject* receiver, QEvent* event) {
   try {
     if (event->type() == QEvent::Polish) MemoSaiComTab(receiver);
+    AjustarCaixaDeNome(receiver, *event);
     if (event->type() != QEvent::KeyPress) return QApplication::notify(receiver, event);
     auto* tecla = static_cast<QKeyEvent*>(event);
+    if (ReterTecla(receiver, tecla)) return true;
     if (AltComLetra(*tecla)) {
       QKeyEvent semTexto(tecla->type(), tecla->key(), tecla->modifiers(), tecla->nativeScanCode(),
                          tecla->nativeVirtualKey(), tecla->nativeModifiers(), QString(), tecla->isAutoRepeat(),

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFormLayout>
+#include <QGraphicsView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QStackedWidget>
@@ -103,8 +104,9 @@ bool Painel(const QWidget& w) { return w.metaObject() == &QScrollArea::staticMet
 // The rectangle of w in the window's coordinates.
 QRect NaJanela(const QWidget& w, const QWidget& janela) { return QRect(w.mapTo(&janela, QPoint(0, 0)), w.size()); }
 
-// A grid, list or text area with no caption beside it reads as the page or
-// group that holds it; a grid or list else as the titles of its columns.
+// A grid, list, chart or text area with no caption beside it reads as the
+// page or group that holds it; a grid or list else as the titles of its
+// columns; a grid, list or chart else as its window.
 QString NomeDoQuadro(const QWidget& quadro) {
   for (const QWidget* w = &quadro; w && !w->isWindow(); w = w->parentWidget()) {
     const QWidget* pai = w->parentWidget();
@@ -116,14 +118,21 @@ QString NomeDoQuadro(const QWidget& quadro) {
           return SemMnemonico(abas->tabText(i)).trimmed();
   }
   const auto* visao = qobject_cast<const QAbstractItemView*>(&quadro);
-  const QAbstractItemModel* modelo = visao ? visao->model() : nullptr;
-  if (!modelo) return {};
-  QStringList titulos;
-  for (int c = 0; c < modelo->columnCount() && titulos.size() < 3; ++c) {
-    const QString t = modelo->headerData(c, Qt::Horizontal).toString().trimmed();
-    if (!t.isEmpty()) titulos << t;
+  if (!visao && !qobject_cast<const QGraphicsView*>(&quadro)) return {};
+  if (const QAbstractItemModel* modelo = visao ? visao->model() : nullptr) {
+    QStringList titulos;
+    for (int c = 0; c < modelo->columnCount() && titulos.size() < 3; ++c) {
+      const QString t = modelo->headerData(c, Qt::Horizontal).toString().trimmed();
+      if (!t.isEmpty()) titulos << t;
+    }
+    if (!titulos.isEmpty()) return titulos.join(QStringLiteral(", "));
   }
-  return titulos.join(QStringLiteral(", "));
+  // A result grid or a chart with nothing around it (no columns before a
+  // search, a calendar's days) is what its window shows: it reads as the
+  // window.
+  for (const QWidget* w = quadro.parentWidget(); w; w = w->parentWidget())
+    if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w)) return SemMnemonico(w->windowTitle()).trimmed();
+  return {};
 }
 
 // In a form layout a box on a row without a caption continues the row
@@ -183,7 +192,7 @@ QString NomeAoRedor(QWidget& controle, const QWidget& janela, const QList<QLabel
   if (const QString linha = LegendaDaLinhaAcima(controle); !linha.isEmpty()) return linha;
   if (acima) return TextoVisivel(*acima).trimmed();
   QString dica = controle.toolTip();
-  if (dica.isEmpty() && (qobject_cast<const QAbstractItemView*>(&controle) ||
+  if (dica.isEmpty() && (qobject_cast<const QAbstractItemView*>(&controle) || qobject_cast<const QGraphicsView*>(&controle) ||
                          qobject_cast<const QTextEdit*>(&controle) || qobject_cast<const QPlainTextEdit*>(&controle)))
     if (const QString quadro = NomeDoQuadro(controle); !quadro.isEmpty()) return quadro;
   if (Qt::mightBeRichText(dica)) dica = QTextDocumentFragment::fromHtml(dica).toPlainText();

@@ -17,6 +17,7 @@
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/editbarr.h"
 #include "foundation/ui/form.h"
+#include "foundation/ui/teclas_retidas.h"
 
 namespace {
 template <class T>
@@ -129,9 +130,7 @@ bool LetraAbreBusca(QWidget* ativo, int tecla, Qt::KeyboardModifiers estado) {
 // the code field does not get it (the key is swallowed).
 bool BuscaPelaLetra(QWidget* ativo, int& tecla, Qt::KeyboardModifiers estado) {
   if (!LetraAbreBusca(ativo, tecla, estado)) return false;
-  TeclaPendente = static_cast<std::uint16_t>(tecla);
-  AbrirAuxiliarCampo(ativo);
-  TeclaPendente = 0;   // taken by the lookup; one that did not open must not pass it to the next
+  AbrirBuscaPelaLetra(tecla, [ativo] { AbrirAuxiliarCampo(ativo); }, ativo);
   tecla = 0;
   return true;
 }
@@ -179,6 +178,22 @@ void SetasSemTabela(TForm& f, QWidget* ativo, int tecla) {
 }  // namespace
 
 bool TeclaEnter(int tecla) { return tecla == Qt::Key_Return || tecla == Qt::Key_Enter; }
+
+bool LetraAbreBuscaNoControle(QWidget* ativo, int tecla, Qt::KeyboardModifiers estado) {
+  return ativo && LetraAbreBusca(ativo, tecla, estado);
+}
+
+void AbrirBuscaPelaLetra(int tecla, const std::function<void()>& abrir, QWidget* ativo) {
+  TeclaPendente = static_cast<std::uint16_t>(tecla);
+  ReterTeclasDaJanela(ativo);
+  struct Fim {
+    ~Fim() {
+      TeclaPendente = 0;   // taken by the lookup; one that did not open must not pass it to the next
+      PararDeReterTeclas();
+    }
+  } fim;
+  abrir();
+}
 
 namespace {
 const char* const kTeclasDoControle = "TeclasDoControle";

@@ -43,6 +43,12 @@ void AnularEnter(TForm& formulario, QChar& tecla);
 
 // Return or the key pad's Enter.
 bool TeclaEnter(int tecla);
+// The letter typed in the control opens its lookup (the rule above).
+bool LetraAbreBuscaNoControle(QWidget* ativo, int tecla, Qt::KeyboardModifiers estado);
+// Opens a lookup by the letter typed in `ativo` (abrir shows it): the letter
+// starts its search (TeclaPendente) and the keys typed after it, before the
+// lookup has its search box, follow it there in order (teclas_retidas.h).
+void AbrirBuscaPelaLetra(int tecla, const std::function<void()>& abrir, QWidget* ativo);
 // For the dialogs with key handlers of their own: F3 opens the field aid
 // of the active control and is swallowed (true); other keys are left.
 bool AuxiliarCampoPorF3(TForm& formulario, int& tecla);

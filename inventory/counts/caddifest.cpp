@@ -102,11 +102,6 @@ void tcadDifEst::MostrarNomesCabecalho() {
                    : direcao == QLatin1String("E") ? QStringLiteral("ENTRADA")
                                                    : QString());
   lBal->setVisible(TextoCabecalho("OriBal") == QLatin1String("1"));
-  const ResultadoPg r = TextoCabecalho("CodCat").isEmpty()
-                            ? ResultadoPg()
-                            : ExecutarMeu(QStringLiteral("select coalesce(cat, '') from categori where cod = $1"),
-                                          {TextoCabecalho("CodCat").toInt()});
-  eCat->setText(r.get() && r.Linhas() ? TextoEm(r, 0, 0).trimmed() : QString());
 }
 
 bool tcadDifEst::RecusarDoBalanco(const QString& titulo) {

@@ -213,7 +213,6 @@ void tcadResMer::MostrarNomesCabecalho() {
   eOpePro->setText(NomeDoCodigo("CodOpePro", QStringLiteral("opepro"), QStringLiteral("opepro")));
   eCenCus->setText(NomeDoCodigo("CodCenCus", QStringLiteral("cencus"), QStringLiteral("cencus")));
   ePlaCon->setText(NomeDoCodigo("CodPlaCon", QStringLiteral("placon"), QStringLiteral("placon")));
-  eCat->setText(NomeDoCodigo("CodCat", QStringLiteral("categori"), QStringLiteral("cat")));
 }
 
 // Header rules.

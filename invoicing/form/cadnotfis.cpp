@@ -144,8 +144,12 @@ FormNotaFiscal::FormNotaFiscal(const VarianteNotaFiscal& variante, QWidget* dono
   FormCreate();
 }
 
-// The party field's events stop before the form's parts go.
-FormNotaFiscal::~FormNotaFiscal() { delete eventosDestinatario_; }
+// The party field's events stop before the form's parts go: the data sets
+// are freed before the boxes, and a box cleared on the way must not read them.
+FormNotaFiscal::~FormNotaFiscal() {
+  delete eventosDestinatario_;
+  if (DBEdit2) DBEdit2->disconnect(this);
+}
 
 void FormNotaFiscal::CriarDados() {
   p = TabelaNota(this, "p", "notfis");

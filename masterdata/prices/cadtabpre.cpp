@@ -11,6 +11,7 @@
 
 #include "business/colunas_grade.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/detalhe_pendente.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/erros.h"
 #include "foundation/geral/criar_formulario.h"
@@ -106,6 +107,7 @@ TcadTabPre::TcadTabPre(QWidget* dono) : TForm(dono) {
   vLucSobValVen = ModoLucroSobreVenda();
   p->AfterScroll = [this](TDataSet&) {
     const TField* cod = p->FindField(QStringLiteral("Cod"));
+    SoltarDetalhe(*tDes, QStringLiteral("codtabpre"));
     tDes->SetFilter(QStringLiteral("codtabpre = ") + QString::number(cod && !cod->IsNull() ? cod->AsInteger() : -1));
     tDes->SetFiltered(true);
     if (!tDes->Active()) tDes->Open();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "foundation/db/dataset.h"
+#include "foundation/db/detalhe_pendente.h"
 #include "foundation/geral/cadastro_lista.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/preparar_formulario.h"
@@ -83,6 +84,7 @@ tcadDetMer::tcadDetMer(QWidget* dono) : TForm(dono) {
 
 void tcadDetMer::MostrarDetalhes() {
   const TField* cod = p->Active() ? p->FindField(QStringLiteral("cod")) : nullptr;
+  SoltarDetalhe(*tIteDetMer, QStringLiteral("CodDetMer"));
   tIteDetMer->SetFilter(QStringLiteral("CodDetMer = ") +
                         QString::number(!cod || cod->IsNull() ? -1 : cod->AsInteger()));
   tIteDetMer->SetFiltered(true);

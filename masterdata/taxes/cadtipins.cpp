@@ -10,6 +10,7 @@
 #include "business/sql_meu.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/detalhe_pendente.h"
 #include "foundation/geral/cadastro_lista.h"
 #include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/novonavi.h"
@@ -111,6 +112,7 @@ void tcadTipIns::NovaSecao() {
 // Only sections of assets have properties; they stay stored when the kind
 // changes.
 void tcadTipIns::MostrarPropriedades() {
+  SoltarDetalhe(*tProSec, QStringLiteral("codsecmer"));
   const TField* tip = p->Active() ? p->FindField(QStringLiteral("Tip")) : nullptr;
   const bool bem = tip && !tip->IsNull() && tip->AsInteger() == TipoSecaoBem;
   pProSec->setVisible(bem);

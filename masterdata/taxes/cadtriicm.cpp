@@ -9,6 +9,7 @@
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/detalhe_pendente.h"
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/cadastro_lista.h"
 #include "foundation/geral/novonavi.h"
@@ -83,6 +84,7 @@ tcadTriIcm::tcadTriIcm(QWidget* dono) : TForm(dono) {
 
 void tcadTriIcm::MostrarClassesCfop() {
   const TField* cod = p->Active() ? p->FindField(QStringLiteral("Cod")) : nullptr;
+  SoltarDetalhe(*tTriIcmCF, QStringLiteral("CodTriIcm"));
   tTriIcmCF->SetFilter(QStringLiteral("CodTriIcm = ") + QString::number(!cod || cod->IsNull() ? -1 : cod->AsInteger()));
   tTriIcmCF->SetFiltered(true);
   if (!tTriIcmCF->Active()) tTriIcmCF->Open();

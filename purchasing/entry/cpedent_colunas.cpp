@@ -7,6 +7,8 @@
 
 #include "business/impostos_item.h"
 #include "business/sql_meu.h"
+#include "foundation/geral/objeto_pesquisa.h"
+#include "foundation/geral/pesquisar_tabela.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/dicionario_leitura.h"
@@ -129,6 +131,11 @@ void tcadPedEnt::PrepararPlaca() {
   if (LerTabelaConfig(QStringLiteral("EntradaMateriais"), QStringLiteral("0")) == QStringLiteral("1"))
     placa->EditMask = QStringLiteral("AAA\\-0000;1;_");
   placa->OnChange = [this](TField&) { BuscarPlaca(); };
+  // F3 in the plate opens the plates' lookup and takes the plate chosen.
+  if (QWidget* caixa = findChild<QWidget*>(QStringLiteral("PlaVei"))) {
+    caixa->setProperty(PropriedadeTabelaPesquisa, QStringLiteral("plavei"));
+    caixa->setProperty(PropriedadeCampoDaCaixa, QStringLiteral("plavei"));
+  }
 }
 
 // A whole plate typed while the header is edited brings the vehicle's

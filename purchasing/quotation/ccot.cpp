@@ -105,6 +105,11 @@ tcadCot::tcadCot(QWidget* dono) : TForm(dono) {
   p->AfterPost = [this](TDataSet&) { MostrarCabecalho(); };
   p->AfterScroll = [this](TDataSet&) { MostrarCabecalho(); };
   p->AfterCancel = [this](TDataSet&) { MostrarCabecalho(); };
+  // A code changed by the look-up or typed shows its name at once.
+  connect(dsp, &TDataSource::campoMudou, this, [this](TField* campo) {
+    static const QStringList comNome{"CodCenCus", "CodCat"};
+    if (campo && comNome.contains(campo->FieldName(), Qt::CaseInsensitive)) MostrarNomes();
+  });
   // The register's rights are those of its menu key.
   nav->ChavePropria = QStringLiteral("MovReqCom");
   nav->DeleteOnClickAlternativo = [this] { ExcluirRequisicaoAtual(); };
@@ -190,15 +195,23 @@ void tcadCot::AntesDeGravar() {
   throw tMeuErro(QStringLiteral("SemMensagem"));
 }
 
-// The header's names, its items and the totals.
-void tcadCot::MostrarCabecalho() {
-  const bool comLinha = p->Active() && !p->IsEmpty();
+// The names beside the header's codes, of the row shown or being typed
+// (the first requisition has no stored row).
+void tcadCot::MostrarNomes() {
+  const bool comLinha = p->Active() && (!p->IsEmpty() || p->Editando());
   auto nome = [&](const char* campo, const char* sql) {
     const TField* f = comLinha ? p->FieldByName(QLatin1String(campo)) : nullptr;
-    return f && !f->IsNull() ? TextoEm(ExecutarMeu(QLatin1String(sql), {f->AsInteger()}), 0, 0) : QString();
+    if (!f || f->IsNull()) return QString();
+    const ResultadoPg r = ExecutarMeu(QLatin1String(sql), {f->AsInteger()});
+    return r.Linhas() ? TextoEm(r, 0, 0) : QString();
   };
   lCenCus->setText(nome("CodCenCus", "select coalesce(cencus, '') from cencus where cod = $1"));
   lCat->setText(nome("CodCat", "select coalesce(cat, '') from categori where cod = $1"));
+}
+
+// The header's names, its items and the totals.
+void tcadCot::MostrarCabecalho() {
+  MostrarNomes();
   if (CodigoAtual() != codAberto_) AbrirItens();
   CalcularTotais();
 }

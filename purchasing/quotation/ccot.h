@@ -60,6 +60,7 @@ private:
   void AntesDeGravar();
   void ExcluirRequisicaoAtual();
   void MostrarCabecalho();
+  void MostrarNomes();
   void AbrirItens();
   void CalcularTotais();
   void AtualizarMenuAlterar();

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/erros.h"
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/edit_find.h"
@@ -151,6 +152,7 @@ void tMovNovCon::LigarCampos() {
   connect(eCodDesImo, &QLineEdit::textChanged, this, [this] { ImovelMudou(); });
   connect(bCon, &QPushButton::clicked, this, [this] { ConfirmaClick(); });
   connect(eValTotVis, &QLineEdit::textChanged, this, [this] { ValorVistaMudou(); });
+  MarcarCaixaDeContaDoPlano(eCodPlaCon);
   connect(eCodPlaCon, &QLineEdit::textChanged, this, [this] { PlanoContasMudou(); });
   connect(gTabPre, &QTableWidget::cellClicked, this, [this](int linha, int) { AplicarTabelaPreco(linha); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { ConfirmarClick(); });

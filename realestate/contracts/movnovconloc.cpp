@@ -13,6 +13,7 @@
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "finance/receivables/movinsevefin.h"
+#include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/datas/datas.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/busca_codigo.h"
@@ -126,6 +127,7 @@ void tMovNovConLoc::LigarSinais() {
   connect(eDatAss, &QLineEdit::textChanged, this, [this] { DataAssinaturaMudou(); });
   connect(ePraAdi, &QLineEdit::textChanged, this, [this] { PrazoAditamentoMudou(); });
   connect(eDurCon, &QLineEdit::textChanged, this, [this] { TempoContratoMudou(); });
+  MarcarCaixaDeContaDoPlano(eCodPlaCon);
   connect(eCodPlaCon, &QLineEdit::textChanged, this, [this] {
     PreencherPorCodigo(QStringLiteral("PlaCon"), {QStringLiteral("CodSeq")}, {ePlaConCod, ePlaCon},
                        {QStringLiteral("cod"), QStringLiteral("PlaCon")}, {eCodPlaCon->text().trimmed()});

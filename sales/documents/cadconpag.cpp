@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "foundation/db/dataset.h"
+#include "foundation/db/detalhe_pendente.h"
 #include "foundation/geral/exibicao_lista.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/preparar_formulario.h"
@@ -94,7 +95,7 @@ tcadConPag::tcadConPag(QWidget* dono) : TForm(dono) {
 void tcadConPag::MostrarParcelas() {
   const TField* cod = p->Active() ? p->FindField(QStringLiteral("cod")) : nullptr;
   const int condicao = cod && !cod->IsNull() ? cod->AsInteger() : -1;
-  if (tConPagDe->Active() && tConPagDe->Editando()) tConPagDe->CheckBrowseMode();
+  SoltarDetalhe(*tConPagDe, QStringLiteral("CodConPag"));
   tConPagDe->SetIndexFieldNames(QStringLiteral("CodConPag;Cod"));
   tConPagDe->SetRange({condicao}, {condicao});
   if (!tConPagDe->Active()) tConPagDe->Open();

@@ -31,6 +31,7 @@
 #include "foundation/ini/ini.h"
 #include "foundation/texto/separadores.h"
 #include "foundation/geral/banco.h"
+#include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/estado_formulario.h"
@@ -138,6 +139,9 @@ TcadDocumento::TcadDocumento(const MembroDocumento& membro, QWidget* dono) : TFo
   p->BeforeDelete = [this](TDataSet&) { pBeforeDelete(); };
   p->AfterPost = [this](TDataSet&) { pAfterPost(); };
   connect(dsp, &TDataSource::campoMudou, this, [this](TField* campo) { dspDataChange(campo); });
+  // The company's name follows its code box whatever changed it: a record
+  // shown, the look-up's choice, a code typed.
+  connect(eCodCat, &QLineEdit::textChanged, this, [this] { MostrarEmpresa(); });
   CriarComandosImpressao();
   FormCreate();
 }
@@ -273,6 +277,11 @@ QString TcadDocumento::NomeDoCodigo(const char* campo, const QString& tabela, co
                                         .arg(coluna, tabela),
                                     {f->AsInteger()});
   return r.Linhas() ? TextoEm(r, 0, 0).trimmed() : QString();
+}
+
+void TcadDocumento::MostrarEmpresa() {
+  PreencherPorCodigo(QStringLiteral("Categori"), {QStringLiteral("Cod")}, {eCat}, {QStringLiteral("Cat")},
+                     {eCodCat->text().trimmed()});
 }
 
 void TcadDocumento::MostrarNomesCabecalho() {

@@ -101,6 +101,8 @@ public:
   // Focus on the grid, the user in the caption, and the header asked for by
   // the opener (AbrirNoCodigo).
   virtual void FormShow();
+  // The company's name beside its code, as the code box reads now.
+  void MostrarEmpresa();
   // The table and column of the party's name shown beside its code.
   virtual std::pair<QString, QString> NomeDaParte() const { return {QStringLiteral("cliente"), QStringLiteral("raz")}; }
   // The party's and the seller's names beside their codes (a member adds

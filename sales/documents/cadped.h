@@ -52,7 +52,6 @@ public:
   // Header handlers.
   void pCodCliValidate(TField& campo);
   void eCodCliExit();
-  void eCodCatChange();
 
 protected:
   bool PodeMudarItens() override;

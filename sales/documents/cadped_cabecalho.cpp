@@ -7,7 +7,6 @@
 #include "business/limites.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
-#include "foundation/geral/busca_codigo.h"
 #include "foundation/mensagem.h"
 #include "foundation/ui/dbedit.h"
 #include "sales/documents/cadped.h"
@@ -16,7 +15,6 @@
 void tcadPed::LigarCabecalho() {
   if (TField* f = p->FindField(QStringLiteral("CodCli"))) f->OnValidate = [this](TField& campo) { pCodCliValidate(campo); };
   connect(eCodCli, &QLineEdit::editingFinished, this, [this] { eCodCliExit(); });
-  connect(eCodCat, &QLineEdit::textChanged, this, [this] { eCodCatChange(); });
 }
 
 void tcadPed::pCodCliValidate(TField& campo) {
@@ -32,9 +30,4 @@ void tcadPed::eCodCliExit() {
   const int cod = eCodCli->text().trimmed().toInt(&numero);
   if (!numero || !AvisarClienteDevedor(QStringLiteral("CadPed"), cod)) return;
   QTimer::singleShot(0, eCodCli, [e = eCodCli] { e->setFocus(); });
-}
-
-void tcadPed::eCodCatChange() {
-  PreencherPorCodigo(QStringLiteral("Categori"), {QStringLiteral("Cod")}, {eCat}, {QStringLiteral("Cat")},
-                     {eCodCat->text().trimmed()});
 }

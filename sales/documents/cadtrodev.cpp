@@ -17,7 +17,6 @@
 #include "foundation/erros.h"
 #include "foundation/geral/ativar_formulario.h"
 #include "foundation/geral/banco.h"
-#include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/mensagem.h"
@@ -46,7 +45,6 @@ tcadTroDev::tcadTroDev(QWidget* dono) : TcadDocumento(MembroTrocaDevolucao(), do
   Pedido1->setText(QStringLiteral("Trocas / Devolução"));
   OnActivate = [this](TForm& f) { FormActivate(f); };
   connect(Timer1, &QTimer::timeout, this, [this] { AssumirInsercaoDaConsulta(); });
-  connect(eCodCat, &QLineEdit::textChanged, this, [this] { DBEdit2Change(); });
   const auto depoisDeGravar = p->AfterPost;
   p->AfterPost = [this, depoisDeGravar](TDataSet& d) {
     if (depoisDeGravar) depoisDeGravar(d);
@@ -65,7 +63,6 @@ tcadTroDev::tcadTroDev(QWidget* dono) : TcadDocumento(MembroTrocaDevolucao(), do
   };
   CodPedAtu = 0;
   dspDataChange();
-  DBEdit2Change();
 }
 
 tcadTroDev::~tcadTroDev() = default;
@@ -79,11 +76,6 @@ void tcadTroDev::CompletarLinhaGrade(int linha) {
   if (QTableWidgetItem* i = sgIte->item(linha, 4)) i->setText(i->text().section(u'\r', 0, 0));
   for (int c : {10, 11})
     if (QTableWidgetItem* i = sgIte->item(linha, c)) i->setText(QString());
-}
-
-void tcadTroDev::DBEdit2Change() {
-  PreencherPorCodigo(QStringLiteral("Categori"), {QStringLiteral("Cod")}, {eCat}, {QStringLiteral("Cat")},
-                     {eCodCat->text().trimmed()});
 }
 
 void tcadTroDev::FormActivate(TForm& f) {

@@ -30,7 +30,6 @@ public:
   void SpeedButton1Click() override;
   void OrcSofClick(QObject* sender) override;
   // The company's name beside its code.
-  void DBEdit2Change();
 
 protected:
   void pBeforeEdit() override;

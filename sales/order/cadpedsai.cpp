@@ -255,6 +255,11 @@ void tcadPedSai::LigarEventos() {
   p->AfterOpen = [this](TDataSet&) {
     for (const char* nome : {"ValBru", "PorDesVis", "PorJurPra", "PorDesAta", "ValDes", "ValJur"})
       p->FieldByName(QLatin1String(nome))->OnChange = [this](TField&) { pValBruChange(); };
+    // The money of the totals panel shows its two places, whatever the
+    // table keeps ("119,70", not "119,7000" nor "119,7").
+    for (const char* nome : {"ValBru", "ValDes", "ValJur", "ValDesTro", "ValDesAdi", "ValLiq", "ValCom", "ValImp",
+                             "ValDesVis", "ValJurPra", "ValDesAta", "TotDes", "TotJur"})
+      if (TField* f = p->FindField(QLatin1String(nome))) f->DisplayFormat = QStringLiteral("0.00");
   };
   // The header's own keys first, then the shared ones.
   OnKeyDown = [this](TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
@@ -364,7 +369,8 @@ void tcadPedSai::MostrarNomesCabecalho(const QString& soCampo) {
       {"CodForPag", "select trim(forpag) from forpag where cod = $1", eForPag},
       {"CodGui", "select trim(gui) from guia where cod = $1", eGui},
   };
-  const bool registro = p->Active() && !p->IsEmpty();
+  // A sale being typed counts too: the first one has no stored row beside it.
+  const bool registro = p->Active() && (!p->IsEmpty() || p->Editando());
   for (const NomeDoCodigo& n : nomes) {
     if (!soCampo.isEmpty() && soCampo.compare(QLatin1String(n.campo), Qt::CaseInsensitive) != 0) continue;
     const TField* codigo = registro ? p->FindField(QLatin1String(n.campo)) : nullptr;

@@ -21,7 +21,10 @@
 #include "foundation/erros.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/ui/dbedit.h"
+#include "foundation/ui/dbradiogroup.h"
 #include "testsupport/letras_janela.h"
+#include "testsupport/saidas_registro.h"
+#include "testsupport/usuario_teste.h"
 
 namespace {
 
@@ -136,6 +139,35 @@ TEST_F(CadPagTeste, MenuComLetrasAltFFecha) {
     EXPECT_FALSE(f.isVisible());
   });
   Abrir();
+}
+
+// "Recebeu Duplicata" chosen on a new payable before it has any
+// instalment belongs to none: cancelling, Escape and "Sim", confirming the
+// header or closing the window (which keeps the header) write no
+// collection row, and no error box shows.
+TEST_F(CadPagTeste, CobrancaSemParcelaNaoGravaNadaAoSair) {
+  for (const SaidaRegistro& saida : kSaidasRegistro) {
+    SCOPED_TRACE(saida.nome);
+    Preparar("delete from pagar where cod <> 20");
+    PeloMenu([&](TCadPag& f) {
+      usuario::PressionarNavegador(*f.nav, "fInsert");
+      ASSERT_EQ(f.p->State(), TDataSetState::dsInsert);
+      for (const auto& [caixa, texto] : {std::pair{f.eCodFor, "2"}, std::pair{f.eDoc, "NF-31"}}) {
+        caixa->setFocus();
+        QTest::keyClicks(caixa, QLatin1String(texto));
+        QTest::keyClick(caixa, Qt::Key_Tab);
+      }
+      usuario::EscolherPagina(*f.pcPar, QStringLiteral("Dados da Cobrança"));
+      usuario::Pressionar(f.rgRecDup->Botao(1));   // "Sim"
+      ASSERT_TRUE(f.tDadCobPag->Editando());
+      SairDoRegistro(saida, f, *f.nav, *f.rgRecDup->Botao(1), dialogos);
+      EXPECT_FALSE(f.tDadCobPag->Editando());
+    });
+    Abrir();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Contar("select count(*) from dadcobpag"), 0);
+    EXPECT_EQ(Contar("select count(*) from pagar where cod <> 20"), saida.gravaCabecalho ? 1 : 0);
+  }
 }
 
 TEST_F(CadPagTeste, ContaEmBrancoRecusadaECancelada) {

@@ -13,10 +13,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <algorithm>
 
 #include "finance/payables/tests/contas_pagar_pelo_menu.h"
+#include "foundation/geral/auxiliar_campo_padrao.h"
+#include "foundation/geral/fin_ger.h"
 #include "foundation/ini/caminho.h"
+#include "foundation/ui/auxiliar_campo.h"
+#include "shell/dicionario_inicio.h"
 #include "foundation/ini/ini.h"
 
 namespace {
@@ -180,6 +185,47 @@ TEST_F(RelPagarTeste, PagarSemMarcaPagaALinhaAtualERecusaPaga) {
   });
   EXPECT_EQ(Texto("select string_agg(cod || ':' || pag, ',' order by cod) from parpag where codpag in (20, 21)"),
             "201:0,202:0,211:1");
+}
+
+// Enter in the list pays, as "Pagar" does: the list's key, not a move to
+// the next box.
+TEST_F(RelPagarTeste, EnterNaListaPagaALinhaAtual) {
+  NaLista([&](TRelPagar& l) {
+    QApplication::setActiveWindow(&l);
+    l.s->setFocus();
+    l.s->setCurrentCell(Linha(l, "211"), 1);
+    QTest::keyClick(l.s, Qt::Key_Return);
+    EXPECT_EQ(l.Texto(Linha(l, "211"), cPag), "sim");
+    EXPECT_EQ(QApplication::focusWidget(), l.s);
+  }, [&] { Assistente(); });
+  EXPECT_EQ(Texto("select pag from parpag where cod = 211"), "1");
+}
+
+// "Plano de Contas:" takes accounts by their dotted codes: F3 there opens
+// the chart's look-up and "OK" puts in the chosen account's dotted code.
+TEST_F(RelPagarTeste, PlanoDeContasDaPesquisaEntraPeloCodigoComPontos) {
+  IncorporarPartesDicionario([](const QString&) {}, [](const QString&) {});
+  // The field aids as the program's start installs them.
+  const AuxiliaresCampo antes = InstalarAuxiliaresCampo({AbrirAuxiliarCampoPadrao, PreencherDataAtualPadrao});
+  QString titulo;
+  NaLista([&](TRelPagar& l) {
+    QApplication::setActiveWindow(&l);
+    l.eCodPlaCon->clear();
+    l.eCodPlaCon->setFocus();
+    QTest::keyClick(l.eCodPlaCon, Qt::Key_F3);
+    EXPECT_EQ(l.eCodPlaCon->text(), "3.1.2");
+  }, [&] {
+    dialogos.EsperarModal("FinGer", [&titulo](QWidget& w) {
+      auto& b = static_cast<TFinGer&>(w);
+      titulo = w.windowTitle();
+      b.eFind->clear();
+      QTest::keyClicks(b.eFind, QStringLiteral("MATERIAL"));
+      b.ok->click();
+      return int(mrOk);
+    });
+  });
+  InstalarAuxiliaresCampo(antes);
+  EXPECT_EQ(titulo, "Encontrar Plano de Contas");
 }
 
 TEST_F(RelPagarTeste, MarcadasVaoNumaSoChamadaMesmoAcimaDe250) {

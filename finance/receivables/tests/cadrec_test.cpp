@@ -29,6 +29,7 @@
 #include "foundation/geral/novonavi.h"
 #include "foundation/sessao/venda_exportada.h"
 #include "foundation/ui/datasource.h"
+#include "foundation/ui/dbcombobox.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/dbgrid_modelo.h"
@@ -40,6 +41,7 @@
 #include "shell/menu_principal.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/letras_janela.h"
+#include "testsupport/saidas_registro.h"
 #include "testsupport/usuario_teste.h"
 
 namespace {
@@ -264,6 +266,34 @@ TEST_F(CadRecTeste, PrimeiraParcelaVenceNaEmissao) {
   EXPECT_EQ(Texto("select p.pag || ':' || p.datven || ':' || p.vlrpag::float8 || ':' || r.codcli from parrec p "
                   "join receber r on r.cod = p.codrec where r.cod <> 10"),
             "0:2026-06-05:40:2");
+}
+
+// A collection option changed on a new receivable before it has any
+// instalment belongs to none: whether the person cancels, leaves by Escape
+// and "Sim", confirms the header or closes the window (which keeps the
+// header), no collection row is written (nor one for instalment 0) and no
+// error box shows.
+TEST_F(CadRecTeste, CobrancaSemParcelaNaoGravaNadaAoSair) {
+  for (const SaidaRegistro& saida : kSaidasRegistro) {
+    SCOPED_TRACE(saida.nome);
+    Preparar("delete from receber where cod <> 10");
+    PeloMenu([&](TcadRec& f) {
+      usuario::PressionarNavegador(*f.nav, "fInsert");
+      ASSERT_EQ(f.p->State(), TDataSetState::dsInsert);
+      Digitar(f.eCodCli, "2");
+      usuario::EscolherPagina(*f.pcPar, QStringLiteral("Dados da Cobrança"));
+      f.cbEmiBlo->setFocus();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return f.cbEmiBlo->hasFocus(); }));
+      QTest::keyClick(f.cbEmiBlo, Qt::Key_Down);   // "Emissão" chosen by the keyboard
+      ASSERT_TRUE(f.tDadCobRec->Editando());
+      SairDoRegistro(saida, f, *f.nav, *f.cbEmiBlo, dialogos);
+      EXPECT_FALSE(f.tDadCobRec->Editando());
+    });
+    Abrir();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Contar("select count(*) from dadcobrec where codparrec <> 101"), 0);   // only the fixture's
+    EXPECT_EQ(Contar("select count(*) from receber where cod <> 10"), saida.gravaCabecalho ? 1 : 0);
+  }
 }
 
 TEST_F(CadRecTeste, ExcluirParcelaRegistraOBoletoECorrigeOPlano) {

@@ -15,6 +15,7 @@
 
 #include "finance/treasury/planocontas/graficos_plano_contas.h"
 #include "finance/treasury/planocontas/impressao_plano_contas.h"
+#include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/erros.h"
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/edit_find.h"
@@ -100,6 +101,7 @@ TRelPlaCon::TRelPlaCon(QWidget* dono) : TForm(dono) {
   Chart1 = CriarGraficoPlano(ui.pGra1);
   Chart2 = CriarGraficoPlano(ui.pGra2);
 
+  MarcarCaixaDeContaDoPlano(eCodPlaCon);
   connect(eCodPlaCon, &QLineEdit::textChanged, this, [this] { ContaMudou(); });
   for (int i = 0; i < 2; ++i)
     connect(rgTipRel->Botao(i), &QAbstractButton::toggled, this, [this] { TipoRelatorioMudou(); });

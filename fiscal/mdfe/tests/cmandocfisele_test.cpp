@@ -10,6 +10,7 @@
 #include "fiscal/mdfe/tests/manifesto_teste.h"
 #include "testsupport/outra_estacao.h"
 #include "testsupport/saida_gravada.h"
+#include "testsupport/usuario_teste.h"
 
 namespace {
 
@@ -27,6 +28,37 @@ TEST_F(ManifestoForm, UmNovoManifestoGanhaSeusValoresENumero) {
   EXPECT_EQ(f->eSitMdf->text(), "Em Digitação");
   NovoManifesto(*f);
   EXPECT_EQ(Texto("select string_agg(num::text, ',' order by num) from mandocfis"), "1,2");
+}
+
+// The installation's first manifest: the names beside the modality, the
+// body, the wheelset, the vehicle's state and the owner type show as the
+// codes are typed, with no stored manifest to read them beside.
+TEST_F(ManifestoForm, PrimeiroManifestoMostraOsNomesDosCodigos) {
+  for (const char* comando : {"insert into modmdf (cod, modmdf) values (1, 'RODOVIARIO') on conflict do nothing",
+                              "insert into tipcar (cod, tipcar) values (3, 'GRANELERA') on conflict do nothing",
+                              "insert into tiprod (cod, tiprod) values (1, 'TRUCK') on conflict do nothing",
+                              "insert into tippro (cod, tippro) values (2, 'OUTROS') on conflict do nothing"})
+    Executar(comando);
+  ASSERT_EQ(Linhas("mandocfis"), 0);
+  auto* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  f->window()->show();
+  usuario::Ativar(*f);
+  ManifestoDigitado(*f);
+  EXPECT_EQ(f->eModMDF->text().trimmed(), "RODOVIARIO");
+  usuario::Pressionar(f->cbProprietario);
+  const std::pair<const char*, const char*> codigos[] = {{"eCodTipCar", "3"}, {"eCodTipRod", "1"}, {"eCodTipPro", "2"}};
+  for (const auto& [caixa, codigo] : codigos) {
+    usuario::Digitar(f->findChild<QWidget*>(caixa), codigo);
+    usuario::TeclaNoFoco(Qt::Key_Return);
+  }
+  // A letter in the state's box opens its look-up, whose choice lands here.
+  f->p->FieldByName("CodUniFedVei")->SetAsString("PR");
+  EXPECT_EQ(f->eTipCar->text().trimmed(), "GRANELERA");
+  EXPECT_EQ(f->eTipRod->text().trimmed(), "TRUCK");
+  EXPECT_EQ(f->eUniFedVei->text().trimmed(), "Paraná");
+  EXPECT_EQ(f->eTipPro->text().trimmed(), "OUTROS");
+  f->nav->Cancel();
 }
 
 TEST_F(ManifestoForm, NumeracaoSegueOUltimoDaSerie) {

@@ -44,7 +44,7 @@ bool GerarTextoEfdIcmIpi(const ParametrosEfdIcmIpi& p, EstadoEfdIcmIpi& e, Parad
   if (const QStringList semIcms = selecao.DocumentosSemIcms(); !semIcms.isEmpty()) {
     parada.titulo = QStringLiteral("Não pode gerar!");
     parada.texto = QStringLiteral("Há notas do período com itens sem ICMS, que ficariam fora do arquivo. Lance o ICMS "
-                                  "de cada item no painel \"Impostos\" da nota (botão \"I\") e gere de novo:||") +
+                                  "de cada uma pelo caminho indicado e gere de novo:||") +
                    semIcms.join(u'|');
     return false;
   }

@@ -10,6 +10,12 @@
 
 class Consulta;
 
+// The documents the file books (a condition on notfis, closed by a space):
+// not voided (4) nor cancelled (5), and no NF-e or NFC-e of the company's
+// own that was never authorised (being typed, waiting to be sent again or
+// refused by the validation): such a note is no fiscal document yet.
+extern const char kDocumentoEscrituradoEfd[];
+
 class SelecaoEfdIcmIpi {
 public:
   SelecaoEfdIcmIpi(const QDate& inicio, const QDate& fim);

@@ -1,16 +1,19 @@
 #include "fiscal/sped/icmsipi/somas_blocoe_icmipi.h"
 
+#include "fiscal/sped/icmsipi/selecao_efd_icmipi.h"
 #include "foundation/db/dataset.h"
 
 namespace {
 // Items are joined to their own document by its internal key: two
 // documents of one number (an NF-e and an NFC-e, two suppliers' notes)
-// never count each other's items.  Voided and cancelled documents are not
-// booked, as in the other blocks.
-const char kDeEfdE[] =
-    " from notfis join itenotfi on itenotfi.cnotfis = notfis.c "
-    "join impnf on impnf.coditenotfis = itenotfi.cod "
-    "where notfis.datemi between :ini and :fim and coalesce(notfis.sitnfe, 0) not in (4, 5) and ";
+// never count each other's items.  Only the documents the other blocks
+// book are summed.
+QString DeEfdE() {
+  return QStringLiteral(" from notfis join itenotfi on itenotfi.cnotfis = notfis.c "
+                        "join impnf on impnf.coditenotfis = itenotfi.cod "
+                        "where notfis.datemi between :ini and :fim and ") +
+         QLatin1String(kDocumentoEscrituradoEfd) + QStringLiteral("and ");
+}
 // The percentage of the base is kept as text ("100", "33,33"); an
 // unreadable one counts as 0.
 const char kBaseEfdE[] =
@@ -32,7 +35,7 @@ Decimal CentavosEfdE(Consulta& q, const char* campo) {
 
 Decimal SomaEfdE(const QDate& inicio, const QDate& fim, const char* condicao) {
   Consulta q;
-  AbrirEfdE(q, QStringLiteral("select sum(impnf.valimp) as imp") + QLatin1String(kDeEfdE) + QLatin1String(condicao),
+  AbrirEfdE(q, QStringLiteral("select sum(impnf.valimp) as imp") + DeEfdE() + QLatin1String(condicao),
             inicio, fim);
   return CentavosEfdE(q, "imp");
 }
@@ -43,7 +46,7 @@ std::vector<IpiCfopEfdE> IpiPorCfopEfdE(const QDate& inicio, const QDate& fim) {
   AbrirEfdE(q,
             QStringLiteral("select itenotfi.cfo as cfo, sum(%1) as bascalipi, sum(%1 * impnf.ali / 100) as valipi")
                     .arg(base) +
-                QLatin1String(kDeEfdE) + QStringLiteral("impnf.codimp = 2 group by itenotfi.cfo order by itenotfi.cfo"),
+                DeEfdE() + QStringLiteral("impnf.codimp = 2 group by itenotfi.cfo order by itenotfi.cfo"),
             inicio, fim);
   std::vector<IpiCfopEfdE> linhas;
   for (; !q.Eof(); q.Next())

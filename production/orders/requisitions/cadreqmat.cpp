@@ -225,11 +225,6 @@ void tcadReqMat::MostrarNomesCabecalho() {
   const bool vazio = !p->Active() || p->IsEmpty();
   eEntSai->setText(vazio ? QString() : TextoCabecalho("EntSai") == QLatin1String("S") ? QStringLiteral("SAIDA") : QStringLiteral("ENTRADA"));
   ePen->setText(vazio ? QString() : TextoCabecalho("Pen") == QLatin1String("0") ? QStringLiteral("CONCLUIDO") : QStringLiteral("PENDENTE"));
-  const ResultadoPg r = TextoCabecalho("CodCat").isEmpty()
-                            ? ResultadoPg()
-                            : ExecutarMeu(QStringLiteral("select coalesce(cat, '') from categori where cod = $1"),
-                                          {TextoCabecalho("CodCat").toInt()});
-  eCat->setText(r.get() && r.Linhas() ? TextoEm(r, 0, 0).trimmed() : QString());
   const std::pair<QLineEdit*, std::array<const char*, 3>> nomes[] = {
       {eCenCus, {"CodCenCus", "cencus", "cencus"}}, {ePlaCon, {"CodPlaCon", "placon", "placon"}},
       {eTre, {"CodTre", "trecho", "tre"}},          {eSubEmp, {"CodSubEmp", "subemp", "subemp"}},

@@ -327,7 +327,6 @@ void tcadTraPro::MostrarNomesCabecalho() {
   eEtaDes->setText(NomeDoCodigo("CodEtaDes", QStringLiteral("opepro"), QStringLiteral("opepro")));
   eCelOri->setText(NomeDoCodigo("CodCelOri", QStringLiteral("cencus"), QStringLiteral("cencus")));
   eCelDes->setText(NomeDoCodigo("CodCelDes", QStringLiteral("cencus"), QStringLiteral("cencus")));
-  eCat->setText(NomeDoCodigo("CodCat", QStringLiteral("categori"), QStringLiteral("cat")));
   const auto valor = [this](const char* campo) {
     const TField* f = p->FindField(QString::fromLatin1(campo));
     return f && !f->IsNull() ? std::optional<int>(f->AsInteger()) : std::nullopt;

@@ -16,11 +16,14 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include "business/tests/banco_vendas.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/edit_find.h"
+#include "foundation/geral/fin_ger.h"
+#include "foundation/geral/auxiliar_campo_padrao.h"
 #include "foundation/ini/ini.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"
@@ -590,6 +593,25 @@ TEST_F(CompraForm, PlacaDaEntradaDeMateriais) {
   f->p->FieldByName("PlaVei")->SetAsString("XYZ-9999");
   EXPECT_TRUE(f->p->FieldByName("TipVei")->IsNull());
   EXPECT_TRUE(f->p->FieldByName("CodTra")->IsNull());
+  // F3 in the plate opens the plates' look-up; the plate chosen comes back
+  // with its vehicle.
+  InstalarAuxiliaresCampoPadrao();   // as the program's start installs them
+  GravarValorIni("\\ini\\tabelas.ini", "tabelas", "plavei", "Placas de Veículos");
+  GravarValorIni("\\ini\\tabelas.ini", "plavei.campos", "PlaVei", "character(8)");
+  GravarValorIni("\\ini\\tabelas.ini", "plavei.campos", "TipVei", "character(10)");
+  QString titulo;
+  dialogos.EsperarModal("FinGer", [&titulo](QWidget& w) {
+    titulo = w.windowTitle();
+    static_cast<TFinGer&>(w).ok->click();
+    return int(mrOk);
+  });
+  QWidget* placa = f->findChild<QWidget*>("PlaVei");
+  QApplication::setActiveWindow(f->window());
+  placa->setFocus();
+  QTest::keyClick(placa, Qt::Key_F3);
+  EXPECT_EQ(titulo, QStringLiteral("Encontrar Placas de Veículos"));
+  EXPECT_EQ(f->p->FieldByName("PlaVei")->AsString().trimmed(), QStringLiteral("ABC-1234"));
+  EXPECT_EQ(f->p->FieldByName("TipVei")->AsString().trimmed(), QStringLiteral("Truck"));
   f->p->Cancel();
 }
 

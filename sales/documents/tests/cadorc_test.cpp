@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,8 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/registro.h"
+#include "testsupport/usuario_teste.h"
+#include "foundation/geral/novonavi.h"
 #include "sales/documents/cadorc.h"
 #include "sales/documents/gervalven.h"
 #include "sales/documents/tests/form_orcamento_teste.h"
@@ -35,6 +38,29 @@ TEST_F(FormOrcamento, MenuAbreOOrcamentoComSuaGrade) {
     EXPECT_TRUE(f.lPedSai->isHidden());
     EXPECT_EQ(f.Pedido1->text(), "Orçamento");
     EXPECT_TRUE(f.GerarPedido1->isVisible());
+  });
+}
+
+// The company's name beside its code, in a quote as in every document
+// form: as the record shows, after a code typed (an unknown one says so),
+// and back with the record when the change is cancelled.
+TEST_F(FormOrcamento, NomeDaEmpresaSegueOCodigo) {
+  MudarDireito("CadPedSai.VisCat", 1);
+  MudarDireito("CadOrc.Alt", 1);
+  ExecutarVariosPedido(*conexao,
+      "insert into categori (cod, cat) values (7, 'LOJA SUL'), (8, 'LOJA NORTE');"
+      "update orc set codcat = 8 where cod = 5");
+  AbrirPeloMenu([&](tcadOrc& f) {
+    EXPECT_EQ(f.eCat->text(), "LOJA NORTE");
+    f.window()->show();
+    usuario::Ativar(f);
+    f.nav->Edit();   // "Alterar"
+    usuario::Digitar(f.eCodCat, "7");
+    EXPECT_EQ(f.eCat->text(), "LOJA SUL");
+    usuario::Digitar(f.eCodCat, "99");
+    EXPECT_EQ(f.eCat->text(), "não encontrado");
+    f.nav->Cancel();
+    EXPECT_EQ(f.eCat->text(), "LOJA NORTE");
   });
 }
 

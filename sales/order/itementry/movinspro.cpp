@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "foundation/geral/pesquisar_tabela.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
@@ -129,6 +130,7 @@ void TmovInsPro::CriarComponentes() {
     BandaInsPro b(this, "pPad", 26);
     lPad = b.Rotulo(QStringLiteral("Cor/Padrão:"), "lPad");
     eCodPad = b.Edit("eCodPad", 60);
+    eCodPad->setProperty(PropriedadeTabelaPesquisa, QStringLiteral("PadMer"));
     eCodPad->setMaxLength(6);
     ePad = b.Edit("ePad", 140, true);
     b.Rotulo(QStringLiteral("Cores Disponíveis:"));
@@ -244,6 +246,7 @@ void TmovInsPro::CriarComponentes() {
     eValImpIpi = b.Edit("eValImpIpi", 70, true);
     b.Rotulo(QStringLiteral("Cst:"));
     eCodSitTriIpi = b.Edit("eCodSitTriIpi", 40);
+    eCodSitTriIpi->setProperty(PropriedadeTabelaPesquisa, QStringLiteral("TriIpi"));
     b.Fim();
     pInsImpIpi = b.Banda();
   }
@@ -260,6 +263,7 @@ void TmovInsPro::CriarComponentes() {
     eValImpIcm = b.Edit("eValImpIcm", 70, true);
     b.Rotulo(QStringLiteral("Cst:"));
     eCodSitTriIcmSubTri = b.Edit("eCodSitTriIcmSubTri", 40);
+    eCodSitTriIcmSubTri->setProperty(PropriedadeTabelaPesquisa, QStringLiteral("TriIcm"));
     b.Fim();
     pInsImpIcm = b.Banda();
   }

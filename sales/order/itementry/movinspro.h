@@ -156,6 +156,8 @@ private:
   // Keys.
   void TeclaPrevia(int& tecla, Qt::KeyboardModifiers estado);
   void TeclaProduto(int tecla);
+  bool LetraParaBusca(QWidget* foco, int tecla, Qt::KeyboardModifiers estado);
+  void PesquisarProduto();
   bool ChecarSomenteLeitura(int tecla);
   // The next (or previous) control a person can type into: read-only edits
   // and the controls of a band switched off are passed over.

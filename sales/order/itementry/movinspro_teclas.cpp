@@ -48,6 +48,11 @@ void TmovInsPro::TeclaPrevia(int& tecla, Qt::KeyboardModifiers estado) {
     tecla = 0;
     return;
   }
+  if (LetraParaBusca(foco, tecla, estado)) {
+    tecla = 0;
+    vLimparTecla = true;
+    return;
+  }
   if (TeclaEnter(tecla)) {
     if (foco == eCodMer) {
       const QString texto = eCodMer->text();
@@ -91,12 +96,7 @@ void TmovInsPro::TeclaPrevia(int& tecla, Qt::KeyboardModifiers estado) {
   if (tecla == Qt::Key_F3) {
     tecla = 0;
     if (foco == eCodMer) {
-      vLocalizar = true;
-      const QString escolhido = PesquisarTabela(eCodMer);
-      if (!escolhido.isEmpty()) {
-        eCodMer->setText(escolhido);
-        BuscarProduto();
-      }
+      PesquisarProduto();
     } else if (foco) {
       AbrirAuxiliarCampo(foco);
     }
@@ -120,13 +120,38 @@ void TmovInsPro::TeclaPrevia(int& tecla, Qt::KeyboardModifiers estado) {
   }
 }
 
+// Where no active product's reference holds a letter, a letter typed
+// without Shift (Shift goes to the product shortcut keys) follows the
+// shared rule: in an empty code box it opens the box's lookup, which
+// starts its search with it.
+bool TmovInsPro::LetraParaBusca(QWidget* foco, int tecla, Qt::KeyboardModifiers estado) {
+  const auto* caixa = qobject_cast<const QLineEdit*>(foco);
+  if (!LetraAbreBuscaProduto || (estado & Qt::ShiftModifier) || (caixa && caixa->isReadOnly()) ||
+      !LetraAbreBuscaNoControle(foco, tecla, estado))
+    return false;
+  if (foco == eCodMer) AbrirBuscaPelaLetra(tecla, [this] { PesquisarProduto(); }, foco);
+  else AbrirBuscaPelaLetra(tecla, [foco] { AbrirAuxiliarCampo(foco); }, foco);
+  return true;
+}
+
+// The products' lookup: the reference chosen is looked up at once.
+void TmovInsPro::PesquisarProduto() {
+  vLocalizar = true;
+  const QString escolhido = PesquisarTabela(eCodMer);
+  if (!escolhido.isEmpty()) {
+    eCodMer->setText(escolhido);
+    BuscarProduto();
+  }
+}
+
 void TmovInsPro::FocarDigitavel(bool proximo) {
   // "Manual:" is a setting ticked before the reader is passed, not a field
-  // of the item.
+  // of the item.  The chain of Enter ends on "Adicionar", never on
+  // "Terminar": what was typed is kept, not dropped by one more Enter.
   const auto digitavel = [this](const QWidget* w) {
     const auto* e = qobject_cast<const QLineEdit*>(w);
     const QWidget* banda = w->parentWidget();
-    return w != cbAlt && !(e && e->isReadOnly()) && !(banda && banda->height() <= 1);
+    return w != cbAlt && w != bTer && !(e && e->isReadOnly()) && !(banda && banda->height() <= 1);
   };
   QWidget* primeiro = FocarVizinho(*this, proximo);
   for (QWidget* w = primeiro; w && !digitavel(w);) {

@@ -191,8 +191,8 @@ TEST_F(FormVenda, PrecoComMaisCasasConfereComOTotal) {
 
 // A sale made from an order discounted by 5%: the net value is stored in
 // the program's four places, where the division gave twenty, and the sales
-// form the order opens on it shows them; a net value an older version
-// stored with twenty places shows rounded too.
+// form the order opens on it shows the two places of its totals; a net value
+// an older version stored with twenty places shows the same.
 TEST_F(FormVenda, VendaDoPedidoMostraOLiquidoNasCasasDoPrograma) {
   RegistrarFormulariosDocumentosVenda();
   Exec("insert into ped (cod, dat, codcli, codven, valbru, pordes, temven, pro, conrec) "
@@ -214,12 +214,12 @@ TEST_F(FormVenda, VendaDoPedidoMostraOLiquidoNasCasasDoPrograma) {
     f->GerarVenda1->trigger();
     EXPECT_EQ(dialogos.Pendentes(), 0u);
   });
-  EXPECT_EQ(visto, "119,7000");
+  EXPECT_EQ(visto, "119,70");
   EXPECT_EQ(Texto("select valliq::text from pedsai where codped = 4"), "119.7000");
   Exec("update pedsai set valliq = 126 - 5 * 126 / 100.0 where codped = 4");
   tcadPedSai antiga;
   antiga.p->Locate("codped", 4);
-  EXPECT_EQ(antiga.eValLiq->text(), "119,7000");
+  EXPECT_EQ(antiga.eValLiq->text(), "119,70");
 }
 
 TEST_F(FormVenda, InserirItensPeloDialogo) {
@@ -234,7 +234,7 @@ TEST_F(FormVenda, InserirItensPeloDialogo) {
   EXPECT_EQ(Totais(), "40/40/0");
   EXPECT_EQ(f->sgIte->rowCount(), 2);
   EXPECT_EQ(Linha(f->sgTot, 0, {6, 8}), (QStringList{"5,00", "40,00"}));
-  EXPECT_EQ(f->eValBru->text(), "40");
+  EXPECT_EQ(f->eValBru->text(), "40,00");
   EXPECT_FALSE(conexao->InTransaction());
 }
 

@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QApplication>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -177,6 +178,43 @@ TEST_F(VendaNovaForm, NomesAoLadoDosCodigosDoCabecalho) {
         f.nav->Post();
         EXPECT_EQ((f.*c.nome)->text(), QString::fromUtf8(nome)) << c.nomeGravado << " " << codigo;
       }
+  });
+}
+
+// A name longer than its box shows its start, after the sale shown and
+// after a code typed; the customer's name is no stop for Enter; the money
+// of the totals shows its two places.
+TEST_F(VendaNovaForm, NomeLongoMostraOInicioEValoresEmDuasCasas) {
+  Vendas(1);
+  const QString longo = QStringLiteral("CARLOS ALBERTO DE SOUZA FIGUEIREDO P");
+  Exec("insert into vendedor (cod, ven) values (13, '" + longo + "'), (14, 'BIA " + longo + "')");
+  Exec("update cliente set raz = 'Ana " + longo + "', fan = 'Ana " + longo + "' where cod = 1");
+  Exec("insert into mercador (cod, codbar, mer, uni, valven, ativo) values (7, '200', 'Meia', 'UN', 39.9, 1)");
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom, coditepedsai) values (1, 1, 7, 3, 39.9, 0, 0)");
+  Exec("update pedsai set codven = 13, valbru = 119.7, valliq = 119.7 where cod = 1");
+  for (const char* direito : {"VisVen", "AltVenPad"}) MudarDireito(QStringLiteral("CadPedSai.") + QLatin1String(direito), 1);
+  NaVendaNova(1, [&](tcadPedSaiNew& f) {
+    f.window()->show();
+    const auto inicio = [](QLineEdit* nome, const QString& esperado) {
+      EXPECT_EQ(nome->text().trimmed(), esperado);
+      EXPECT_GT(nome->fontMetrics().horizontalAdvance(nome->text()), nome->width()) << nome->objectName().toStdString();
+      EXPECT_EQ(nome->cursorPosition(), 0) << nome->objectName().toStdString();
+    };
+    inicio(f.eVen, longo);
+    inicio(f.eCli, "Ana " + longo);
+    EXPECT_EQ(f.eValBru->text(), "119,70");
+    EXPECT_EQ(f.eValLiq->text(), "119,70");
+    f.nav->Edit();
+    Digitar(f.eCodVen, "14");
+    f.nav->Post();
+    inicio(f.eVen, "BIA " + longo);
+    QApplication::setActiveWindow(f.window());
+    f.eCodCli->setFocus();
+    QTest::keyClick(f.eCodCli, Qt::Key_Return);
+    auto* foco = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(foco, nullptr);
+    EXPECT_NE(foco, f.eCli);
+    EXPECT_FALSE(foco->isReadOnly()) << foco->objectName().toStdString();
   });
 }
 

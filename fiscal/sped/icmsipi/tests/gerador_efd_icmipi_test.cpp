@@ -72,18 +72,29 @@ TEST_F(GeradorEfdIcmIpi, ItemSemCstParaAGeracao) {
                                          "foi informado."));
 }
 
-// A received note typed by hand whose items have no ICMS row (only the IPI)
-// would be missing from the file: the run stops naming it and what it lacks,
-// with the period's other notes in order; a voided one is not asked for.
+// A note whose items have no ICMS row would be missing from the file: the
+// run stops naming each one, in date order, with what it lacks and where
+// the person mends it: a received note in its own tax panel, one the
+// company issued (signed as it went out) by the product's rule and the note
+// made again.  A voided note is not asked for, nor a note of the company's
+// own never authorised (it is no document yet).
 TEST_F(GeradorEfdIcmIpi, NotaComItensSemIcmsParaAGeracao) {
   Executar("insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, cid, uf, codpai, datemi, sitnfe) "
            "values (20, 401, 'T', '55', '1', 1, 8, 'Sem ICMS Ltda', '55.666.777/0001-81', 'Curitiba', 'PR', 1058, "
            "'2017-01-21', 0), (21, 402, 'T', '55', '1', 1, 8, 'Inutilizada', '55.666.777/0001-81', 'Curitiba', 'PR', "
-           "1058, '2017-01-22', 5)");
+           "1058, '2017-01-22', 5), "
+           "(22, 107, 'P', '55', '1', 0, 5, 'Cliente Um Ltda', '11.222.333/0001-81', 'Curitiba', 'PR', 1058, "
+           "'2017-01-23', 3), (23, 108, 'P', '55', '1', 0, 5, 'Em digitação', '', 'Curitiba', 'PR', 1058, "
+           "'2017-01-23', null), (24, 109, 'P', '55', '1', 0, 5, 'Reenviar', '', 'Curitiba', 'PR', 1058, "
+           "'2017-01-23', 1), (25, 110, 'P', '65', '1', 0, 5, 'Falha', '', 'Curitiba', 'PR', 1058, '2017-01-23', 2)");
   Executar("insert into itenotfi (cod, cnotfis, codnotfis, codmer, mer, uni, ncm, cfo, qua, valven) values "
            "(90, 20, 401, 20, 'Aço em chapa', 'KG', '7208.51.00', '1102', 1, 1), "
            "(91, 20, 401, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 2, 1), "
-           "(92, 21, 402, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 2, 1)");
+           "(92, 21, 402, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 2, 1), "
+           "(93, 22, 107, 40, 'Caneta', 'PC', '9608.10.00', '5102', 1, 10), "
+           "(94, 23, 108, 40, 'Caneta', 'PC', '9608.10.00', '5102', 1, 10), "
+           "(95, 24, 109, 40, 'Caneta', 'PC', '9608.10.00', '5102', 1, 10), "
+           "(96, 25, 110, 40, 'Caneta', 'PC', '9608.10.00', '5102', 1, 10)");
   Executar("insert into impnf (coditenotfis, codimp, bascal, ali, valimp, codsittri) values (90, 2, 1, 1.65, 0.02, 1)");
   // The second item of the same note lacks it too; the first of another
   // note (the supplier's 200) loses its row.
@@ -91,12 +102,43 @@ TEST_F(GeradorEfdIcmIpi, NotaComItensSemIcmsParaAGeracao) {
   ParadaEfdIcmIpi parada;
   EXPECT_FALSE(GerarTextoEfdIcmIpi(ParametrosMesEfd(QDate(2017, 1, 1), QDate(2017, 1, 31)), estado, parada));
   EXPECT_EQ(parada.titulo, QStringLiteral("Não pode gerar!"));
+  const QString recebida = QStringLiteral(
+      "em Faturamento › Lançar Nota Fiscal Recebida, painel \"Impostos\" da nota, botão \"I\"");
   EXPECT_EQ(parada.texto,
             QStringLiteral("Há notas do período com itens sem ICMS, que ficariam fora do arquivo. Lance o ICMS de cada "
-                           "item no painel \"Impostos\" da nota (botão \"I\") e gere de novo:||"
-                           "Nota 200 série 1 de 10/01/2017 (Fornecedor SP S/A): 1 de 3 itens sem ICMS|"
-                           "Nota 401 série 1 de 21/01/2017 (Sem ICMS Ltda): 2 de 2 itens sem ICMS"));
+                           "uma pelo caminho indicado e gere de novo:||"
+                           "Nota 200 série 1 de 10/01/2017 (Fornecedor SP S/A): 1 de 3 itens sem ICMS; ") +
+                recebida +
+                QStringLiteral("|Nota 401 série 1 de 21/01/2017 (Sem ICMS Ltda): 2 de 2 itens sem ICMS; ") + recebida +
+                QStringLiteral("|Nota 107 série 1 de 23/01/2017 (Cliente Um Ltda): 1 de 1 itens sem ICMS; nota emitida "
+                               "pela empresa: lance a regra de ICMS da classificação fiscal do produto em Cadastros › "
+                               "Faturamento › Código Fiscal da Operação e Prestação de Serviço (CFOP), cancele a nota e "
+                               "fature a venda de novo"));
   EXPECT_FALSE(estado.arquivo.Conteudo().contains("|C100|"));
+}
+
+// A note of the company's own that was never authorised (being typed,
+// waiting to be sent again, refused by the validation) is no document: the
+// month's file is the same as without it, in every block (participants,
+// items, documents, the ICMS owed).
+TEST_F(GeradorEfdIcmIpi, NotaPropriaNaoAutorizadaFicaForaDoArquivo) {
+  Executar("insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, cid, uf, codpai, datemi, sitnfe, "
+           "valbru, valdes) values "
+           "(30, 111, 'P', '55', '1', 0, 30, 'Sem Nota Ltda', '66.777.888/0001-81', 'Curitiba', 'PR', 1058, "
+           "'2017-01-24', null, 50, 0), "
+           "(31, 112, 'P', '55', '1', 0, 30, 'Sem Nota Ltda', '66.777.888/0001-81', 'Curitiba', 'PR', 1058, "
+           "'2017-01-24', 1, 50, 0), "
+           "(32, 113, 'P', '65', '1', 0, 30, 'Sem Nota Ltda', '66.777.888/0001-81', 'Curitiba', 'PR', 1058, "
+           "'2017-01-24', 2, 50, 0)");
+  Executar("insert into itenotfi (cod, cnotfis, codnotfis, codmer, mer, uni, ncm, cfo, qua, valven, codorimer) values "
+           "(97, 30, 111, 30, 'Embalagem', 'UN', '4819.10.00', '5102', 5, 10, 0), "
+           "(98, 31, 112, 30, 'Embalagem', 'UN', '4819.10.00', '5102', 5, 10, 0), "
+           "(99, 32, 113, 30, 'Embalagem', 'UN', '4819.10.00', '5102', 5, 10, 0)");
+  Executar("insert into impnf (coditenotfis, codimp, bascal, porbascal, ali, valimp, codsittri) values "
+           "(97, 1, 50, '100', 18, 9, 0), (98, 1, 50, '100', 18, 9, 0), (99, 1, 50, '100', 18, 9, 0), "
+           "(97, 2, 50, '100', 10, 5, 50)");
+  const QByteArray texto = Gerar(ParametrosMesEfd(QDate(2017, 1, 1), QDate(2017, 1, 31)));
+  CompararComDourado(texto, "fiscal/sped/icmsipi/tests/dados/efd_icmipi_2017_01.txt");
 }
 
 // The office's town is required by the layout: an empty box stops the run

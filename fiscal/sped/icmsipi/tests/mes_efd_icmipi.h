@@ -122,6 +122,8 @@ insert into itetra (codtra, codmer, qua, val) values (1, 10, 25, 0.5);
 -- the screw's supplier of document 202 sells it by the box of 12: a 0220 under its 0200
 update mercador set uni = 'UN', unicom = 'CX', fatconuni = 12 where cod = 10;
 update itenotfi set uni = 'CX' where cod = 13;
+-- the company's own notes went out authorised
+update notfis set sitnfe = 3 where proter = 'P' and sitnfe is null;
 )SQL";
 
 // The day the tests' clock shows: after the month, so later movement rolls

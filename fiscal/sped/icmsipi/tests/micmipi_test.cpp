@@ -219,6 +219,20 @@ TEST_F(GeradorIcmIpiForm, ParadaDeixaOArquivoAnterior) {
   EXPECT_EQ(Arquivos(), QStringList{"EFD_ICMS_IPI_01_2017.txt"});
 }
 
+// A sale invoiced whose product had no tax data: its send failed and the
+// note kept "Em Digitação", without ICMS rows.  It is no document yet, so
+// "Gerar" makes the month's file without it instead of stopping on it.
+TEST_F(GeradorIcmIpiForm, NotaEmitidaNaoAutorizadaNaoParaOArquivo) {
+  Executar("insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, cid, uf, codpai, datemi, valbru, "
+           "valdes) values (4, 150, 'P', '55', '1', 0, 5, 'Cliente Um Ltda', '11.222.333/0001-81', 'Curitiba', 'PR', "
+           "1058, '2017-01-20', 30, 0)");
+  Executar("insert into itenotfi (cod, cnotfis, codnotfis, codmer, mer, uni, ncm, cfo, qua, valven, codorimer) values "
+           "(7, 4, 150, 10, 'Parafuso', 'UN', '7318.15.00', '5102', 3, 10, 0)");
+  const QByteArray texto = GerarJaneiro();
+  EXPECT_TRUE(texto.contains("\r\n|9900|C100|1|\r\n")) << texto.constData();
+  EXPECT_FALSE(texto.contains("|150|")) << texto.constData();
+}
+
 // A company without its address, a CFOP and a unit without description and
 // the form left without revenue code and accountant: the run names each
 // missing datum and writes no file.
@@ -362,7 +376,8 @@ protected:
              " values (5, 1, 300, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 20, 0.5, 0),"
              " (6, 2, 100, 10, 'Parafuso', 'UN', '7318.15.00', '5102', 3, 10, 0)",
              "insert into impnf (coditenotfis, codimp, bascal, porbascal, ali, valimp, codsittri)"
-             " values (5, 1, 10, '100', 18, 1.8, 0), (6, 1, 30, '100', 18, 5.4, 0)"})
+             " values (5, 1, 10, '100', 18, 1.8, 0), (6, 1, 30, '100', 18, 5.4, 0)",
+             "update notfis set sitnfe = 3 where proter = 'P'"})   // the sale went out authorised
       Executar(comando);
     Relogio::DefinirAgora([] { return QDateTime(kHojeEfd, QTime(9, 0)); });
     CodEstoqueAtual = 1;

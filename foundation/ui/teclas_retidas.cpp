@@ -1,0 +1,63 @@
+#include "foundation/ui/teclas_retidas.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+namespace {
+struct Retencao {
+  bool ativa = false;
+  QPointer<QWidget> origem;    // the window the letter was typed in
+  QPointer<QWidget> destino;   // the search box, once shown
+  std::vector<std::unique_ptr<QKeyEvent>> fila;
+};
+
+Retencao& retencao() {
+  static Retencao r;
+  return r;
+}
+
+std::unique_ptr<QKeyEvent> Copia(const QKeyEvent& e) {
+  return std::make_unique<QKeyEvent>(e.type(), e.key(), e.modifiers(), e.nativeScanCode(), e.nativeVirtualKey(),
+                                     e.nativeModifiers(), e.text(), e.isAutoRepeat(), e.count());
+}
+
+void Entregar(QWidget* destino, QKeyEvent& e) { QCoreApplication::sendEvent(destino, &e); }
+}  // namespace
+
+void ReterTeclasDaJanela(QWidget* origem) {
+  Retencao& r = retencao();
+  r = {};
+  r.ativa = origem != nullptr;
+  r.origem = origem ? origem->window() : nullptr;
+}
+
+void RecolherTeclasPendentes() {
+  if (retencao().ativa && !retencao().destino) QCoreApplication::processEvents();
+}
+
+void EntregarTeclasRetidas(QWidget* destino) {
+  Retencao& r = retencao();
+  if (!r.ativa || r.destino || !destino) return;
+  r.destino = destino;
+  // Handing one on may run the search; a key held meanwhile joins the end.
+  while (!r.fila.empty() && r.destino) {
+    std::unique_ptr<QKeyEvent> e = std::move(r.fila.front());
+    r.fila.erase(r.fila.begin());
+    Entregar(r.destino, *e);
+  }
+}
+
+void PararDeReterTeclas() { retencao() = {}; }
+
+bool ReterTecla(QObject* receptor, QKeyEvent* evento) {
+  Retencao& r = retencao();
+  if (!r.ativa || !r.origem || !receptor || !receptor->isWidgetType()) return false;
+  if (static_cast<QWidget*>(receptor)->window() != r.origem) return false;
+  if (r.destino) Entregar(r.destino, *evento);
+  else r.fila.push_back(Copia(*evento));
+  return true;
+}
