@@ -43,6 +43,7 @@
 #include "app/janela_principal.h"
 #include "app/montagem.h"
 #include "app/tests/programa_encerrado.h"
+#include "app/tests/busca_dicionario.h"
 #include "app/tests/corte_janela.h"
 #include "app/tests/dicas_janela.h"
 #include "app/tests/foco_abertura.h"
@@ -54,6 +55,7 @@
 #include "foundation/geral/abrir_tabela_generica.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/edit_find.h"
 #include "foundation/geral/fin_ger.h"
 #include "foundation/geral/menu_tabelas.h"
 #include "foundation/geral/permissoes.h"
@@ -404,6 +406,7 @@ protected:
     ASSERT_EQ(janela->frameGeometry().size(), kTamanhoTela);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] { encerrou = true; });
     crus_.emplace();
+    dicionario_.emplace();
     ASSERT_GT(crus_->Quantos(), 500);  // the shipped dictionary was read
   }
 
@@ -605,6 +608,19 @@ protected:
     for (const letras_janela::LetraRepetida& l : letras_janela::Repeticoes(form))
       saida.push_back({caminho, QStringLiteral("letra repetida"), l.Texto(), l.nomes.join(u", ")});
     ConferirSobreposicao(caminho, form, saida);
+    ConferirBuscas(caminho, form, saida);
+  }
+
+  // Every search field the window shows reads a table, key and name the
+  // dictionary this installation assembled defines (a field over a table
+  // an installation adds is hidden where the table is absent).
+  void ConferirBuscas(const QString& caminho, QWidget& form, std::vector<Falha>& saida) {
+    for (tEditFind* e : form.findChildren<tEditFind*>()) {
+      if (e->Tabela().isEmpty() || e->window() != form.window() || !e->isVisibleTo(&form)) continue;
+      const QString falta = FaltaNoDicionario(*dicionario_, e->Tabela(), QStringList{e->CampoChave()},
+                                              QStringList{e->CampoResposta()});
+      if (!falta.isEmpty()) saida.push_back({caminho, QStringLiteral("pesquisa fora do dicionário"), e->objectName(), falta});
+    }
   }
 
   // Every page of every tab the window shows, selected as a user clicks its
@@ -800,6 +816,7 @@ protected:
   std::function<void()> encerrarEstacao_;
   QString passada;                  // the pass, as the known faults name it
   std::optional<NomesCrus> crus_;   // read once the program folder is the test's
+  std::optional<LeituraDicionario> dicionario_;   // as the start-up assembled it
   std::vector<Falha> falhas;
   QStringList abertas;
   int f3Caixas = 0, f3Abertas = 0;   // boxes F3 was pressed in; those it opened something in

@@ -126,6 +126,7 @@ QString BoletoABaixarRec(const QString& numero, const QString& sequencia) {
 tmovRecBol::tmovRecBol(QWidget* dono) : TForm(dono) {
   Ui::tmovRecBol ui;
   ui.setupUi(this);
+  setWindowState(windowState() | Qt::WindowMaximized);   // the slips are read with the list in full view
   eLinDig = ui.eLinDig;
   cbLei = ui.cbLei;
   eNumBol = ui.eNumBol;

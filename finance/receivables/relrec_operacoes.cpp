@@ -95,7 +95,7 @@ void TRelRec::LigarOperacoes() {
     BuscarDescricaoCodigo(QStringLiteral("cidade"), QStringLiteral("cod"), eCodCid, QStringLiteral("cid"));
   });
   connect(eCodCon, &QLineEdit::textChanged, this, [this] {
-    BuscarDescricaoCodigo(QStringLiteral("convenio"), QStringLiteral("cod"), eCodCon, QStringLiteral("con"));
+    BuscarDescricaoCodigo(QStringLiteral("convenio"), QStringLiteral("cod"), eCodCon, QStringLiteral("nom"));
   });
   connect(eCodFor, &QLineEdit::textChanged, this, [this] {
     DesabilitarImpressao();

@@ -32,6 +32,8 @@ bool LeituraDicionario::TemCampo(const QString& tabela, const QString& campo) co
   return Campos(tabela).contains(campo, Qt::CaseInsensitive);
 }
 
+bool LeituraDicionario::TemTabela(const QString& tabela) const { return !Campos(tabela).isEmpty(); }
+
 QString LeituraDicionario::Tipo(const QString& tabela, const QString& campo) const {
   return ini_->ReadString(tabela + QStringLiteral(".campos"), campo).remove(u'*').trimmed().toUpper();
 }
@@ -53,6 +55,11 @@ std::vector<Relacionamento> LeituraDicionario::Relacionamentos(const QString& ta
   std::vector<Relacionamento> r;
   for (auto& [chave, valor] : Secao(tabela + QStringLiteral(".relacionamentos"))) r.push_back({chave, valor});
   return r;
+}
+
+bool FiltroProdutoDeclarado(const QString& tabela) {
+  const LeituraDicionario dicionario;
+  return dicionario.TemTabela(tabela) && dicionario.TemCampo(QStringLiteral("mercador"), QStringLiteral("Cod") + tabela);
 }
 
 QString ParteCampo(const QString& item) {

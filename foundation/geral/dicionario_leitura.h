@@ -33,6 +33,7 @@ public:
   QString Titulo(const QString& tabela) const;        // its [tabelas] entry up to "|"
   QStringList Campos(const QString& tabela) const;    // keys of <tabela>.campos, in order
   bool TemCampo(const QString& tabela, const QString& campo) const;
+  bool TemTabela(const QString& tabela) const;        // it declares fields for the table
   // The type word upper-cased and trimmed, without the key mark "*"
   // ("CHARACTER(40)", "INTEGER"); empty for a field the table does not have.
   QString Tipo(const QString& tabela, const QString& campo) const;
@@ -45,6 +46,12 @@ public:
 private:
   std::unique_ptr<TIni> ini_;
 };
+
+// A product filter over one of the tables an installation adds to the
+// products (collections "ColMer", genres "GenMer", stations "EstMer") has
+// something to look up only where the dictionary declares both the table
+// and the products' link to it ("mercador.Cod" + the table).
+bool FiltroProdutoDeclarado(const QString& tabela);
 
 // "table.field" -> "field"; a text without a point stays as it is.
 QString ParteCampo(const QString& item);

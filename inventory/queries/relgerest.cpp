@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "foundation/geral/banco.h"
+#include "foundation/geral/dicionario_leitura.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/ini/ini.h"
@@ -93,7 +94,12 @@ trelGerEst::trelGerEst(QWidget* dono) : TForm(dono) {
   connect(rbCus, &QRadioButton::toggled, this, [this] { ExibirOrdenar(); });
   PrepararFormulario(*this);
   MontarColunas();
-  OnShow = [](TForm& f) { static_cast<trelGerEst&>(f).pGenEst->setVisible(FiltroGeneroEstacaoLigado()); };
+  OnShow = [](TForm& f) {
+    auto& r = static_cast<trelGerEst&>(f);
+    r.pGenEst->setVisible(FiltroGeneroEstacaoLigado());
+    r.eCodGenMer->setVisible(FiltroProdutoDeclarado(QStringLiteral("GenMer")));
+    r.eCodEstMer->setVisible(FiltroProdutoDeclarado(QStringLiteral("EstMer")));
+  };
 }
 
 bool trelGerEst::PorVenda() const { return rbVen->isChecked(); }
@@ -112,7 +118,7 @@ bool trelGerEst::MontarFiltro(FiltroGerencialEstoque& f) {
   for (tEditFind* e : {eCodMer, eCodSecMer, eCodSubSecMer, eCodMar, eCodTabPre}) e->IsValid();
   f.referencias = eCodMer->Text(), f.secoes = eCodSecMer->Text(), f.subSecoes = eCodSubSecMer->Text();
   f.marcas = eCodMar->Text();
-  if (pGenEst->isVisible()) {
+  if (FiltroGeneroEstacaoLigado()) {
     eCodGenMer->IsValid(), eCodEstMer->IsValid();
     f.generos = eCodGenMer->Text(), f.estacoes = eCodEstMer->Text();
   }

@@ -10,6 +10,7 @@
 #include "business/sql_meu.h"
 #include "foundation/datas/datas.h"
 #include "foundation/geral/banco.h"
+#include "foundation/geral/dicionario_leitura.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/mensagem.h"
@@ -64,9 +65,9 @@ void trelMer::showEvent(QShowEvent* e) {
   cbVisEst->setChecked(true);
   // The menu row of the production mode asks for the option by this name.
   if (cbVisEst->property("Visible").isValid()) cbVisEst->setVisible(cbVisEst->property("Visible").toBool());
-  eCodGenMer->setVisible(ExisteColuna(QStringLiteral("mercador"), QStringLiteral("codgenmer")));
-  eCodEstMer->setVisible(ExisteColuna(QStringLiteral("mercador"), QStringLiteral("codestmer")));
-  eCodColMer->setVisible(ExisteColuna(QStringLiteral("mercador"), QStringLiteral("codcolmer")));
+  eCodGenMer->setVisible(FiltroProdutoDeclarado(QStringLiteral("GenMer")));
+  eCodEstMer->setVisible(FiltroProdutoDeclarado(QStringLiteral("EstMer")));
+  eCodColMer->setVisible(FiltroProdutoDeclarado(QStringLiteral("ColMer")));
   gbSit->setVisible(OpcaoInstalacaoLigada(QStringLiteral("ProdutosSite")));
   cbEstCatPorRef->setVisible(mCodEst->count() > 0);
   TForm::showEvent(e);

@@ -56,7 +56,7 @@ trelIteOrdCom::trelIteOrdCom(QWidget* dono) : TForm(dono) {
   sgImp->setObjectName(QStringLiteral("sgImp"));
   sgImp->setVisible(false);
   // Collections exist only where the dictionary gives products one.
-  eCodColMer->setVisible(LeituraDicionario().TemCampo(QStringLiteral("mercador"), QStringLiteral("CodColMer")));
+  eCodColMer->setVisible(FiltroProdutoDeclarado(QStringLiteral("ColMer")));
   const auto nome = [this](QLineEdit* codigo, const char* tabela, const char* chave, QList<QLineEdit*> edits,
                            QStringList campos) {
     connect(codigo, &QLineEdit::textChanged, this, [codigo, tabela, chave, edits, campos] {

@@ -59,7 +59,7 @@ TRelNecCom::TRelNecCom(QWidget* dono) : TForm(dono) {
   rgTip->SetItemIndex(0);
   // The shipped schema has no collections: the field, its order item and
   // its join exist only where the dictionary declares the product's one.
-  colecao_ = LeituraDicionario().TemCampo(QStringLiteral("mercador"), QStringLiteral("CodColMer"));
+  colecao_ = FiltroProdutoDeclarado(QStringLiteral("ColMer"));
   QStringList ordem{QStringLiteral("mercador.codbar|Referência"), QStringLiteral("mercador.mer|Produto")};
   if (colecao_) ordem << QStringLiteral("ColMer.ColMer|Coleção");
   ordem << QStringLiteral("SubSecMer.SubSecMer|Sub-Secao") << QStringLiteral("mercador.mer|Produto");

@@ -19,11 +19,13 @@
 #include "foundation/datas/datas.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
+#include "foundation/geral/dicionario_leitura.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
+#include "foundation/sessao/instalacao.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
@@ -137,9 +139,9 @@ TRelEstIteVen::TRelEstIteVen(QWidget* dono) : TForm(dono) {
 
   OnShow = [](TForm& f) {
     auto& r = static_cast<TRelEstIteVen&>(f);
-    r.pEstGen->setVisible(LerValorIni(QStringLiteral("\\ini\\config.ini"),
-                                      QStringLiteral("Instalacao.") + QString::number(EmpresaAtual),
-                                      QStringLiteral("FiltroGeneroEstacao"), QStringLiteral("0")) == QLatin1String("1"));
+    r.pEstGen->setVisible(OpcaoInstalacaoLigada(QStringLiteral("FiltroGeneroEstacao")));
+    r.eCodEstMer->setVisible(FiltroProdutoDeclarado(QStringLiteral("EstMer")));
+    r.eCodGenMer->setVisible(FiltroProdutoDeclarado(QStringLiteral("GenMer")));
     bool ok = false;
     const int modo = LerTabelaConfig(QStringLiteral("LucSobValVen"), QStringLiteral("0"), 1).trimmed().toInt(&ok);
     r.vLucSobValVen = ok ? modo : 0;
@@ -186,7 +188,7 @@ FiltrosEstatistica TRelEstIteVen::LerFiltros() const {
                             QStringLiteral("PlaVei"), QString())
                      .trimmed()
                      .isEmpty();
-  f.generoEstacao = pEstGen->isVisible();
+  f.generoEstacao = OpcaoInstalacaoLigada(QStringLiteral("FiltroGeneroEstacao"));
   f.genero = eCodGenMer->Text(), f.estacao = eCodEstMer->Text();
   return f;
 }

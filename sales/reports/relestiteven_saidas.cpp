@@ -14,6 +14,7 @@
 #include "foundation/geral/edit_find.h"
 #include "foundation/impressao/posicao.h"
 #include "foundation/mensagem.h"
+#include "foundation/sessao/instalacao.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/datasource.h"
 #include "reports/engine/cabecalho_texto.h"
@@ -51,7 +52,7 @@ void TRelEstIteVen::ImprimirCabecalho() {
   r.ImprimeTexto(1, ++linha, QStringLiteral("Intervalo: ") + eDatIni->text() + QStringLiteral(" ate ") + eDatFin->text());
   if (!eCodCat->Text().trimmed().isEmpty()) r.ImprimeTexto(1, ++linha, QStringLiteral("Categoria: ") + eCodCat->Descricao());
   if (!eCodVen->Text().trimmed().isEmpty()) r.ImprimeTexto(1, ++linha, QStringLiteral("Vendedor.: ") + eCodVen->Descricao());
-  if (pEstGen->isVisible()) {
+  if (OpcaoInstalacaoLigada(QStringLiteral("FiltroGeneroEstacao"))) {
     if (!eCodEstMer->Text().trimmed().isEmpty())
       r.ImprimeTexto(1, ++linha, QStringLiteral("Estação..: ") + eCodEstMer->Descricao());
     if (!eCodGenMer->Text().trimmed().isEmpty())

@@ -13,6 +13,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/banco.h"
+#include "foundation/geral/dicionario_leitura.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/preparar_formulario.h"
@@ -111,6 +112,8 @@ trelIteVen::trelIteVen(QWidget* dono) : TForm(dono) {
 
 void trelIteVen::showEvent(QShowEvent* e) {
   pEstGen->setVisible(OpcaoInstalacaoLigada(QStringLiteral("FiltroGeneroEstacao")));
+  eCodEstMer->setVisible(FiltroProdutoDeclarado(QStringLiteral("EstMer")));
+  eCodGenMer->setVisible(FiltroProdutoDeclarado(QStringLiteral("GenMer")));
   TForm::showEvent(e);
 }
 

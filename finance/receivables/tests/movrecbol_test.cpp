@@ -97,6 +97,8 @@ protected:
 TEST_F(ReceberBoletos, LeituraConfirmacaoEDeposito) {
   tmovRecBol* f = AbrirPeloMenu();
   ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->windowTitle(), QStringLiteral("Baixar Boletos"));
+  EXPECT_TRUE(f->windowState() & Qt::WindowMaximized);
   f->eLinDig->setText(kBoletoBB);
   EXPECT_EQ(f->eNumBol->text(), "12345678901234567");
   EXPECT_EQ(f->eBolBai->text(), "12345678901234567");

@@ -58,7 +58,19 @@ void EsperarRodapeRelRec(TRelRec& l, const QString& texto) {
   for (int i = 0; i < 40 && l.Rodape->text() != texto; ++i) QTest::qWait(50);
 }
 
-class RelRecTeste : public RelRecPeloMenu {};
+class RelRecTeste : public RelRecPeloMenu {
+protected:
+  // "&Imprime" under a text layout: the report dialog prints, the list
+  // says where the file went.
+  void ImprimirNoArquivo(TRelRec& l) {
+    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
+      static_cast<tRelSof1&>(w).bImpClick();
+      return int(mrOk);
+    });
+    dialogos.EsperarMensagem(QStringLiteral("O relatório gerou o arquivo"), 1);
+    l.bImp->click();
+  }
+};
 
 TEST_F(RelRecTeste, ListaTotaisEEscolhaDaParcela) {
   NaLista(
@@ -260,12 +272,7 @@ TEST_F(RelRecTeste, ListagemComGruposSelecionadasEAbatimentos) {
       l.cdLis->Post();
     }
     dialogos.EsperarMensagem(QStringLiteral("Existem contas selecionadas"), 7);
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem(QStringLiteral("O relatório gerou o arquivo"), 1);
-    l.bImp->click();
+    ImprimirNoArquivo(l);
     EXPECT_EQ(l.bImp->text(), QStringLiteral("&Imprime"));
     return int(mrCancel);
   });
@@ -308,12 +315,7 @@ TEST_F(RelRecTeste, SegundoLayoutComHistoricoEAbatimento) {
     l.cbImpTex2->setChecked(true);
     l.BitBtn1->click();
     EXPECT_EQ(l.cdLis->RecordCount(), 3);
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem(QStringLiteral("O relatório gerou o arquivo"), 1);
-    l.bImp->click();
+    ImprimirNoArquivo(l);
     return int(mrCancel);
   });
   QByteArray texto;
@@ -326,6 +328,46 @@ TEST_F(RelRecTeste, SegundoLayoutComHistoricoEAbatimento) {
   EXPECT_TRUE(texto.contains("Cliente prometeu pagar na sexta"));
   EXPECT_TRUE(texto.contains("Abatimentos:"));
   EXPECT_FALSE(texto.contains("Parcelas"));
+}
+
+// The agreement typed in "Convênio:" shows its name beside the code, and
+// both printed layouts repeat code and name in their heading.
+TEST_F(RelRecTeste, NomeDoConvenioAoLadoDoCodigoENoCabecalho) {
+  Preparar("insert into convenio (cod, nom) values (5, 'Saude Vida');"
+           "insert into cliente (cod, raz, ativo, codcon) values (50, 'Conveniado', 1, 5);"
+           "insert into receber (cod, codcli, doc, datemi, codcat) values (50, 50, 'CV-1', '2026-05-01', 1);"
+           "insert into parrec (cod, codrec, numpar, datven, vlrpag, vlrdif, pag) values "
+           "(501, 50, '1', '2026-06-20', 80, 0, 0)");
+  const struct {
+    bool texto2;
+    const char* cabecalho;
+  } casos[] = {{false, "Convenio....: 5 - Saude Vida"}, {true, "Convenio...: 5 - Saude Vida"}};
+  QDir(pasta->Caminho()).mkpath("ini");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.cabecalho);
+    QFile layout(pasta->Arquivo("ini/RelRec.ini"));
+    ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+    layout.write("[Configuracao]\r\nVersao=2\r\n[Configuracoes]\r\nArquivo=1\r\nSaida=relrec_con.txt\r\n");
+    layout.close();
+    SaidasGravadas gravadas;
+    NaLista([&](TRelRec& l) {
+      l.rbApa->click();
+      l.eCodCli->clear();   // the list remembers the last customer typed
+      l.eCodCon->setFocus();
+      QTest::keyClicks(l.eCodCon, QStringLiteral("5"));
+      EXPECT_EQ(l.eCon->text(), QStringLiteral("Saude Vida"));
+      l.cbImpTex2->setChecked(c.texto2);
+      l.BitBtn1->click();
+      EXPECT_EQ(l.cdLis->RecordCount(), 1);
+      ImprimirNoArquivo(l);
+      l.eCodCon->clear();
+      return Fechar(l);
+    });
+    QByteArray texto;
+    for (const TrabalhoGravado& t : gravadas.Trabalhos())
+      if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
+    EXPECT_TRUE(texto.contains(c.cabecalho)) << texto.left(600).toStdString();
+  }
 }
 
 TEST_F(RelRecTeste, DicaDaAplicacaoNoRodapeEnquantoAListaEstaAberta) {

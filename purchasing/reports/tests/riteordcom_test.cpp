@@ -109,6 +109,8 @@ TEST_F(RelIteOrdComTeste, MaximizadoComBarraESemColecaoNoDicionario) {
 // the page header.
 TEST_F(RelIteOrdComTeste, ColecaoQuandoODicionarioADeclara) {
   GravarValorIni("\\ini\\tabelas.ini", "mercador.campos", "CodColMer", "integer");
+  GravarValorIni("\\ini\\tabelas.ini", "ColMer.campos", "Cod", "integer*");
+  GravarValorIni("\\ini\\tabelas.ini", "ColMer.campos", "ColMer", "character(40)");
   Preparar(
       "alter table mercador add column codcolmer integer;"
       "create table colmer (cod integer primary key, colmer character(40));"

@@ -201,6 +201,10 @@ TEST_F(RelNecComTeste, QuebrasPorSubSecaoEColecao) {
            "update mercador set codcolmer = 1 where cod in (10, 11, 15)");
   GravarValorIni(QStringLiteral("\\ini\\tabelas.ini"), QStringLiteral("mercador.campos"), QStringLiteral("CodColMer"),
                  QStringLiteral("integer"));
+  GravarValorIni(QStringLiteral("\\ini\\tabelas.ini"), QStringLiteral("ColMer.campos"), QStringLiteral("Cod"),
+                 QStringLiteral("integer*"));
+  GravarValorIni(QStringLiteral("\\ini\\tabelas.ini"), QStringLiteral("ColMer.campos"), QStringLiteral("ColMer"),
+                 QStringLiteral("character(30)"));
   CompararComDourado(Consultar([](TRelNecCom& f) {
                        EXPECT_TRUE(f.eCodColMer->isVisibleTo(&f));
                        f.lbOrd->setCurrentRow(3);   // Sub-Secao to the top
