@@ -27,6 +27,7 @@ constexpr Pedido kPedidos[] = {
     {"CLIENTE", CAD "&Clientes"},
     {"CAT", TIP "C&ategoria"},
     {"CATEGORI", TIP "C&ategoria"},   // the table's own name, as its look-up asks
+    {"CC", CAD "C&onta Corrente"},
     {"TIPCC", TIP "C&onta Corrente"},
     {"TIPPAG", TIP "&Pagamentos"},
     {"TIPREC", TIP "&Recebimento"},

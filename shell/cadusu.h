@@ -81,6 +81,8 @@ private:
   void LigarEventos();
   void CarregarFiguras();
   void MontarArvore();
+  // The tree's top row of the module (or menu) of that name, made at need.
+  QTreeWidgetItem* RaizDoModulo(const QString& modulo);
   QString ChaveEscolhida() const;
   QIcon FiguraDireito(const QString& cad, const QString& chaveFormulario) const;
   int UsuarioAtual() const;

@@ -30,8 +30,13 @@ QString NomeModulo(const QString& mod) {
   return i >= 0 ? nomes[i] : mod;
 }
 
-// The module's picture: 1 to 5 in the order of the known modules, 0 others.
-int FiguraModulo(const QString& mod) { return SiglasModulos.indexOf(mod.trimmed()) + 1; }
+// The module's picture: 1 to 5 in the order of the known modules (by their
+// short name or their name), 0 others.
+int FiguraModulo(const QString& mod) {
+  static const QStringList nomes{"Cadastros", "Comercial", "Faturamento", "Financeiro", "Produção"};
+  const int i = SiglasModulos.indexOf(mod.trimmed());
+  return (i >= 0 ? i : nomes.indexOf(mod.trimmed())) + 1;
+}
 
 QIcon FiguraDaPasta(const char* nome) {
   const QString arquivo = QStringLiteral("\\figuras\\") + QLatin1String(nome) + QStringLiteral(".png");
@@ -92,23 +97,33 @@ void TcadUsu::CarregarFiguras() {
   figuras_ = std::move(f);
 }
 
+QTreeWidgetItem* TcadUsu::RaizDoModulo(const QString& modulo) {
+  for (int i = 0; i < tv->topLevelItemCount(); ++i)
+    if (tv->topLevelItem(i)->text(0) == modulo) return tv->topLevelItem(i);
+  auto* raiz = new QTreeWidgetItem(tv, QStringList{modulo});
+  raiz->setIcon(0, figuras_->modulos[FiguraModulo(modulo)]);
+  return raiz;
+}
+
+// A form is found where the menu shows it: a row under each menu it is
+// reached through, by that item's whole caption (a form two items open has
+// two rows, both of its rights).  A form no menu item opens stands under
+// its module by its own caption.
 void TcadUsu::MontarArvore() {
   tv->clear();
   for (const DireitoCatalogo& d : LerCatalogo()) {
     if (d.cad.contains(QLatin1Char('.'))) continue;
-    const QString modulo = NomeModulo(d.mod);
-    QTreeWidgetItem* raiz = nullptr;
-    for (int i = 0; i < tv->topLevelItemCount() && !raiz; ++i)
-      if (tv->topLevelItem(i)->text(0) == modulo) raiz = tv->topLevelItem(i);
-    if (!raiz) {
-      raiz = new QTreeWidgetItem(tv, QStringList{modulo});
-      raiz->setIcon(0, figuras_->modulos[FiguraModulo(d.mod)]);
+    QList<LugarNoMenu> lugares = LugaresNoMenu(d.cad);
+    if (lugares.isEmpty()) {
+      // The caption whole: the catalogue keeps it cut to its column.
+      const QString legenda = LegendaDaChavePermissao(d.cad);
+      lugares << LugarNoMenu{NomeModulo(d.mod), legenda.compare(d.cad, Qt::CaseInsensitive) != 0 ? legenda : d.des};
     }
-    // The menu's caption whole: the catalogue keeps it cut to its column.
-    const QString legenda = LegendaDaChavePermissao(d.cad);
-    auto* no = new QTreeWidgetItem(raiz, QStringList{legenda.compare(d.cad, Qt::CaseInsensitive) != 0 ? legenda : d.des});
-    no->setIcon(0, figuras_->formulario);
-    no->setData(0, PapelChave, d.cad);
+    for (const LugarNoMenu& l : lugares) {
+      auto* no = new QTreeWidgetItem(RaizDoModulo(l.area), QStringList{l.nome});
+      no->setIcon(0, figuras_->formulario);
+      no->setData(0, PapelChave, d.cad);
+    }
   }
 }
 
@@ -138,13 +153,17 @@ void TcadUsu::PreencherDireitos() {
   const std::vector<bool> marcados = ConcessoesComPadroes(usuario, direitos);
   for (size_t i = 0; i < direitos.size(); ++i) {
     const DireitoCatalogo& d = direitos[i];
-    auto* item = LinhaMarcavel(clCad, d.cad + QLatin1Char('|') + d.des + QLatin1Char('|') + QString::number(d.cod),
+    // The form's own row reads as the tree's row, whole: the catalogue
+    // keeps its caption cut to its column.
+    const bool proprio = d.cad.compare(chave, Qt::CaseInsensitive) == 0;
+    const QString des = proprio ? tv->currentItem()->text(0) : d.des;
+    auto* item = LinhaMarcavel(clCad, d.cad + QLatin1Char('|') + des + QLatin1Char('|') + QString::number(d.cod),
                                marcados[i]);
     item->setData(PapelCodigo, d.cod);
     item->setData(PapelChave, d.cad);
-    item->setData(PapelNome, d.des);
+    item->setData(PapelNome, des);
     item->setIcon(FiguraDireito(d.cad, chave));
-    if (d.cad.compare(chave, Qt::CaseInsensitive) == 0) {
+    if (proprio) {
       QFont negrito = item->font();
       negrito.setBold(true);
       item->setFont(negrito);

@@ -222,6 +222,11 @@ const struct {
   const char* chave;
   const char* legenda;
 } LegendasProprias[] = {
+    // Report rights of the sales list with no window here: named by the
+    // report they stand for (the menu's row "Estoque nas Filiais" has no
+    // window either).
+    {"EstFil", "Estoque nas Filiais"},
+    {"RelBalCon", "Relatório de Balanço"},
     {"ImpBol", "Imprimir Boletos"},
     {"VisValCus", "Visualizar Valor de Custo"},
     {"ExpCai", "Exportar Caixa"},
@@ -609,6 +614,7 @@ QString SemMnemonicoChave(QString texto) {
 struct LugarChave {
   QString legenda;
   QString area;   // the menu the window is reached through
+  QList<LugarNoMenu> lugares;   // each menu item's own, in the menu's order
 };
 
 // The area a module list gives the key (its first list), empty when none.
@@ -625,6 +631,25 @@ QString AreaDasListas(const QString& chave) {
   return areas.value(chave.toLower());
 }
 
+// The item's name below the area: its caption, then its submenus.
+QString NomeAbaixoDaArea(const QStringList& caminho, const QString& area) {
+  const QStringList abaixo = caminho.mid(caminho.indexOf(area) + 1);
+  const QStringList submenus = abaixo.mid(0, abaixo.size() - 1);
+  return abaixo.last() + (submenus.isEmpty() ? QString() : QStringLiteral(" - ") + submenus.join(QStringLiteral(" > ")));
+}
+
+// Each item by itself: under its own top menu (the list's where the item's
+// path passes through it), by its own caption.
+QList<LugarNoMenu> LugaresDosCaminhos(const QString& daLista, const QList<QStringList>& caminhos) {
+  QList<LugarNoMenu> lugares;
+  for (const QStringList& caminho : caminhos) {
+    const QString area = caminho.contains(daLista) ? daLista : caminho.front();
+    const LugarNoMenu lugar{area, NomeAbaixoDaArea(caminho, area)};
+    if (!lugares.contains(lugar)) lugares << lugar;
+  }
+  return lugares;
+}
+
 // The window named as the menu items that open it name it: the area is the
 // list's own when the user passes through a menu of that caption on the
 // way (a report under "Relatórios"), else the top menu of the first item;
@@ -636,13 +661,9 @@ LugarChave LugarDosCaminhos(const QString& chave, const QList<QStringList>& cami
   const QString daLista = AreaDasListas(chave);
   const QString area = caminhos.front().contains(daLista) ? daLista : caminhos.front().front();
   QStringList nomes;
-  for (const QStringList& caminho : caminhos) {
-    const QStringList abaixo = caminho.mid(caminho.indexOf(area) + 1);
-    const QStringList submenus = abaixo.mid(0, abaixo.size() - 1);
-    const QString nome = abaixo.last() + (submenus.isEmpty() ? QString() : QStringLiteral(" - ") + submenus.join(QStringLiteral(" > ")));
-    if (!nomes.contains(nome)) nomes << nome;
-  }
-  return {nomes.join(QStringLiteral(" / ")), area};
+  for (const QStringList& caminho : caminhos)
+    if (const QString nome = NomeAbaixoDaArea(caminho, area); !nomes.contains(nome)) nomes << nome;
+  return {nomes.join(QStringLiteral(" / ")), area, LugaresDosCaminhos(daLista, caminhos)};
 }
 
 // A form's key is shown in the user register by the caption the user knows
@@ -653,8 +674,13 @@ LugarChave LugarDosCaminhos(const QString& chave, const QList<QStringList>& cami
 const QHash<QString, LugarChave>& LugaresChaves() {
   static const QHash<QString, LugarChave> lugares = [] {
     QHash<QString, LugarChave> l;
-    for (const auto& f : LegendasForaDoMenu)
-      l.insert(QString::fromUtf8(f.chave).toLower(), {QString::fromUtf8(f.legenda), QString::fromUtf8(f.area)});
+    // A form named apart keeps that name and its own row in the tree; the
+    // menu items that open it add theirs.
+    for (const auto& f : LegendasForaDoMenu) {
+      const QString legenda = QString::fromUtf8(f.legenda), area = QString::fromUtf8(f.area);
+      l.insert(QString::fromUtf8(f.chave).toLower(), {legenda, area, {LugarNoMenu{area, legenda}}});
+    }
+    QSet<QString> comLugares;   // the keys whose menu items are known
     // A key a row checks goes before a form a row opens unchecked (the
     // products' form opened as "Insumos" under the key "cadInsumo"); every
     // row of the first pass that reaches a key names it.
@@ -668,12 +694,19 @@ const QHash<QString, LugarChave>& LugaresChaves() {
           for (const QString& parte : QString::fromUtf8(item.caminho).split(u'|')) caminho << SemMnemonicoChave(parte);
           for (const QString& chave : chavesDoItem(item)) {
             const QString k = chave.toLower();
-            if (k.isEmpty() || k.contains(u'.') || l.contains(k)) continue;
+            if (k.isEmpty() || k.contains(u'.') || comLugares.contains(k)) continue;
             if (!caminhos.contains(k)) ordem << chave;
             caminhos[k] << caminho;
           }
         }
-        for (const QString& chave : ordem) l.insert(chave.toLower(), LugarDosCaminhos(chave, caminhos.value(chave.toLower())));
+        for (const QString& chave : ordem) {
+          const QString k = chave.toLower();
+          if (l.contains(k))
+            l[k].lugares << LugaresDosCaminhos(AreaDasListas(chave), caminhos.value(k));
+          else
+            l.insert(k, LugarDosCaminhos(chave, caminhos.value(k)));
+          comLugares.insert(k);
+        }
       }
     return l;
   }();
@@ -842,7 +875,7 @@ QStringList LinhasAdicionaisApos(const QStringList& anteriores) {
   // customers' key is "CadCli", the menu's "cadCliGen").
   for (const char* chave : ChavesMenu) {
     const QString k = QString::fromLatin1(chave);
-    if (!listadas.contains(k.toLower())) linhas << Linha(AreaAdicional, k, QStringLiteral("1"));
+    if (!listadas.contains(k.toLower())) linhas << Linha(AreaDoMenu(k, AreaAdicional), k, QStringLiteral("1"));
     listadas.insert(k.toLower());
   }
   for (const char* chave : ChavesNavegador) acrescentar(QString::fromLatin1(chave));
@@ -878,6 +911,19 @@ QStringList LinhasPermissaoAdicionais() { return LinhasAdicionaisApos({}); }
 QString LegendaDaChavePermissao(const QString& chave) { return LegendaChave(chave); }
 
 bool LegendaDoMenu(const QString& chave) { return LugaresChaves().contains(chave.toLower()); }
+
+QList<LugarNoMenu> LugaresNoMenu(const QString& chave) {
+  const auto it = LugaresChaves().constFind(chave.toLower());
+  if (it != LugaresChaves().constEnd() && !it->lugares.isEmpty()) return it->lugares;
+  // A generic register of the dictionary's table menu: under the entry's
+  // top menu, by its caption.
+  QList<LugarNoMenu> lugares;
+  for (const TabelaDoMenu& t : TabelasDoMenu())
+    if (ChaveTabelaGenerica(t.tabela).compare(chave, Qt::CaseInsensitive) == 0)
+      if (const QString area = AreaDoCaminhoTabela(t.caminho); !area.isEmpty())
+        lugares << LugarNoMenu{area, SemMnemonicoChave(t.legenda)};
+  return lugares;
+}
 
 QStringList LinhasPermissao() {
   const tRegCliCad& modulos = RegCli.Cadastro[EmpresaAtual];

@@ -21,6 +21,7 @@
 // com Data Antiga"), the generic ones and those several forms share by their
 // word ("Alterar", "Visualizar Grade"), any other by its form's caption and
 // its word; every other key by its own text.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -54,3 +55,16 @@ QString LegendaDaChavePermissao(const QString& chave);
 // item): every start writes it again over what the catalogue holds, so an
 // installation an older start seeded reads the menu's names too.
 bool LegendaDoMenu(const QString& chave);
+
+// Where a menu item shows a form: its top menu (the module list's area where
+// the item's path passes through it, "Relatórios") and its caption, followed
+// by the submenus between the area and it.
+struct LugarNoMenu {
+  QString area;
+  QString nome;
+  bool operator==(const LugarNoMenu&) const = default;
+};
+// One place per menu item that opens the form of the key (the visible items,
+// else the items hidden in the design), in the menu's order; none for a key
+// no item opens.  The rights tree has a row at each.
+QList<LugarNoMenu> LugaresNoMenu(const QString& chave);

@@ -258,9 +258,10 @@ TEST_F(CampoEmBrancoNaJanela, CadastroAbertoDaPesquisaSobreOutraJanela) {
   EXPECT_TRUE(falhas.empty());
 }
 
-// In the list view (Ctrl+L) the record panel is hidden: a new record and
-// "Preencher o Campo" show it again, "Lista" unticked, and the box they
-// focus shows.
+// In the list view (Ctrl+L) the record panel is hidden: a new record,
+// "Preencher o Campo" and a register's own refusal show it again, "Lista"
+// unticked, and the box they focus shows; Escape on the record left as
+// untouched as before asks nothing.
 TEST_F(CampoEmBrancoNaJanela, ListaDaLugarAoPainelDoRegistro) {
   if (HasFatalFailure()) return;
   QPointer<TForm> f = AbrirNaArea({"Cadastros", "Outros Cadastros (Tipos)", "Conta Corrente"});
@@ -283,6 +284,35 @@ TEST_F(CampoEmBrancoNaJanela, ListaDaLugarAoPainelDoRegistro) {
   EXPECT_EQ(ConfirmarEmBranco(*f).toStdString(), "");
 
   EXPECT_FALSE(lista->isChecked());
+  // The record is as untouched as before "Confirmar": Escape asks nothing
+  // and leaves no row.
+  const int tipos = Contar("select count(*) from tipcc");
+  mensagens.clear();
+  Tecla(Qt::Key_Escape);
+  EXPECT_EQ(mensagens.join(QStringLiteral(" / ")).toStdString(), "");
+  EXPECT_TRUE(!f || !f->isVisible() || !Registro(*f)->Editando());
+  EXPECT_EQ(Contar("select count(*) from tipcc"), tipos);
+  if (f && f->isVisible()) Descartar(*f);   // still open: Escape did not close it
+
+  // A register's own refusal, in the list: the panel comes back with the
+  // focus in the box refused.
+  f = AbrirNaArea({"Cadastros", "Outros Cadastros (Tipos)", "Tipo de Terminal Caixa"});
+  ASSERT_NE(f, nullptr);
+  lista = f->findChild<QAction*>(QStringLiteral("Lista1"));
+  ASSERT_NE(lista, nullptr);
+  ASSERT_TRUE(NovoRegistro(*f));
+  Tecla(Qt::Key_L, Qt::ControlModifier);
+  ASSERT_TRUE(lista->isChecked());
+  mensagens.clear();
+  Tecla(Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(mensagens.join(QStringLiteral(" / ")).toStdString(),
+            "Não pode confirmar!: É necessário informar se o tipo de caixa é Débito ou Crédito.");
+  EXPECT_FALSE(lista->isChecked());
+  QWidget* foco = QApplication::focusWidget();
+  const QWidget* debitoCredito = f->findChild<QWidget*>(QStringLiteral("rgDebCre"));   // its choices take the focus
+  ASSERT_NE(debitoCredito, nullptr);
+  EXPECT_TRUE(foco && foco->isVisible() && (foco == debitoCredito || debitoCredito->isAncestorOf(foco)))
+      << (foco ? foco->objectName().toStdString() : "(nenhum)");
   Descartar(*f);
   EXPECT_TRUE(falhas.empty());
 }

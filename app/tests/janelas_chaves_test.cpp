@@ -1,5 +1,9 @@
 // test-label: db
 // The keys the main menu's rows check are in the seeded catalogue.
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMultiHash>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
@@ -40,6 +44,68 @@ protected:
         break;
     }
     return chaves;
+  }
+
+  // The keys the item itself checks as it opens: its own, its generic
+  // register's, the dispatched form's.
+  static QStringList ChavesConferidasPeloItem(const ItemMenuPrincipal& item) {
+    QStringList chaves;
+    if (item.como == Abertura::ModalArea) return chaves;
+    if (*item.chave) chaves << QString::fromUtf8(item.chave);
+    if (item.como == Abertura::Comando && QLatin1String(item.classe) == QLatin1String("TabelaGenerica"))
+      chaves << ChaveTabelaGenerica(QString::fromUtf8(item.nome));
+    else if (item.como == Abertura::Despachante)
+      chaves << QString::fromUtf8(item.classe).mid(1);
+    return chaves;
+  }
+
+  // Every item the menu shows is found in the rights tree by the menu's
+  // words: a row of its key under a menu of its path, reading its caption
+  // whole (then the submenus between that menu and it).
+  void ConferirArvorePeloMenu(const TcadUsu& cadastro) {
+    std::set<QString> catalogo;
+    for (const DireitoCatalogo& d : LerCatalogo()) catalogo.insert(d.cad.toLower());
+    QMultiHash<QString, QStringList> linhas;   // key -> {module, row}
+    for (int m = 0; m < cadastro.tv->topLevelItemCount(); ++m)
+      for (int i = 0; i < cadastro.tv->topLevelItem(m)->childCount(); ++i) {
+        const QTreeWidgetItem* no = cadastro.tv->topLevelItem(m)->child(i);
+        linhas.insert(no->data(0, Qt::UserRole + 1).toString().toLower(),
+                      {cadastro.tv->topLevelItem(m)->text(0), no->text(0)});
+      }
+    const auto acha = [&](const QString& chave, const QStringList& caminho) {
+      for (const QStringList& l : linhas.values(chave.toLower())) {
+        const qsizetype area = caminho.indexOf(l[0]);
+        if (area < 0 || area == caminho.size() - 1) continue;
+        const QStringList abaixo = caminho.mid(area + 1);
+        // The caption alone, or followed by the submenus it stands in.
+        const QString nome = abaixo.last() + (abaixo.size() > 1 ? QStringLiteral(" - ") + abaixo.mid(0, abaixo.size() - 1).join(QStringLiteral(" > ")) : QString());
+        if (l[1] == nome || l[1] == abaixo.last()) return true;
+      }
+      return false;
+    };
+    QStringList faltam;
+    int conferidos = 0;
+    const auto conferir = [&](QAction* acao, const QString& chave) {
+      if (chave.contains(u'.') || !catalogo.count(chave.toLower())) return;
+      ++conferidos;
+      const QString caminho = CaminhoDaAcao(acao);
+      if (!acha(chave, caminho.split(QStringLiteral(" > "))))
+        faltam << caminho + QStringLiteral(" (") + chave + QStringLiteral("): ") +
+                      [&] {
+                        QStringList vistas;
+                        for (const QStringList& l : linhas.values(chave.toLower())) vistas << l.join(QStringLiteral(" > "));
+                        return vistas.join(QStringLiteral(" | "));
+                      }();
+    };
+    for (const ItemMenuPrincipal& item : ItensMenuPrincipal()) {
+      QAction* acao = AcaoDaLinha(*janela, item);
+      if (!acao || !VisivelNoMenu(acao)) continue;
+      for (const QString& chave : ChavesConferidasPeloItem(item)) conferir(acao, chave);
+    }
+    for (QAction* a : EntradasDaTabelaMenu())
+      if (VisivelNoMenu(a)) conferir(a, ChaveTabelaGenerica(a->objectName().mid(2)));
+    EXPECT_GT(conferidos, 150);
+    EXPECT_TRUE(faltam.isEmpty()) << faltam.size() << "\n" << faltam.join(u'\n').toStdString();
   }
 
   void ConferirChaves() {
@@ -112,6 +178,7 @@ TEST_F(ChavesDoMenu, CadaDireitoTemSeuFormularioNaArvoreDoCadastroDeUsuarios) {
   EXPECT_GT(direitos, 100);
   EXPECT_TRUE(faltam.isEmpty()) << faltam.join(u' ').toStdString();
   EXPECT_EQ(reajuste, QStringList{QStringLiteral("Cadastros > Reajuste Mensal do Contrato de Venda")});
+  ConferirArvorePeloMenu(cadastro);
 }
 
 // A window is found in the rights tree under the name and the area the
@@ -132,7 +199,8 @@ TEST_F(JanelasAbertasPeloMenu, ArvoreDeDireitosNomeiaAJanelaComoOMenu) {
   } casos[] = {
       {"CadPag", "Financeiro > Despesas (Contas a Pagar)"},
       {"RelInfComCli", "Utilitários > Informação Comerc. Cliente"},
-      {"CadVenCon", "Comercial > Movimento Consignado (Entrada/Saída) / Consignação de Fornecedor"},
+      // One row per item that opens it, each by its own caption.
+      {"CadVenCon", "Comercial > Movimento Consignado (Entrada/Saída) | Comercial > Consignação de Fornecedor"},
   };
   TcadUsu cadastro;
   for (const auto& c : casos) {
@@ -140,7 +208,40 @@ TEST_F(JanelasAbertasPeloMenu, ArvoreDeDireitosNomeiaAJanelaComoOMenu) {
     for (QTreeWidgetItemIterator it(cadastro.tv); *it; ++it)
       if ((*it)->parent() && (*it)->data(0, Qt::UserRole + 1).toString().compare(QLatin1String(c.chave), Qt::CaseInsensitive) == 0)
         vistos << (*it)->parent()->text(0) + QStringLiteral(" > ") + (*it)->text(0);
-    EXPECT_EQ(vistos, QStringList{QString::fromUtf8(c.naArvore)}) << c.chave;
+    EXPECT_EQ(vistos.join(QStringLiteral(" | ")), QString::fromUtf8(c.naArvore)) << c.chave;
+  }
+  // Typed under its menu, the caption finds the window's row, and its own
+  // line of the rights list reads it whole.
+  const struct {
+    const char* modulo;
+    const char* digitado;
+    const char* chave;
+  } digitados[] = {{"Comercial", "Consignação de Fornecedor", "CadVenCon"},
+                   {"Comercial", "Movimento Consignado (Entrada/Saída)", "CadVenCon"},
+                   {"Faturamento", "Sintegra", "rel_nota"}};
+  cadastro.show();
+  Processar();
+  for (const auto& d : digitados) {
+    const QList<QTreeWidgetItem*> modulos = cadastro.tv->findItems(QString::fromUtf8(d.modulo), Qt::MatchExactly);
+    ASSERT_EQ(modulos.size(), 1) << d.modulo;
+    modulos.front()->setExpanded(true);
+    cadastro.tv->setCurrentItem(modulos.front());
+    cadastro.tv->setFocus();
+    cadastro.tv->keyboardSearch(QString());   // a new search, as after a pause
+    // Typed letter by letter (accented ones too), as the keyboard sends them.
+    for (const QChar c : QString::fromUtf8(d.digitado)) {
+      QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(cadastro.tv, &tecla);
+    }
+    const QTreeWidgetItem* achado = cadastro.tv->currentItem();
+    ASSERT_NE(achado, nullptr);
+    EXPECT_EQ(achado->text(0), QString::fromUtf8(d.digitado));
+    EXPECT_EQ(achado->data(0, Qt::UserRole + 1).toString().compare(QLatin1String(d.chave), Qt::CaseInsensitive), 0)
+        << d.digitado;
+    QStringList proprias;
+    for (int i = 0; i < cadastro.clCad->count(); ++i)
+      if (cadastro.clCad->item(i)->font().bold()) proprias << cadastro.clCad->item(i)->text();
+    EXPECT_EQ(proprias.join(u'/').section(u'|', 1, 1), QString::fromUtf8(d.digitado)) << proprias.join(u'/').toStdString();
   }
   const int consignado = Texto("select cod from cadastro where cad = 'CadVenCon'").toInt();
   GravarConcessao(Pg.gCodUsuario.toInt(), consignado, false, true, QString());
@@ -169,8 +270,6 @@ const struct {
 } kChavesPelaPropriaChave[] = {
     {"AltNumReg", "nothing checks it and nothing says what it allows"},
     {"ConStaImp", "nothing checks it and nothing says what it allows"},
-    {"EstFil", "a report this program does not have"},
-    {"RelBalCon", "a report this program does not have"},
     {"relCurAbc", "a report this program does not have"},
     {"fAbr", "the database chooser of the start, which no right guards"},
     {"fGetSen", "the login, which no right guards"},

@@ -7,6 +7,7 @@
 // (janelas_teste.h); the table here names the look-up each box must open,
 // and reaches the boxes a user reaches only by starting a document.
 #include <QtTest/QTest>
+#include <utility>
 
 #include "app/tests/cliente_imobiliaria.h"
 #include "app/tests/janelas_teste.h"
@@ -500,13 +501,19 @@ TEST_F(PesquisasDasCaixas, InserirDaPesquisaAbreOCadastroNumaLinhaNova) {
       {{"Cadastros|Produtos", "eCodSecMer", "Encontrar Seções de Mercadorias"},
        "Cadastro de Seções de Mercadorias/Insumos"},
       {{"Cadastros|Produtos", "eCodClaFis", "Encontrar Classificações Fiscais"}, "Cadastro de Classificações Fiscais"},
+      // The statement asks for its account as it opens.
+      {{"Financeiro|Extrato de Conta Corrente (Movimentação Bancária)", nullptr, "Encontrar Contas Correntes"},
+       "Cadastro de Conta Corrente"},
   };
   QStringList visto;
   naPesquisa_ = [&](TFinGer& busca) {
     visto << QStringLiteral("Inserir ") + (busca.inserir->isEnabled() ? "sim" : "não");
     const qsizetype vistos = visto.size();
+    // A look-up the window opens as it shows is the user's search as well.
+    const bool antes = std::exchange(pesquisando_, true);
     busca.inserir->click();
     (void)QTest::qWaitFor([&] { return visto.size() > vistos; }, 3000);
+    pesquisando_ = antes;
   };
   // The register is left as the user leaves a row he did not touch: by
   // Escape, which asks nothing (the register's defaults are no typing of

@@ -10,6 +10,7 @@
 
 #include "business/colunas_grade.h"
 #include "business/sql_meu.h"
+#include "foundation/geral/controle_campo_branco.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/criar_formulario.h"
@@ -205,7 +206,7 @@ void tCadCheEmi::AntesDeGravar() {
       ExecutarMeu(QStringLiteral("select 1 from cc where cod = $1"), {conta->AsInteger()}).Linhas() > 0)
     return;
   ExibirMensagem(QStringLiteral("Conta Corrente Inválida"), QStringLiteral("Favor redigitar"), 4, 1);
-  if (QWidget* e = findChild<QWidget*>(QStringLiteral("eCodCC"))) e->setFocus();
+  FocarControleEmBranco(findChild<QWidget*>(QStringLiteral("eCodCC")));
   throw tMeuErro(QStringLiteral("SemMensagem"));
 }
 

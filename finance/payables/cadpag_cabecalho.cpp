@@ -6,6 +6,7 @@
 #include "business/estorno_recebimento.h"
 #include "business/sql_meu.h"
 #include "finance/payables/cadpag.h"
+#include "foundation/geral/controle_campo_branco.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/banco.h"
@@ -73,7 +74,7 @@ void TCadPag::AntesDeGravarConta() {
     throw tMeuErro(QStringLiteral("SemMensagem"));
   }
   if (!VerificarCategoriaPermitida(CampoTextoCadPag(p, "CodCat"), CategoriasPermitidas, true)) {
-    eCodCat->setFocus();
+    FocarControleEmBranco(eCodCat);
     throw tMeuErro(QStringLiteral("SemMensagem"));
   }
   if (fornecedor.isEmpty() || documento.isEmpty()) return;

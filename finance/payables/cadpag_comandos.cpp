@@ -30,6 +30,7 @@
 #include "foundation/texto/substituir.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/dbgrid.h"
+#include "foundation/ui/janela_frente.h"
 #include "foundation/ui/registro.h"
 
 namespace {
@@ -144,6 +145,10 @@ void TCadPag::BitBtn7Click() {
   PostarPendentes();
   lista_->CodParPagSel = QString::number(CodigoParcela());
   const int resultado = lista_->ShowModal();
+  // The list closed, the register is in front again and holds the keys:
+  // nothing else hands them back (the list opens before the register has
+  // ever been the active window, at once from the menu).
+  TrazerJanelaFrente(this);
   if (resultado == mrOk) {
     LocalizarEntreTodas(lista_->cod.toInt());
     LocalizarParcela(lista_->CodParPagSel.toLongLong());

@@ -8,6 +8,7 @@
 #include "business/estorno_recebimento.h"
 #include "business/sql_meu.h"
 #include "finance/receivables/cadrec.h"
+#include "foundation/geral/controle_campo_branco.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/permissoes.h"
@@ -51,7 +52,7 @@ void TcadRec::AntesDeGravarConta() {
     throw tMeuErro(QStringLiteral("SemMensagem"));
   }
   if (!VerificarCategoriaPermitida(CampoTextoCadRec(p, "CodCat"), CategoriasPermitidas, true)) {
-    eCodCat->setFocus();
+    FocarControleEmBranco(eCodCat);
     throw tMeuErro(QStringLiteral("SemMensagem"));
   }
 }

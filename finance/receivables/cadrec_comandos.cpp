@@ -28,6 +28,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
+#include "foundation/ui/janela_frente.h"
 
 namespace {
 // A form of another subsystem, created by class name; none while it is not built.
@@ -145,6 +146,7 @@ void TcadRec::BitBtn7Click() {
   lista->setProperty("CodParRecSel", QString::number(CodigoParcela()));
   if (auto* relatorio = qobject_cast<TRelRec*>(lista.get())) relatorio->vCadRec = this;
   const int resultado = lista->ShowModal();
+  TrazerJanelaFrente(this);   // in front again once its list closes, as the payables register
   if (resultado == mrOk) {
     Localizar(lista->property("cod").toInt());
     LocalizarParcela(lista->property("CodParRecSel").toLongLong());

@@ -13,6 +13,7 @@
 
 #include "business/sql_meu.h"
 #include "finance/treasury/contas/linhas_conta.h"
+#include "foundation/geral/controle_campo_branco.h"
 #include "foundation/arquivos/pastas.h"
 #include "foundation/db/dataset.h"
 #include "foundation/decimal.h"
@@ -260,7 +261,7 @@ void tcadCC::AntesDeAlterarConta() {
 void tcadCC::Recusar(QWidget* aba, QWidget* foco, const QString& titulo, const QString& texto, int figura) {
   if (aba) pgCC->setCurrentWidget(aba);
   ExibirMensagem(titulo, texto, figura, 1);
-  if (foco && foco->isVisible()) foco->setFocus();
+  FocarControleEmBranco(foco);
   throw tMeuErro(QStringLiteral("SemMensagem"));
 }
 

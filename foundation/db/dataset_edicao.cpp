@@ -162,6 +162,9 @@ void TDataSet::Post() {
   if (!Editando())
     ErroEstado(QStringLiteral("O conjunto de dados não está em modo de edição ou inserção"));
   d_->Avisar(&TDataSet::atualizarRegistro);
+  // What the post's own handlers fill in before a refusal is the program's:
+  // the record stays as changed, or as untouched, as the person left it.
+  const bool alteradoAntes = d_->alteradoAposInicio;
   int pos;
   try {
     d_->Chamar(BeforePost);
@@ -174,6 +177,10 @@ void TDataSet::Post() {
   } catch (EDatabaseError& e) {
     // A record posted from inside this one's handlers named itself first.
     if (!e.DataSet) e.DataSet = this;
+    d_->alteradoAposInicio = alteradoAntes;
+    throw;
+  } catch (...) {
+    d_->alteradoAposInicio = alteradoAntes;
     throw;
   }
   d_->LiberarBloqueio();

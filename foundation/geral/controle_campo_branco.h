@@ -15,6 +15,8 @@ QWidget* ControleDoCampoEmBranco(const QString& campo, const TDataSet* recusou =
 // The caption of the label that names the control, without its "&" and its
 // closing ":"; empty when no label names it.
 QString LegendaDoControleEmBranco(const QWidget* controle);
-// The control's window brought forward, the tab pages holding it opened,
-// and the focus on it.
+// The control's window brought forward, the record panel of a register
+// shown as a list brought back, the tab pages holding it opened, and the
+// focus on it: for the required-field question and for every register's
+// own refusal of a box's value alike.
 void FocarControleEmBranco(QWidget* controle);

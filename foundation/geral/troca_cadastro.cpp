@@ -38,14 +38,25 @@ void AtenderPedidoDaBusca(TForm& form) {
   if (!nav) return;
   if (!Pg.gAbrirQuem.isEmpty()) {
     Pg.gAbrirQuem.clear();
+    TDataSet* ds = DataSetPrincipal(form);
     if (Pg.gAbrirInserir && form.Tag() != 1) {
+      // The searched value goes in with the new record's defaults: filled
+      // in for the person, it is no typing of his that Escape would ask
+      // about.
+      const TDataSet::Evento aposInserir = ds ? ds->AfterInsert : TDataSet::Evento();
+      if (ds)
+        ds->AfterInsert = [aposInserir](TDataSet& d) {
+          if (aposInserir) aposInserir(d);
+          PreencherProcurado(&d);
+        };
       try {
         nav->Insert();
       } catch (const std::exception&) {
         // The register opens browsing instead.
       }
+      if (ds) ds->AfterInsert = aposInserir;
     }
-    PreencherProcurado(DataSetPrincipal(form));
+    PreencherProcurado(ds);
   }
   GravarComunicacao();
 }

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "business/sql_meu.h"
+#include "foundation/geral/controle_campo_branco.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
@@ -190,7 +191,7 @@ void tcadCot::AntesDeGravar() {
   if (!p->FieldByName(QStringLiteral("CodCenCus"))->IsNull()) return;
   ExibirMensagem(QStringLiteral("Informe o Centro de Custo"),
                  QStringLiteral("Necessário informar para qual obra(centro de custo) será feita esta requisição"), 1, 1);
-  eCodCenCus->setFocus();
+  FocarControleEmBranco(eCodCenCus);
   throw tMeuErro(QStringLiteral("SemMensagem"));
 }
 

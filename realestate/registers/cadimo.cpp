@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "business/sql_meu.h"
+#include "foundation/geral/controle_campo_branco.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
@@ -89,8 +90,7 @@ void tCadImo::ConferirPrimeiroAluguel() {
   if (v >= Decimal() && v <= Decimal(100)) return;
   ExibirMensagem(QStringLiteral("% Primeiro Aluguel Inválido"), QStringLiteral("Informe uma porcentagem de 0 a 100"),
                  1, 1);
-  for (QLineEdit* e : findChildren<QLineEdit*>())
-    if (e->objectName().compare(QLatin1String("PriAlu"), Qt::CaseInsensitive) == 0 && e->isVisible()) e->setFocus();
+  FocarControleEmBranco(ControleDoCampoEmBranco(QStringLiteral("PriAlu"), p));
   throw tMeuErro(QStringLiteral("SemMensagem"));
 }
 

@@ -211,12 +211,7 @@ void tcadPedSai::MontarGrade() {
   sgIte->setHorizontalHeaderLabels(titulos);
   // Widths of the reference and product columns, in characters.
   sgwFator = sgIte->fontMetrics().horizontalAdvance(QLatin1Char('M'));
-  sgwCodBar = LerValorIni(variante_.ArquivoLarguras, QStringLiteral("SgIte.width"), QStringLiteral("CodBar"),
-                          QStringLiteral("13")).toInt();
-  sgwMer = LerValorIni(variante_.ArquivoLarguras, QStringLiteral("SgIte.width"), QStringLiteral("Mer"),
-                       QStringLiteral("65")).toInt();
-  if (sgwCodBar <= 0) sgwCodBar = 13;
-  if (sgwMer <= 0) sgwMer = 65;
+  LerLargurasGrade();
   sgIte->setColumnWidth(3, sgwFator * sgwCodBar + 4);
   sgIte->setColumnWidth(4, sgwFator * sgwMer + 4);
   larguraLida_ = true;
@@ -277,7 +272,21 @@ void tcadPedSai::LigarEventos() {
     TratarTeclasFormulario(f, tecla, estado);
   };
   OnShow = [this](TForm&) { FormShow(); };
+  // Laid out again whenever the user comes back to it: the window may have
+  // been resized, or the widths changed in its settings, meanwhile.
+  OnActivate = [this](TForm&) {
+    if (layoutFeito_) LayoutGrid();
+  };
   OnClose = [this](TForm&, TCloseAction& acao) { FecharForm(acao); };
+}
+
+void tcadPedSai::LerLargurasGrade() {
+  sgwCodBar = LerValorIni(variante_.ArquivoLarguras, QStringLiteral("SgIte.width"), QStringLiteral("CodBar"),
+                          QStringLiteral("13")).toInt();
+  sgwMer = LerValorIni(variante_.ArquivoLarguras, QStringLiteral("SgIte.width"), QStringLiteral("Mer"),
+                       QStringLiteral("65")).toInt();
+  if (sgwCodBar <= 0) sgwCodBar = 13;
+  if (sgwMer <= 0) sgwMer = 65;
 }
 
 void tcadPedSai::FormShow() {

@@ -560,8 +560,11 @@ public:
   void Button2Click();
   // Waits for the program's answer file and tells what it found.
   void DadosClienteViaInternet();
-  // The item grid's columns and font, once at the first activation.
+  // The item grid's columns and font, at every activation.
   void LayoutGrid();
+  // The reference and product columns' widths, in characters, from the
+  // form's settings file.
+  void LerLargurasGrade();
   bool LayoutFeito() const { return layoutFeito_; }
   // The invoicing panel's CFOP lookups.
   QLineEdit* eCatCfo = nullptr;

@@ -1,4 +1,4 @@
-// The sales order form: the item grid's column layout at the first
+// The sales order form: the item grid's column layout at every
 // activation, the font grown to fill the grid.
 #include <QBoxLayout>
 #include <QFontMetrics>
@@ -26,6 +26,7 @@ int TamanhoDeclaradoLayout(const QString& secao, const QString& campo) {
 void tcadPedSai::LayoutGrid() {
   const QString area = Variante().Area;
   const tRegCliCad& modulos = RegCli.Cadastro[EmpresaAtual];
+  LerLargurasGrade();
   OpcoesLayoutGradeVenda o;
   o.LarguraReferencia = sgwCodBar;
   o.LarguraDescricao = sgwMer;

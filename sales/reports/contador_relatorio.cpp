@@ -7,12 +7,12 @@
 
 #include "foundation/ui/contador.h"
 
-ContadorRelatorio::ContadorRelatorio(QWidget* dono, int maximo) : janela_(new QWidget(dono, Qt::Tool)) {
+ContadorRelatorio::ContadorRelatorio(QWidget* dono, int maximo, bool cancelavel) : janela_(new QWidget(dono, Qt::Tool)) {
   janela_->setObjectName(QStringLiteral("fCon"));
   janela_->setWindowTitle(QStringLiteral("Calculando..."));
   contador_ = new tContador(janela_.get());
   contador_->setObjectName(QStringLiteral("pCon"));
-  contador_->SetCanCancel(true);
+  contador_->SetCanCancel(cancelavel);
   contador_->SetMaxValue(maximo);
   contador_->move(10, 10);
   janela_->setFixedSize(contador_->width() + 20, contador_->height() + 20);

@@ -2,7 +2,8 @@
 // The "Calculando..." window of the report forms that walk their rows one
 // by one: a gauge and "Cancelar" in a modeless window owned by the form,
 // centred on the screen, the events served after each row so the button
-// can be pressed.  Closed when the object goes.
+// can be pressed.  A walk that cannot stop halfway (its rows make one
+// list) shows no "Cancelar".  Closed when the object goes.
 #include <memory>
 
 class QWidget;
@@ -10,7 +11,7 @@ class tContador;
 
 class ContadorRelatorio {
 public:
-  ContadorRelatorio(QWidget* dono, int maximo);
+  ContadorRelatorio(QWidget* dono, int maximo, bool cancelavel = true);
   ~ContadorRelatorio();
   ContadorRelatorio(const ContadorRelatorio&) = delete;
   ContadorRelatorio& operator=(const ContadorRelatorio&) = delete;

@@ -23,6 +23,7 @@
 #include "invoicing/form/cadnotfis.h"
 #include "reports/engine/relatorio_padrao.h"
 #include "sales/order/cadpedsai.h"
+#include "sales/reports/contador_relatorio.h"
 #include "foundation/ui/teclas_formulario.h"
 #include "ui_relrom.h"
 
@@ -148,10 +149,14 @@ bool trelRom::Button1Click() {
   AbrirConsultaRelatorio(&q, kSqlPedidosRomaneio, {{QStringLiteral("rom"), Carga()}});
   tRom->DisableControls();
   tRom->CopiarRegistros(q);
-  for (tRom->First(); !tRom->Eof(); tRom->Next()) {
-    tRom->Edit();
-    tRom->FieldByName(QStringLiteral("Sel"))->SetAsBoolean(true);
-    tRom->Post();
+  {
+    ContadorRelatorio contador(this, tRom->RecordCount(), false);
+    for (tRom->First(); !tRom->Eof(); tRom->Next()) {
+      tRom->Edit();
+      tRom->FieldByName(QStringLiteral("Sel"))->SetAsBoolean(true);
+      tRom->Post();
+      contador.Avancar();
+    }
   }
   tRom->First();
   tRom->EnableControls();
@@ -186,6 +191,7 @@ void trelRom::CarregarItens() {
   tIte->Esvaziar();
   if (!PedidosCarregados()) return;
   tIte->DisableControls();
+  ContadorRelatorio contador(this, tRom->RecordCount(), false);
   for (tRom->First(); !tRom->Eof(); tRom->Next()) {
     const Decimal bruto = CampoDecimalRomaneio(*tRom, "ValBru");
     const Decimal liquido = CampoDecimalRomaneio(*tRom, "ValLiq");
@@ -211,6 +217,7 @@ void trelRom::CarregarItens() {
       }
       tIte->Post();
     }
+    contador.Avancar();
   }
   tRom->First();
   tIte->First();

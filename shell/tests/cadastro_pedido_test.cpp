@@ -43,6 +43,7 @@ TEST(ItemCadastroPedido, TabelaDasAbreviacoes) {
       {"cli", "&Cadastros|&Clientes", "tcadCliGen"},
       {"CLIENTE", "&Cadastros|&Clientes", "tcadCliGen"},
       {"CAT", "&Cadastros|Outros Cadastros (Tipos)|C&ategoria", "tcadCat"},
+      {"Cc", "&Cadastros|C&onta Corrente", "tcadCC"},
       {"TIPCC", "&Cadastros|Outros Cadastros (Tipos)|C&onta Corrente", "tcadTipCC"},
       {"TIPPAG", "&Cadastros|Outros Cadastros (Tipos)|&Pagamentos", "tcadTipPag"},
       {"TIPREC", "&Cadastros|Outros Cadastros (Tipos)|&Recebimento", "tcadTipRec"},

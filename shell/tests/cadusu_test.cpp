@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTreeWidget>
@@ -243,8 +244,11 @@ TEST_F(CadUsuTeste, ImportarDoMenuPedeUsuarioExistenteECopiaDireitosEAtalhos) {
   }
   auto f = Abrir();
   IrPara(*f, ana);
-  auto informar = [](const QString& cod) {
-    return [cod](QWidget& w) {
+  QStringList legendas;   // the captions the dialog shows whole
+  auto informar = [&legendas](const QString& cod) {
+    return [cod, &legendas](QWidget& w) {
+      for (const QLabel* l : w.findChildren<QLabel*>())
+        if (l->isVisibleTo(&w) && w.rect().contains(QRect(l->mapTo(&w, QPoint()), l->size()))) legendas << l->text();
       w.findChild<tEditFind*>("eUsuImp")->SetText(cod);
       return int(mrOk);
     };
@@ -256,6 +260,7 @@ TEST_F(CadUsuTeste, ImportarDoMenuPedeUsuarioExistenteECopiaDireitosEAtalhos) {
       .EsperarMensagem("Deseja importar os atalhos?", 1);
   f->Importar1->trigger();
 
+  EXPECT_TRUE(legendas.contains(QStringLiteral("Usuário:"))) << legendas.join(u'|').toStdString();
   EXPECT_EQ(Lib(ana, ins), "1");
   EXPECT_EQ(Lib(ana, alt), "1");
   EXPECT_EQ(Lib(ana, exc), "0");
@@ -328,8 +333,8 @@ TEST_F(CadUsuTeste, CodigoComLegendaEArvoreEDireitosComSuasFiguras) {
   Direito("CadCli.Alt", "Alterar", "cad", 0);
   Direito("CadCli.@#Lim", "Limite", "cad", 0);
   Direito("CadCli.@$Obs", "Observação", "cad", 0);
-  Direito("CadTraPro", "Produção", "pro", 1);
-  Direito("CadApa", "Apartamentos", "hot", 1);
+  Direito("CadTesPro", "Produção", "pro", 1);   // a form no menu item opens: under its module
+  Direito("CadTesHot", "Apartamentos", "hot", 1);
   auto f = Abrir();
   EXPECT_EQ(f->lCod->text(), "Código:");
   EXPECT_EQ(f->lUsu->text(), "Usuário:");
@@ -340,16 +345,25 @@ TEST_F(CadUsuTeste, CodigoComLegendaEArvoreEDireitosComSuasFiguras) {
   const auto desenho = [](const QIcon& i) {
     return i.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
   };
+  // The customers' key has its own row and the menu's real-estate
+  // customers' row (the generic register of the same key).
   const struct {
     const char* modulo;
     const char* figura;
-  } modulos[] = {{"Cadastros", "modulo_cadastros"}, {"Produção", "modulo_producao"}, {"hot", "modulo_outros"}};
+    const char* linhas;
+  } modulos[] = {{"Cadastros", "modulo_cadastros", "Clientes|Clientes Imobiliária"},
+                 {"Produção", "modulo_producao", "Produção"},
+                 {"hot", "modulo_outros", "Apartamentos"}};
   for (const auto& m : modulos) {
     const QList<QTreeWidgetItem*> nos = f->tv->findItems(m.modulo, Qt::MatchExactly);
     ASSERT_EQ(nos.size(), 1) << m.modulo;
     EXPECT_EQ(desenho(nos[0]->icon(0)), figura(m.figura)) << m.modulo;
-    ASSERT_EQ(nos[0]->childCount(), 1) << m.modulo;
-    EXPECT_EQ(desenho(nos[0]->child(0)->icon(0)), figura("formulario")) << m.modulo;
+    QStringList linhas;
+    for (int i = 0; i < nos[0]->childCount(); ++i) {
+      linhas << nos[0]->child(i)->text(0);
+      EXPECT_EQ(desenho(nos[0]->child(i)->icon(0)), figura("formulario")) << m.modulo;
+    }
+    EXPECT_EQ(linhas.join(u'|'), QString::fromUtf8(m.linhas)) << m.modulo;
   }
 
   IrPara(*f, "1");

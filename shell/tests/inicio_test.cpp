@@ -187,12 +187,13 @@ TEST_F(InicioTeste, ArvoreDoCadastroDeUsuariosMostraFormulariosPelaLegendaDoMenu
     const char* legenda;
     const char* chave;
   } casos[] = {{"Comercial", "Vendas", "CadPedSai"},
-               {"Cadastros", "Clientes", "CadCli"},
+               // The customers' form and the menu's own command of that caption.
+               {"Cadastros", "Clientes", "CadCli,cadCliGen"},
                {"Cadastros", "Produtos", "CadMer"},
                {"Financeiro", "Receitas (Contas a Receber)", "CadRec"},
                // Registers no menu item opens by their key, and generic ones.
                {"Cadastros", "Cidades", "CadCid"},
-               {"Cadastros", "Insumos", "CadIns"},
+               {"Cadastros", "Insumos", "CadIns,cadInsumo"},
                {"Cadastros", "Padrão de Parcelas", "cadPadPar"},
                // A row hidden in the menu's design still gives its caption;
                // a caption longer than the catalogue's column is shown whole.
@@ -204,7 +205,7 @@ TEST_F(InicioTeste, ArvoreDoCadastroDeUsuariosMostraFormulariosPelaLegendaDoMenu
     QStringList chaves;
     for (int i = 0; i < modulos[0]->childCount(); ++i)
       if (modulos[0]->child(i)->text(0) == QString::fromUtf8(c.legenda)) chaves << modulos[0]->child(i)->data(0, Qt::UserRole + 1).toString().toLower();
-    EXPECT_EQ(chaves, QStringList{QString(c.chave).toLower()}) << c.modulo << " > " << c.legenda;
+    EXPECT_EQ(chaves.join(u','), QString(c.chave).toLower()) << c.modulo << " > " << c.legenda;
   }
   EXPECT_EQ(Valor("select count(*) from cadastro where lower(cad) = 'cadpedsai'"), "1");
   EXPECT_EQ(Valor("select mod from cadastro where cad = 'CadPedSai.VisImp'"), "Comercial");

@@ -91,8 +91,6 @@ const struct {
 } kChavesPelaPropriaChave[] = {
     {"AltNumReg", "nothing checks it and nothing says what it allows"},
     {"ConStaImp", "nothing checks it and nothing says what it allows"},
-    {"EstFil", "a report this program does not have"},
-    {"RelBalCon", "a report this program does not have"},
     {"relCurAbc", "a report this program does not have"},
     {"fAbr", "the database chooser of the start, which no right guards"},
     {"fGetSen", "the login, which no right guards"},

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -538,6 +539,33 @@ TEST_F(CadPagTeste, SemDireitoNaoExiConAbrAbreAListaEVoltaNaParcelaEscolhida) {
     EXPECT_EQ(f.CodigoParcela(), 202);
   });
   Abrir();
+}
+
+// From the menu, as a fresh installation opens it (the consultation list
+// at once), the payable chosen in the list is shown in the register, in
+// front and holding the keys, the list no longer drawn.
+TEST_F(CadPagTeste, PeloMenuOCadastroFicaNaFrenteDaLista) {
+  UsuarioComum({"CadPag.NaoExiConAbr"});
+  QPointer<QWidget> lista;
+  Lista([&lista](TRelPagar& l) {
+    lista = &l;
+    for (int i = 0; i < l.Linhas(); ++i)
+      if (l.Texto(i, cCodPar) == "202") l.sDblClick(i);
+    return int(mrOk);
+  });
+  bool naFrente = false;
+  QStringList visiveis;
+  dialogos.EsperarModal("TCadPag", [&](QWidget& w) {
+    naFrente = QApplication::activeModalWidget() == &w && QTest::qWaitFor([&w] { return w.isActiveWindow(); }, 2000);
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (t->isVisible() && t != &w && t != &janela) visiveis << t->objectName();
+    EXPECT_EQ(dynamic_cast<TCadPag&>(w).CodigoParcela(), 202);
+    return int(mrCancel);
+  });
+  Abrir();
+  EXPECT_TRUE(naFrente);
+  EXPECT_TRUE(visiveis.isEmpty()) << visiveis.join(u' ').toStdString();
+  EXPECT_TRUE(lista.isNull() || !lista->isVisible());
 }
 
 }  // namespace

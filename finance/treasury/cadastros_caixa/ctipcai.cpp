@@ -5,6 +5,7 @@
 #include "business/sql_meu.h"
 #include "business/tipos_caixa.h"
 #include "finance/treasury/cadastros_caixa/sequencia_codigo.h"
+#include "foundation/geral/controle_campo_branco.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/cadastro_lista.h"
@@ -57,6 +58,7 @@ void tcadTipCai::AntesDeGravar() {
   const QString sinal = p->FieldByName(QStringLiteral("DebCre"))->AsString().trimmed().toUpper();
   if (sinal != QLatin1String("C") && sinal != QLatin1String("D")) {
     ExibirMensagem(QStringLiteral("Não pode confirmar!"), QStringLiteral("É necessário informar se o tipo de caixa é Débito ou Crédito."), 1, 1);
+    FocarControleEmBranco(ControleDoCampoEmBranco(QStringLiteral("DebCre"), p));
     throw tMeuErro(QStringLiteral("SemMensagem"));
   }
   if (p->State() == TDataSetState::dsInsert) p->FieldByName(QStringLiteral("cod"))->SetAsInteger(ProximoTipoCaixaUsuario());

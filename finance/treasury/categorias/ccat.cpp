@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "foundation/geral/controle_campo_branco.h"
 #include "foundation/arquivos/pastas.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
@@ -88,7 +89,7 @@ void tcadCat::AntesDeGravar() {
     ProcurarDiretorio();
     return;
   }
-  eDirFil->setFocus();
+  FocarControleEmBranco(eDirFil);
   throw tMeuErro(QStringLiteral("SemMensagem"));
 }
 

@@ -146,6 +146,22 @@ TEST_F(RequisicaoForm, NovaRequisicaoSemCentroDeCustoNaoGrava) {
   });
 }
 
+// Shown as a list, the refusal of a requisition without a cost centre
+// brings the record panel back with the focus in the cost centre's box.
+TEST_F(RequisicaoForm, RecusaNaListaMostraOPainelNoCentroDeCusto) {
+  Abrir([this](tcadCot& f) {
+    f.nav->Insert();
+    dialogos.EsperarMensagem("usar lista", 1);
+    f.Lista1->trigger();   // back to the list with the new requisition
+    ASSERT_FALSE(f.pDad->isVisibleTo(&f));
+    dialogos.EsperarMensagem("Necessário informar para qual obra(centro de custo) será feita esta requisição", 1);
+    EXPECT_ANY_THROW(f.p->Post());
+    EXPECT_TRUE(f.pDad->isVisibleTo(&f));
+    EXPECT_EQ(f.focusWidget(), f.eCodCenCus);
+    f.p->Cancel();
+  });
+}
+
 TEST_F(RequisicaoForm, TresTamanhosDaoTresItensEUmaFalhaGuardaOsAnteriores) {
   Abrir([this](tcadCot& f) {
     NovaRequisicao(f);

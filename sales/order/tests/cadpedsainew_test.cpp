@@ -430,6 +430,30 @@ TEST_F(VendaNovaForm, LayoutDaGradeCresceEVoltaUmPonto) {
   });
 }
 
+// Coming back to the window lays the grid out again: its font refitted to
+// the size the window has now, the product column to the width its
+// settings file gives now.
+TEST_F(VendaNovaForm, LayoutDaGradeRefeitoAoVoltarAJanela) {
+  Vendas(1);
+  Exec("insert into config (con, val) values ('NfeNew', '1')");
+  MudarDireito("CadPedSai", 1);
+  AbrirVendasPeloMenu<tcadPedSaiNew>([](tcadPedSaiNew& f) {
+    f.sgIte->resize(200, 200);
+    f.LayoutGrid();
+    const int estreita = f.sgIte->font().pointSize();
+    GravarValorIni(f.Variante().ArquivoLarguras, QStringLiteral("SgIte.width"), QStringLiteral("Mer"),
+                   QStringLiteral("30"));
+    f.sgIte->resize(2400, 200);
+    QMdiSubWindow* s = f.SubJanela();
+    ASSERT_NE(s, nullptr);
+    s->mdiArea()->setActiveSubWindow(nullptr);
+    s->mdiArea()->setActiveSubWindow(s);
+    EXPECT_GT(f.sgIte->font().pointSize(), estreita);
+    const int m = QFontMetrics(f.sgIte->font()).horizontalAdvance('M');
+    EXPECT_EQ((f.sgIte->columnWidth(4) - 4) / m, 30);
+  });
+}
+
 // The customer's document, phone, address and district beside the sale,
 // and the sale's load, delivery order and receipt date in their edits.
 TEST_F(VendaNovaForm, CabecalhoMostraDadosDoClienteEDaEntrega) {

@@ -2,10 +2,12 @@
 // "Comercial > Relatórios > Romaneio": a delivery load's orders in delivery
 // order, their items consolidated per product with the load's invoices,
 // the separation check by typed codes and the load's listings.
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -105,6 +107,30 @@ TEST_F(RelRomTeste, ConsultarPedidosDaCarga) {
                            "3 203 True Sol Comércio Ltda Pelotas Ana"}));
     Consultar(f, QStringLiteral("R1' or '1'='1"));
     EXPECT_TRUE(f.tRom->IsEmpty());
+  });
+}
+
+// "Calculando..." stands while the orders are listed and while their items
+// are consolidated, its bar as long as the load's orders, and is gone once
+// the list is shown.
+TEST_F(RelRomTeste, JanelaCalculandoEnquantoListaEConsolida) {
+  NoRomaneio([&](trelRom& f) {
+    QStringList vistas;
+    const auto olhar = [&vistas](TDataSet&) {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == u"Calculando...")
+          if (auto* barra = w->findChild<QProgressBar*>()) vistas << QString::number(barra->maximum());
+    };
+    f.tRom->AfterPost = olhar;
+    Consultar(f);
+    f.tRom->AfterPost = {};
+    f.tIte->AfterPost = olhar;
+    f.Button8->click();
+    f.tIte->AfterPost = {};
+    EXPECT_EQ(vistas.size(), 3 + 4) << vistas.join(u' ').toStdString();   // three orders, four items
+    EXPECT_EQ(vistas.filter(QStringLiteral("3")).size(), vistas.size()) << vistas.join(u' ').toStdString();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      EXPECT_FALSE(w->isVisible() && w->windowTitle() == u"Calculando...");
   });
 }
 
