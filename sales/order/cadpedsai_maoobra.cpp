@@ -180,6 +180,10 @@ void tcadPedSai::CriarPainelMaoObra() {
     e->setFixedWidth(0);
     e->setEnabled(false);
   }
+  // Unseen, but a screen reader still lands on them: they read as the step
+  // they start.
+  eIniDes->setAccessibleName(QStringLiteral("Despesas"));
+  eIniTra->setAccessibleName(QStringLiteral("Transporte"));
   AoEntrarCampo(eIniDes, [this] { eIniDesEnter(); });
   AoEntrarCampo(eIniTra, [this] { eIniTraEnter(); });
   // The sale shown was read before the panel existed: its expenses now.

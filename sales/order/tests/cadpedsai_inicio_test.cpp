@@ -6,6 +6,7 @@
 // payment-conditions dialog while one is registered); labour lines.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -170,6 +171,12 @@ TEST_F(NovaVendaForm, DoMenuAteOCabecalhoNoPrimeiroItem) {
               "7x3");
     EXPECT_EQ(f->p->FieldByName("cod")->AsInteger(), cod);
     EXPECT_TRUE(f->eIniDes->isEnabled());
+    // The two unseen stops of the new sale are still read by a screen reader.
+    for (QWidget* parada : {static_cast<QWidget*>(f->eIniDes), static_cast<QWidget*>(f->eIniTra)}) {
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(parada);
+      ASSERT_NE(a, nullptr);
+      EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty()) << parada->objectName().toStdString();
+    }
   });
 }
 
