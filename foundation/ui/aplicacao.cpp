@@ -129,6 +129,8 @@ bool Aplicacao::notify(QObject* receiver, QEvent* event) {
   try {
     if (event->type() == QEvent::Polish) MemoSaiComTab(receiver);
     AjustarCaixaDeNome(receiver, *event);
+    if (event->type() == QEvent::ShortcutOverride && ReterTecla(receiver, static_cast<QKeyEvent*>(event)))
+      return true;
     if (event->type() != QEvent::KeyPress) return QApplication::notify(receiver, event);
     auto* tecla = static_cast<QKeyEvent*>(event);
     if (ReterTecla(receiver, tecla)) return true;

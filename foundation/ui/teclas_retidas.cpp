@@ -1,5 +1,6 @@
 #include "foundation/ui/teclas_retidas.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -20,8 +21,10 @@ Retencao& retencao() {
   return r;
 }
 
+// The key as a key press (it may have reached the program only as its
+// shortcut check).
 std::unique_ptr<QKeyEvent> Copia(const QKeyEvent& e) {
-  return std::make_unique<QKeyEvent>(e.type(), e.key(), e.modifiers(), e.nativeScanCode(), e.nativeVirtualKey(),
+  return std::make_unique<QKeyEvent>(QEvent::KeyPress, e.key(), e.modifiers(), e.nativeScanCode(), e.nativeVirtualKey(),
                                      e.nativeModifiers(), e.text(), e.isAutoRepeat(), e.count());
 }
 
@@ -53,11 +56,34 @@ void EntregarTeclasRetidas(QWidget* destino) {
 
 void PararDeReterTeclas() { retencao() = {}; }
 
+namespace {
+// The look-up (or a box over it) is modal above the window the letter was
+// typed in: that window takes no key press until the look-up has the focus.
+bool OrigemBloqueada(const QWidget& origem) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  return modal && modal->window() != &origem;
+}
+
+void Reter(Retencao& r, const QKeyEvent& e) {
+  if (r.destino) Entregar(r.destino, *Copia(e));
+  else r.fila.push_back(Copia(e));
+}
+}  // namespace
+
 bool ReterTecla(QObject* receptor, QKeyEvent* evento) {
   Retencao& r = retencao();
   if (!r.ativa || !r.origem || !receptor || !receptor->isWidgetType()) return false;
   if (static_cast<QWidget*>(receptor)->window() != r.origem) return false;
-  if (r.destino) Entregar(r.destino, *evento);
-  else r.fila.push_back(Copia(*evento));
+  if (evento->type() == QEvent::ShortcutOverride) {
+    // A key the windowing system still hands to the window of the letter
+    // after the modal look-up is shown, but before it holds the focus, is
+    // dropped without a key press: only its shortcut check reaches the
+    // program, and that is where it is taken for the search.
+    if (!OrigemBloqueada(*r.origem)) return false;
+    Reter(r, *evento);
+    evento->accept();
+    return true;
+  }
+  Reter(r, *evento);
   return true;
 }

@@ -1,6 +1,7 @@
 // test-label: gui
 #include "foundation/ui/aplicacao.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/erros.h"
+#include "foundation/ui/teclas_retidas.h"
 
 namespace {
 // Collects what reaches the application's error handler during a test.
@@ -87,4 +89,36 @@ TEST(Aplicacao, TabAtravessaOsMemos) {
   EXPECT_TRUE(texto->hasFocus());
   EXPECT_TRUE(memo->toPlainText().isEmpty());
   EXPECT_TRUE(texto->toPlainText().isEmpty());
+}
+
+namespace {
+// What the windowing system does with a key typed into a window a modal
+// window blocks: only the key's shortcut check is sent to its focused box.
+void TeclaNaJanelaBloqueada(QWidget& caixa, Qt::Key k, const QString& texto) {
+  QKeyEvent e(QEvent::ShortcutOverride, k, Qt::NoModifier, texto);
+  QCoreApplication::sendEvent(&caixa, &e);
+}
+}  // namespace
+
+// A fast typist's keys that reach the window of the letter after the modal
+// look-up is shown, but before it holds the focus, still go to its search;
+// with no look-up in front the shortcut check takes nothing (the key press
+// follows it).
+TEST(Aplicacao, TeclasDaJanelaBloqueadaPelaPesquisaVaoParaABusca) {
+  QWidget janela;
+  auto* codigo = new QLineEdit(&janela);
+  janela.show();
+  ReterTeclasDaJanela(codigo);
+  TeclaNaJanelaBloqueada(*codigo, Qt::Key_X, QStringLiteral("x"));   // nothing modal yet
+  QWidget pesquisa;
+  pesquisa.setWindowModality(Qt::ApplicationModal);
+  auto* busca = new QLineEdit(&pesquisa);
+  pesquisa.show();
+  TeclaNaJanelaBloqueada(*codigo, Qt::Key_U, QStringLiteral("u"));
+  TeclaNaJanelaBloqueada(*codigo, Qt::Key_R, QStringLiteral("r"));
+  EntregarTeclasRetidas(busca);
+  TeclaNaJanelaBloqueada(*codigo, Qt::Key_I, QStringLiteral("i"));
+  PararDeReterTeclas();
+  EXPECT_EQ(busca->text(), QStringLiteral("uri"));
+  EXPECT_TRUE(codigo->text().isEmpty());
 }
