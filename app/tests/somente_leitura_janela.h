@@ -32,6 +32,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/ui/datalink.h"
 #include "foundation/ui/form.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "testsupport/pasta_teste.h"
 
 namespace somente_leitura_janela {
@@ -159,6 +160,9 @@ inline void Conferir(const QString& caminho, QWidget& form, const std::function<
     if (!caixa || !caixa->isVisible() || !caixa->isEnabled()) continue;
     ++conferidas;
     for (const Tecla& t : kTeclas) {
+      // A key the window gives the box itself (F3 on a search's name opens
+      // the search) is the window's own command, not a change of the box.
+      if (t.tecla != Qt::Key_unknown && t.mod == Qt::NoModifier && TeclaDoControle(caixa, t.tecla)) continue;
       QApplication::setActiveWindow(caixa->window());
       caixa->setFocus(Qt::OtherFocusReason);
       QGuiApplication::clipboard()->setText(QStringLiteral("7"));

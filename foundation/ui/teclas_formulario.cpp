@@ -199,11 +199,11 @@ namespace {
 const char* const kTeclasDoControle = "TeclasDoControle";
 
 int TeclaUnica(int tecla) { return tecla == Qt::Key_Enter ? int(Qt::Key_Return) : tecla; }
+}  // namespace
 
 bool TeclaDoControle(const QWidget* w, int tecla) {
   return w && w->property(kTeclasDoControle).toList().contains(TeclaUnica(tecla));
 }
-}  // namespace
 
 void DeixarTeclaAoControle(QWidget* controle, int tecla) {
   QVariantList teclas = controle->property(kTeclasDoControle).toList();

@@ -62,6 +62,8 @@ bool AuxiliarCampoPorTecla(TForm& formulario, int& tecla, Qt::KeyboardModifiers 
 // focus stays where the form put it.  Qt::Key_Return stands for both Enter
 // keys.
 void DeixarTeclaAoControle(QWidget* controle, int tecla);
+// Whether the control keeps the key to itself.
+bool TeclaDoControle(const QWidget* controle, int tecla);
 // A box whose Enter runs acao.
 void AoEnter(QLineEdit* caixa, std::function<void()> acao);
 

@@ -291,7 +291,7 @@ TEST_F(CadRecManutencaoTeste, GerarParcelasRecusadaNoValorMudadoDuranteODialogo)
   });
   Abrir();
   EXPECT_EQ(Contar("select count(*) from parrec where codrec = 10"), 3);
-  EXPECT_EQ(Texto("select vlrpag::numeric(12,2) from parrec where cod = 101"), "95.00");
+  EXPECT_EQ(Texto("select vlrpag::numeric(12,2)::text from parrec where cod = 101"), "95.00");
 }
 
 TEST_F(CadRecManutencaoTeste, GerarParcelasDeLocacaoRecusado) {

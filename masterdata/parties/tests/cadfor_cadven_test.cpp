@@ -132,7 +132,9 @@ QWidget* ProximoNaTabulacao(QWidget* w) {
 TEST_F(CadForTeste, TabulacaoPelaPosicaoNoPainel) {
   tcadFor f;
   EXPECT_EQ(ProximoNaTabulacao(f.eRaz), f.eFan);
-  EXPECT_EQ(ProximoNaTabulacao(f.eCodCid), f.eCid);   // the city's name, then its postal code
+  // The city's name and state beside its code are read, not typed: Tab
+  // goes on to the postal code.
+  EXPECT_EQ(ProximoNaTabulacao(f.eCodCid), f.eCep);
   tcadCliGen c;
   EXPECT_EQ(ProximoNaTabulacao(c.eLog), c.eNum);   // the number sits on the street's line
 }
