@@ -112,6 +112,7 @@ TfAbr::TfAbr(QWidget* dono, const QString& pasta)
   auto* enter = new EnterAbre(this);
   for (QListWidget* l : {lbRec, lb}) {
     l->installEventFilter(enter);
+    DeixarTeclaAoControle(l, Qt::Key_Return);   // the shared Enter would move on first
     connect(l, &QListWidget::itemDoubleClicked, this, [this, l] { lbDblClick(l); });
   }
   connect(bExplorar, &QPushButton::clicked, this, [this] { ExplorarClick(); });

@@ -187,12 +187,19 @@ TcadRec::TcadRec(QWidget* dono) : TForm(dono) {
   MontarManutencao(ui.Despesas1);
   MontarRelatorios();
   PrepararFormulario(*this);
-  // Enter in the instalment grid is the grid's own (the shared handler
+  // Enter in the instalment grid is the grid's own, and Enter in the
+  // observation of a receivable being inserted posts it (the shared handler
   // would move the focus to the next control).
   OnKeyDown = [this](TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
-    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && gPar->hasFocus()) {
+    const bool enter = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+    if (enter && gPar->hasFocus()) {
       EnterNaGradeParcelas();
       tecla = 0;
+      return;
+    }
+    if (enter && eObs->hasFocus() && p->State() == TDataSetState::dsInsert) {
+      tecla = 0;
+      p->Post();
       return;
     }
     TratarTeclasFormulario(f, tecla, estado);
@@ -271,7 +278,6 @@ void TcadRec::LigarEventos() {
   tDadCobRec->AfterPost = [this](TDataSet&) { PropagarCobranca(); };
   connect(eCodForPag, &QLineEdit::textChanged, this, [this] { MostrarDescricoes(); });
   gPar->installEventFilter(this);
-  eObs->installEventFilter(this);
 
   connect(btpagar, &QPushButton::clicked, this, [this] { btpagarClick(true); });
   connect(btReceberTodas, &QPushButton::clicked, this, [this] { btReceberTodasClick(); });

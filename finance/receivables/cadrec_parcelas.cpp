@@ -280,9 +280,6 @@ bool TcadRec::eventFilter(QObject* alvo, QEvent* evento) {
   } else if (alvo == gPar && evento->type() == QEvent::KeyPress) {
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
     if ((tecla == Qt::Key_Up || tecla == Qt::Key_Down) && tParRec->Editando()) tParRec->Post();
-  } else if (alvo == eObs && evento->type() == QEvent::KeyPress && p->State() == TDataSetState::dsInsert) {
-    const int tecla = static_cast<QKeyEvent*>(evento)->key();
-    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) p->Post();
   }
   return TForm::eventFilter(alvo, evento);
 }

@@ -27,6 +27,7 @@
 #include "foundation/ui/registro.h"
 #include "masterdata/prices/movobstabpre.h"
 #include "masterdata/prices/preco.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_cadtabpre.h"
 
 namespace {
@@ -141,8 +142,13 @@ TcadTabPre::TcadTabPre(QWidget* dono) : TForm(dono) {
   });
   connect(eLocRef, &QLineEdit::textEdited, this, [this] { Localizar(eLocRef, QStringLiteral("CodBar")); });
   connect(eLocDes, &QLineEdit::textEdited, this, [this] { Localizar(eLocDes, QStringLiteral("Mer")); });
-  eLocRef->installEventFilter(new TeclasLocalizarTabPre(DBGrid2, eLocRef));
-  eLocDes->installEventFilter(new TeclasLocalizarTabPre(DBGrid2, eLocDes));
+  for (QWidget* localizar : {static_cast<QWidget*>(eLocRef), static_cast<QWidget*>(eLocDes)}) {
+    localizar->installEventFilter(new TeclasLocalizarTabPre(DBGrid2, localizar));
+    // The form's shared keys would take these first (Enter to the next box,
+    // the arrows between fields).
+    for (int tecla : {Qt::Key_Return, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown})
+      DeixarTeclaAoControle(localizar, tecla);
+  }
 
   OnShow = [this](TForm&) {
     recarregaLigada_ = true;

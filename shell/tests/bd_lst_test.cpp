@@ -1,6 +1,7 @@
 // test-label: gui
 // The list of bases and the chooser.
 #include <gtest/gtest.h>
+#include <QTest>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -96,7 +97,7 @@ TEST_F(BasesTeste, EnterAbreABaseETornaAtual) {
   ASSERT_EQ(f.lbRec->count(), 1);   // its configuration was written just now
   ASSERT_EQ(f.lb->count(), 1);
   f.lbRec->setCurrentRow(0);
-  f.lbDblClick(f.lbRec);
+  QTest::keyClick(f.lbRec, Qt::Key_Return);
   EXPECT_EQ(f.ModalResult(), mrOk);
   EXPECT_EQ(PastaSistema, a);
   EXPECT_EQ(QDir::currentPath(), QDir(a).canonicalPath());

@@ -296,6 +296,26 @@ TEST_F(CadRecTeste, CobrancaSemParcelaNaoGravaNadaAoSair) {
   }
 }
 
+// Enter in the observation of a receivable being inserted posts it, the
+// shared Enter (move to the next box) notwithstanding.
+TEST_F(CadRecTeste, EnterNaObservacaoGravaAInclusao) {
+  Preparar("delete from receber where cod <> 10");
+  PeloMenu([&](TcadRec& f) {
+    usuario::PressionarNavegador(*f.nav, "fInsert");
+    ASSERT_EQ(f.p->State(), TDataSetState::dsInsert);
+    Digitar(f.eCodCli, "2");
+    QApplication::setActiveWindow(f.eObs->window());
+    f.eObs->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.eObs->hasFocus(); }));
+    QTest::keyClicks(f.eObs, "aluguel");
+    QTest::keyClick(f.eObs, Qt::Key_Return);
+    EXPECT_EQ(f.p->State(), TDataSetState::dsBrowse);
+  });
+  Abrir();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select lower(trim(obs)) from receber where cod <> 10"), "aluguel");
+}
+
 TEST_F(CadRecTeste, ExcluirParcelaRegistraOBoletoECorrigeOPlano) {
   PeloMenu([](TcadRec& f) {
     ASSERT_TRUE(f.tParRec->Locate("Cod", 101));

@@ -4,6 +4,8 @@
 // the same reference, grade and table), the promotion filter, deleting,
 // the observation and the printed price list.
 #include <gtest/gtest.h>
+#include <QTest>
+#include <QApplication>
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -163,6 +165,27 @@ TEST_F(TabPreForm, PrecoDigitadoVaiParaMesmaReferenciaGradeETabelaComAutomatico)
   EXPECT_EQ(Grade(f), "CAM/AZ/P=14,50 CAM/AZ/M=14,50 CAM/AZ/G=10,00 CAM/VM/P=14,50");
   EXPECT_EQ(f.tEst->FieldByName("CodTam")->AsString(), "M") << "a grade volta à linha editada";
   EXPECT_FALSE(f.Edicao);
+}
+
+// In the locate boxes the arrows walk the grid and Enter gives it the
+// focus: the window's shared keys leave them to the boxes.
+TEST_F(TabPreForm, LocalizarAndaNaGradeEEnterLevaAEla) {
+  Exec("insert into itetabpr (codtabpre, codmer, valven) select t.cod, m.cod, 10 from tabpre t, mercador m "
+       "where m.codbar = 'CAM'");
+  TcadTabPre& f = Abrir();
+  ASSERT_GE(f.tEst->RecordCount(), 2);
+  for (QLineEdit* localizar : {f.eLocRef, f.eLocDes}) {
+    SCOPED_TRACE(localizar->objectName().toStdString());
+    f.tEst->First();
+    QApplication::setActiveWindow(f.window());
+    localizar->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return localizar->hasFocus(); }));
+    QTest::keyClick(localizar, Qt::Key_Down);
+    EXPECT_EQ(f.tEst->RecNo(), 2);
+    EXPECT_TRUE(localizar->hasFocus());
+    QTest::keyClick(localizar, Qt::Key_Return);
+    EXPECT_TRUE(f.DBGrid2->hasFocus());
+  }
 }
 
 TEST_F(TabPreForm, PromocaoExclusaoEObservacao) {
