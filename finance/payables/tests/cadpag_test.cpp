@@ -5,6 +5,8 @@
 // the current instalment and deleting the payable.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -36,6 +38,30 @@ protected:
   QString Parcelas() {
     return Texto("select string_agg(trim(numpar) || ':' || to_char(datven, 'DD/MM') || ':' || vlrpag::numeric(12,2) || "
                  "':' || coalesce(pag, -1), ' ' order by cod) from parpag where codpag = 20");
+  }
+  // "Gerar Parcelas" on instalment 201 of payable 20, from the menu: the
+  // wizard asks first, with nothing being written.
+  void GerarParcelasDa201() {
+    PeloMenu([&](TCadPag& f) {
+      ASSERT_TRUE(f.Localizar(20));
+      ASSERT_TRUE(f.LocalizarParcela(201));
+      f.btParcelas->click();
+      EXPECT_FALSE(conexao->InTransaction());
+      EXPECT_EQ(f.tParPag->State(), TDataSetState::dsBrowse);
+    });
+  }
+  // The wizard answered with two lines (1,000.00 and 500.00); enquanto runs
+  // while it is still open.
+  static std::function<int(QWidget&)> GeradorEmDuasLinhas(std::function<void()> enquanto) {
+    return [enquanto](QWidget& w) {
+      auto& g = dynamic_cast<TgerParcelas&>(w);
+      g.sgParcelas->setRowCount(3);
+      const char* linhas[][3] = {{"1", "01/07/2026", "1.000,00"}, {"3", "01/08/2026", "500,00"}};
+      for (int i = 0; i < 2; ++i)
+        for (int c = 0; c < 3; ++c) g.sgParcelas->setItem(i + 1, c, new QTableWidgetItem(QString::fromUtf8(linhas[i][c])));
+      if (enquanto) enquanto();
+      return int(mrOk);
+    };
   }
 };
 
@@ -424,17 +450,6 @@ TEST_F(CadPagTeste, GerarParcelasSobrescreveAPrimeiraEInsereAsOutras) {
 // first instalment as it was, and an instalment paid at another workstation
 // while the wizard was open is refused by its edit, nothing written.
 TEST_F(CadPagTeste, GerarParcelasFalhaOuPagaNaOutraEstacaoNaoMudaNada) {
-  const auto duasLinhas = [](std::function<void()> enquanto) {
-    return [enquanto](QWidget& w) {
-      auto& g = dynamic_cast<TgerParcelas&>(w);
-      g.sgParcelas->setRowCount(3);
-      const char* linhas[][3] = {{"1", "01/07/2026", "1.000,00"}, {"3", "01/08/2026", "500,00"}};
-      for (int i = 0; i < 2; ++i)
-        for (int c = 0; c < 3; ++c) g.sgParcelas->setItem(i + 1, c, new QTableWidgetItem(QString::fromUtf8(linhas[i][c])));
-      if (enquanto) enquanto();
-      return int(mrOk);
-    };
-  };
   Executar("create function falha_parpag() returns trigger language plpgsql as "
            "$$ begin if new.numpar = '3' then raise exception 'falha injetada'; end if; return new; end $$");
   Executar("create trigger falha_parpag before insert on parpag for each row execute function falha_parpag()");
@@ -453,14 +468,8 @@ TEST_F(CadPagTeste, GerarParcelasFalhaOuPagaNaOutraEstacaoNaoMudaNada) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    PeloMenu([&](TCadPag& f) {
-      ASSERT_TRUE(f.Localizar(20));
-      ASSERT_TRUE(f.LocalizarParcela(201));
-      f.btParcelas->click();
-      EXPECT_FALSE(conexao->InTransaction());
-      EXPECT_EQ(f.tParPag->State(), TDataSetState::dsBrowse);
-    });
-    dialogos.EsperarModal("TgerParcelas", duasLinhas(c.enquanto));
+    GerarParcelasDa201();
+    dialogos.EsperarModal("TgerParcelas", GeradorEmDuasLinhas(c.enquanto));
     dialogos.EsperarMensagem(QString::fromUtf8(c.mensagem), 1);
     Abrir();
     EXPECT_EQ(dialogos.Pendentes(), 0u);
@@ -474,22 +483,10 @@ TEST_F(CadPagTeste, GerarParcelasFalhaOuPagaNaOutraEstacaoNaoMudaNada) {
 TEST_F(CadPagTeste, GerarParcelasComValorMudadoNaOutraEstacaoRecusa) {
   const QString linhas = "select string_agg(trim(numpar) || ':' || vlrpag::numeric(12,2), ' ' order by cod) "
                          "from parpag where codpag = 20";
-  PeloMenu([&](TCadPag& f) {
-    ASSERT_TRUE(f.Localizar(20));
-    ASSERT_TRUE(f.LocalizarParcela(201));
-    f.btParcelas->click();
-    EXPECT_FALSE(conexao->InTransaction());
-    EXPECT_EQ(f.tParPag->State(), TDataSetState::dsBrowse);
-  });
-  dialogos.EsperarModal("TgerParcelas", [this](QWidget& w) {
-    auto& g = dynamic_cast<TgerParcelas&>(w);
-    g.sgParcelas->setRowCount(3);
-    const char* valores[][3] = {{"1", "01/07/2026", "1.000,00"}, {"3", "01/08/2026", "500,00"}};
-    for (int i = 0; i < 2; ++i)
-      for (int c = 0; c < 3; ++c) g.sgParcelas->setItem(i + 1, c, new QTableWidgetItem(QString::fromUtf8(valores[i][c])));
+  GerarParcelasDa201();
+  dialogos.EsperarModal("TgerParcelas", GeradorEmDuasLinhas([this] {
     OutraConexao()->ExecSQL("update parpag set vlrpag = vlrpag + 10 where cod = 201");
-    return int(mrOk);
-  });
+  }));
   dialogos.EsperarMensagem("O valor da parcela 201 foi alterado em outra estação", 1);
   const QString antes = Texto(linhas);
   Abrir();
